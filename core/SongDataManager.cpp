@@ -1,0 +1,13 @@
+// SongDataManager: the list of songs in production.
+#include "core/SongDataManager.h"
+
+#include <algorithm>
+
+bool SongDataManager::CheckIfSongExists(const Text& name) const {
+    return std::any_of(songsList.begin(), songsList.end(), [&](const SongData& s) { return s.songName == name; });
+}
+
+void SongDataManager::ClearAllSongs() {
+    songsList = List<SongData>::New();
+    SaveSongsToFile();
+}

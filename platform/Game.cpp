@@ -1,0 +1,31 @@
+// Game: one run's state and services.
+#include "Game.h"
+
+#include <atomic>
+
+namespace game_detail {
+std::size_t NextTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
+}  // namespace game_detail
+
+Game::Game(GameOptions options) : dataDir_(std::move(options.dataDir)) {
+    log_.EchoToStderr(options.logToStderr);
+    log_.Capture(options.captureLog);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) log_.Error("Cannot create the data folder " + dataDir_.string() + ": " + ec.message());
+    if (!options.logFile.empty() && !log_.OpenFile(options.logFile))
+        log_.Warning("Cannot open the log file " + options.logFile.string());
+    prefs_ = std::make_unique<Preferences>(dataDir_ / "preferences.json", log_);
+    random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
+}
+
+Game::~Game() {
+    // Later states may refer to earlier ones: destroy in reverse order of creation.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        if (*it < states_.size()) states_[*it].reset();
+}
+
+int Game::Slot() const { return prefs_->GetInt("save", 1); }

@@ -1,0 +1,100 @@
+// Text: an immutable, nullable, shared string with identity, like a managed string.
+//
+// Null, empty and a value are three different things. Copies share the same object,
+// and the save-file writer writes a shared object once; two equal texts built apart
+// are distinct objects and are written twice.
+#pragma once
+
+#include <atomic>
+#include <compare>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Text {
+public:
+    Text() noexcept = default;                 // null
+    Text(std::nullptr_t) noexcept {}           // null
+    Text(const char* s) : rep_(s ? Rep::Make(s) : nullptr) {}
+    Text(std::string_view s) : rep_(Rep::Make(s)) {}
+    Text(const std::string& s) : Text(std::string_view(s)) {}
+
+    Text(const Text& o) noexcept : rep_(o.rep_) { Retain(); }
+    Text(Text&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    Text& operator=(const Text& o) noexcept {
+        if (rep_ != o.rep_) { Text(o).Swap(*this); }
+        return *this;
+    }
+    Text& operator=(Text&& o) noexcept { Text(std::move(o)).Swap(*this); return *this; }
+    ~Text() { Release(); }
+
+    // The interned empty text: every use shares one object, as a managed runtime's does.
+    static const Text& Empty();
+
+    bool IsNull() const noexcept { return rep_ == nullptr; }
+    // Null or empty.
+    bool IsNullOrEmpty() const noexcept { return rep_ == nullptr || rep_->size == 0; }
+
+    // The characters; a null text reads as empty here. Use Str() where null is an error.
+    std::string_view View() const noexcept { return rep_ ? std::string_view(rep_->data, rep_->size) : std::string_view(); }
+    // The characters; throws NullReferenceError on a null text.
+    std::string_view Str() const;
+    std::string ToString() const { return std::string(View()); }
+    std::size_t Length() const;   // in UTF-8 bytes; throws on null
+
+    // Identity: the same object, not just the same characters.
+    bool SameObject(const Text& o) const noexcept { return rep_ == o.rep_; }
+    const void* Identity() const noexcept { return rep_; }
+
+    void Swap(Text& o) noexcept { std::swap(rep_, o.rep_); }
+
+    // Managed string equality: both null, or both set with the same characters.
+    friend bool operator==(const Text& a, const Text& b) noexcept {
+        if (a.rep_ == b.rep_) return true;
+        if (!a.rep_ || !b.rep_) return false;
+        return a.View() == b.View();
+    }
+    friend bool operator==(const Text& a, std::string_view b) noexcept { return a.rep_ && a.View() == b; }
+    friend bool operator==(const Text& a, const char* b) noexcept { return b && a == std::string_view(b); }
+
+private:
+    struct Rep {
+        explicit Rep(std::uint32_t n) : refs(1), size(n) {}
+        std::atomic<std::uint32_t> refs;
+        std::uint32_t size;
+        char data[1];
+        static Rep* Make(std::string_view s);
+    };
+    void Retain() const noexcept { if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed); }
+    void Release() noexcept;
+
+    Rep* rep_ = nullptr;
+};
+
+// Concatenation gives a new text, as in the managed runtime (null reads as empty).
+Text operator+(const Text& a, std::string_view b);
+Text operator+(std::string_view a, const Text& b);
+Text operator+(const Text& a, const Text& b);
+inline Text operator+(const Text& a, const char* b) { return a + std::string_view(b ? b : ""); }
+inline Text operator+(const char* a, const Text& b) { return std::string_view(a ? a : "") + b; }
+
+// A literal that every use shares, as a managed runtime interns its literals:
+// TextLiteral<"null">() is one object for the whole program.
+template <std::size_t N>
+struct FixedString {
+    constexpr FixedString(const char (&s)[N]) { for (std::size_t i = 0; i < N; ++i) chars[i] = s[i]; }
+    constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
+    char chars[N];
+};
+template <FixedString S>
+const Text& TextLiteral() {
+    static const Text t{S.View()};
+    return t;
+}
+
+template <>
+struct std::hash<Text> {
+    std::size_t operator()(const Text& t) const noexcept { return std::hash<std::string_view>()(t.View()); }
+};

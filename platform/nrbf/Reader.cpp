@@ -1,0 +1,652 @@
+// The save-file reader: any valid stream of the record kinds the tables use, in any order.
+//
+// Hardened for damaged files: every length is checked against the bytes that are left
+// before anything is allocated from it, nesting is walked with an explicit stack of
+// bounded depth, every id is checked (no duplicates, no dangling references), references
+// are resolved after the whole stream is read, cycles are refused, and every failure is a
+// FormatError naming the byte where it was found.
+//
+// Sections: Cursor (bytes and strings) - Parser (records, frames) - resolution and checks.
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
+#include "FormatError.h"
+#include "Graph.h"
+
+static_assert(std::endian::native == std::endian::little, "the save format is little-endian, as is every target we build for");
+
+namespace nrbf {
+
+std::size_t PrimitiveSize(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
+        case PrimitiveType::Char: case PrimitiveType::Decimal: return 0;
+    }
+    return 0;
+}
+
+bool IsValidPrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
+
+const char* PrimitiveName(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean: return "Boolean";
+        case PrimitiveType::Byte: return "Byte";
+        case PrimitiveType::Char: return "Char";
+        case PrimitiveType::Decimal: return "Decimal";
+        case PrimitiveType::Double: return "Double";
+        case PrimitiveType::Int16: return "Int16";
+        case PrimitiveType::Int32: return "Int32";
+        case PrimitiveType::Int64: return "Int64";
+        case PrimitiveType::SByte: return "SByte";
+        case PrimitiveType::Single: return "Single";
+        case PrimitiveType::TimeSpan: return "TimeSpan";
+        case PrimitiveType::DateTime: return "DateTime";
+        case PrimitiveType::UInt16: return "UInt16";
+        case PrimitiveType::UInt32: return "UInt32";
+        case PrimitiveType::UInt64: return "UInt64";
+    }
+    return "?";
+}
+
+namespace {
+
+enum Record : std::uint8_t {
+    kHeader = 0, kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembers = 3,
+    kSystemClassWithMembersAndTypes = 4, kClassWithMembersAndTypes = 5, kObjectString = 6, kBinaryArray = 7,
+    kMemberPrimitiveTyped = 8, kMemberReference = 9, kObjectNull = 10, kMessageEnd = 11, kLibrary = 12,
+    kObjectNullMultiple256 = 13, kObjectNullMultiple = 14, kArraySinglePrimitive = 15, kArraySingleObject = 16,
+    kArraySingleString = 17,
+};
+
+constexpr std::uint64_t kMaxDateTicks = 3155378975999999999ull;
+
+// ---------------------------------------------------------------- Cursor
+
+class Cursor {
+public:
+    explicit Cursor(std::span<const std::uint8_t> bytes) : b_(bytes) {}
+    std::size_t Pos() const { return pos_; }
+    std::size_t Left() const { return b_.size() - pos_; }
+    bool AtEnd() const { return pos_ == b_.size(); }
+
+    [[noreturn]] void Fail(std::size_t at, const std::string& what) const { throw FormatError(at, what); }
+
+    void Need(std::size_t n, const char* what) const {
+        if (n > Left()) Fail(pos_, std::string("the file ends inside ") + what);
+    }
+    std::uint8_t U8(const char* what) {
+        Need(1, what);
+        return b_[pos_++];
+    }
+    template <class T>
+    T Fixed(const char* what) {
+        Need(sizeof(T), what);
+        T v;
+        std::memcpy(&v, b_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return v;
+    }
+    std::int32_t I32(const char* what) { return Fixed<std::int32_t>(what); }
+    void Skip(std::size_t n, const char* what) {
+        Need(n, what);
+        pos_ += n;
+    }
+
+    // A length-prefixed UTF-8 string (length in 7-bit groups, lowest first).
+    std::string_view StringBytes(const char* what) {
+        const std::size_t start = pos_;
+        std::uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t byte = U8(what);
+            if (shift == 28 && (byte & 0xF8) != 0) Fail(start, std::string("the length of ") + what + " is out of range");
+            len |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        if (len > Left()) Fail(start, std::string("the length of ") + what + " (" + std::to_string(len) + ") runs past the end of the file");
+        std::string_view s(reinterpret_cast<const char*>(b_.data() + pos_), len);
+        if (!ValidUtf8(s)) Fail(pos_, std::string(what) + " is not valid UTF-8");
+        pos_ += len;
+        return s;
+    }
+
+    static bool ValidUtf8(std::string_view s) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        const auto* e = p + s.size();
+        while (p < e) {
+            unsigned c = *p;
+            if (c < 0x80) { ++p; continue; }
+            int n;
+            std::uint32_t cp;
+            if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; }
+            else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; }
+            else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; }
+            else return false;
+            if (e - p <= n) return false;
+            for (int i = 1; i <= n; ++i) {
+                if ((p[i] & 0xC0) != 0x80) return false;
+                cp = (cp << 6) | (p[i] & 0x3F);
+            }
+            static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+            if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+            p += n + 1;
+        }
+        return true;
+    }
+
+private:
+    std::span<const std::uint8_t> b_;
+    std::size_t pos_ = 0;
+};
+
+// ---------------------------------------------------------------- Parser
+
+class Parser {
+public:
+    Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+        : c_(bytes), limits_(limits), budget_(limits.ElementBudget(bytes.size())) {
+        g_.UseExternalBytes(bytes);
+        ids_.reserve(bytes.size() / 24 + 16);
+    }
+
+    Graph Run() {
+        ReadHeader();
+        for (;;) {
+            if (!stack_.empty()) {
+                Step();
+                continue;
+            }
+            const std::size_t at = c_.Pos();
+            const std::uint8_t rt = c_.U8("a record");
+            if (rt == kMessageEnd) break;
+            if (rt == kLibrary) {
+                ReadLibrary(at);
+                continue;
+            }
+            if (!IsObjectRecord(rt)) c_.Fail(at, "record type " + std::to_string(rt) + " cannot stand at the top level");
+            ReadObject(rt, at);
+        }
+        if (!c_.AtEnd()) c_.Fail(c_.Pos(), std::to_string(c_.Left()) + " bytes follow the end record");
+        Resolve();
+        CheckAcyclic();
+        return std::move(g_);
+    }
+
+private:
+    struct IdEntry {
+        enum class Kind : std::uint8_t { Object, Text, Library } kind;
+        std::uint32_t index;
+    };
+    struct Frame {
+        std::uint32_t object;
+        bool isClass;
+        std::uint32_t next = 0;        // class: next member
+        std::uint32_t members = 0;     // class: member count
+        std::uint64_t remaining = 0;   // array: elements still to read
+        MemberType elementType;        // array: how each element is written
+        std::vector<Value> buffer;     // array: elements read so far
+    };
+
+    static bool IsObjectRecord(std::uint8_t rt) {
+        switch (rt) {
+            case kClassWithId: case kSystemClassWithMembers: case kClassWithMembers:
+            case kSystemClassWithMembersAndTypes: case kClassWithMembersAndTypes: case kObjectString:
+            case kBinaryArray: case kArraySinglePrimitive: case kArraySingleObject: case kArraySingleString:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void ReadHeader() {
+        const std::uint8_t rt = c_.U8("the header");
+        if (rt != kHeader) c_.Fail(0, "the file does not start with a serialization header");
+        rootId_ = c_.I32("the header");
+        c_.I32("the header");  // header id: unused
+        const std::int32_t major = c_.I32("the header");
+        const std::int32_t minor = c_.I32("the header");
+        if (major != 1 || minor != 0)
+            c_.Fail(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+    }
+
+    void Register(std::int32_t id, IdEntry e, std::size_t at) {
+        if (id == 0) c_.Fail(at, "object id 0 is not allowed");
+        if (!ids_.emplace(id, e).second) c_.Fail(at, "id " + std::to_string(id) + " is used twice");
+    }
+
+    std::uint32_t LibraryIndex(std::int32_t id, std::size_t at) {
+        auto it = ids_.find(id);
+        if (it == ids_.end() || it->second.kind != IdEntry::Kind::Library)
+            c_.Fail(at, "library id " + std::to_string(id) + " was not declared before its use");
+        return it->second.index;
+    }
+
+    void ReadLibrary(std::size_t at) {
+        const std::int32_t id = c_.I32("a library record");
+        std::string_view name = c_.StringBytes("a library name");
+        Register(id, {IdEntry::Kind::Library, static_cast<std::uint32_t>(g_.libraries.size())}, at);
+        g_.libraries.push_back({std::string(name)});
+    }
+
+    std::uint32_t CheckedCount(const char* what, std::size_t minBytesEach) {
+        const std::size_t at = c_.Pos();
+        const std::int32_t n = c_.I32(what);
+        if (n < 0) c_.Fail(at, std::string("negative ") + what);
+        if (minBytesEach && static_cast<std::uint64_t>(n) * minBytesEach > c_.Left())
+            c_.Fail(at, std::string(what) + " (" + std::to_string(n) + ") is larger than the rest of the file can hold");
+        return static_cast<std::uint32_t>(n);
+    }
+
+    void ReadAdditionalInfo(MemberType& t, std::size_t at) {
+        switch (t.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: {
+                const std::uint8_t p = c_.U8("a primitive type code");
+                if (!IsValidPrimitive(p)) c_.Fail(c_.Pos() - 1, "unknown primitive type " + std::to_string(p));
+                t.primitive = static_cast<PrimitiveType>(p);
+                break;
+            }
+            case BinaryType::SystemClass:
+                t.className = std::string(c_.StringBytes("a class name"));
+                break;
+            case BinaryType::Class: {
+                t.className = std::string(c_.StringBytes("a class name"));
+                t.library = LibraryIndex(c_.I32("a library id"), at);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    MemberType ReadBinaryType(std::size_t at) {
+        const std::uint8_t bt = c_.U8("a member type");
+        if (bt > 7) c_.Fail(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
+        MemberType t;
+        t.type = static_cast<BinaryType>(bt);
+        ReadAdditionalInfo(t, at);
+        return t;
+    }
+
+    // Records 2 to 5: a class with its member list (and, in 4 and 5, the member types).
+    std::uint32_t ReadClassInfo(std::uint8_t rt, std::size_t at, std::int32_t& id) {
+        id = c_.I32("a class record");
+        ClassInfo info;
+        info.name = std::string(c_.StringBytes("a class name"));
+        const std::uint32_t n = CheckedCount("member count", 1);
+        info.memberNames.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) info.memberNames.emplace_back(c_.StringBytes("a member name"));
+        info.hasTypes = rt == kClassWithMembersAndTypes || rt == kSystemClassWithMembersAndTypes;
+        if (info.hasTypes) {
+            info.memberTypes.resize(n);
+            for (std::uint32_t i = 0; i < n; ++i) {
+                const std::uint8_t bt = c_.U8("the member types");
+                if (bt > 7) c_.Fail(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
+                info.memberTypes[i].type = static_cast<BinaryType>(bt);
+            }
+            for (std::uint32_t i = 0; i < n; ++i) ReadAdditionalInfo(info.memberTypes[i], at);
+        }
+        if (rt == kClassWithMembersAndTypes || rt == kClassWithMembers)
+            info.library = LibraryIndex(c_.I32("a class record"), at);
+        g_.classes.push_back(std::move(info));
+        return static_cast<std::uint32_t>(g_.classes.size() - 1);
+    }
+
+    std::uint32_t NewObject(Object o, std::int32_t id, std::size_t at) {
+        o.offset = static_cast<std::uint32_t>(at);
+        const auto index = static_cast<std::uint32_t>(g_.objects.size());
+        Register(id, {IdEntry::Kind::Object, index}, at);
+        g_.objects.push_back(o);
+        return index;
+    }
+
+    void Push(Frame f, std::size_t at) {
+        if (stack_.size() >= limits_.maxDepth)
+            c_.Fail(at, "objects are nested deeper than " + std::to_string(limits_.maxDepth));
+        stack_.push_back(std::move(f));
+    }
+
+    void StartClass(std::uint32_t cls, std::int32_t id, std::size_t at) {
+        const auto members = static_cast<std::uint32_t>(g_.classes[cls].memberNames.size());
+        if (members > c_.Left()) c_.Fail(at, "the file ends inside the members of " + g_.classes[cls].name);
+        Object o;
+        o.kind = Object::Kind::Class;
+        o.type = cls;
+        o.first = static_cast<std::uint32_t>(g_.values.size());
+        o.count = members;
+        const std::uint32_t index = NewObject(o, id, at);
+        g_.values.resize(g_.values.size() + members);
+        if (members) Push(Frame{index, true, 0, members, 0, {}, {}}, at);
+        last_ = index;
+    }
+
+    void TakeBudget(std::uint64_t n, std::size_t at) {
+        if (n > budget_) c_.Fail(at, "the arrays hold more elements than a file of this size can justify");
+        budget_ -= n;
+    }
+
+    void StartArray(Object::Kind kind, MemberType elementType, std::uint32_t length, std::int32_t id, std::size_t at) {
+        const std::size_t fixedSize = kind == Object::Kind::PrimitiveArray ? PrimitiveSize(elementType.primitive) : 0;
+        if (fixedSize && static_cast<std::uint64_t>(length) * fixedSize > c_.Left())
+            c_.Fail(at, "an array of " + std::to_string(length) + " " + PrimitiveName(elementType.primitive) +
+                            " runs past the end of the file");
+        TakeBudget(length, at);
+        Object o;
+        o.kind = kind;
+        o.length = length;
+        o.type = kNoType;
+        if (kind == Object::Kind::PrimitiveArray) o.primitive = elementType.primitive;
+        if (kind == Object::Kind::ObjectArray && elementType.type != BinaryType::Object) {
+            o.type = static_cast<std::uint32_t>(g_.elementTypes.size());
+            g_.elementTypes.push_back(elementType);
+        }
+        if (fixedSize) {
+            const std::size_t size = fixedSize;
+            o.raw = true;
+            o.first = static_cast<std::uint32_t>(c_.Pos());
+            o.count = static_cast<std::uint32_t>(length * size);
+            last_ = NewObject(o, id, at);
+            if (elementType.primitive == PrimitiveType::DateTime) CheckDates(length);
+            else c_.Skip(o.count, "an array");
+            return;
+        }
+        last_ = NewObject(o, id, at);
+        if (length) Push(Frame{last_, false, 0, 0, length, std::move(elementType), {}}, at);
+    }
+
+    void CheckDates(std::uint32_t n) {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::size_t at = c_.Pos();
+            if ((c_.Fixed<std::uint64_t>("a date") & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) c_.Fail(at, "a date-time is out of range");
+        }
+    }
+
+    // An object record whose type byte has been read; sets last_ to the new object.
+    void ReadObject(std::uint8_t rt, std::size_t at) {
+        switch (rt) {
+            case kClassWithId: {
+                const std::int32_t id = c_.I32("a class record");
+                const std::int32_t meta = c_.I32("a class record");
+                auto it = ids_.find(meta);
+                if (it == ids_.end() || it->second.kind != IdEntry::Kind::Object ||
+                    g_.objects[it->second.index].kind != Object::Kind::Class)
+                    c_.Fail(at, "class record refers to metadata id " + std::to_string(meta) + ", which was not read before");
+                StartClass(g_.objects[it->second.index].type, id, at);
+                return;
+            }
+            case kSystemClassWithMembers: case kClassWithMembers:
+            case kSystemClassWithMembersAndTypes: case kClassWithMembersAndTypes: {
+                std::int32_t id = 0;
+                const std::uint32_t cls = ReadClassInfo(rt, at, id);
+                StartClass(cls, id, at);
+                return;
+            }
+            case kObjectString: {
+                const std::int32_t id = c_.I32("a string record");
+                std::string_view s = c_.StringBytes("a string");
+                const auto index = static_cast<std::uint32_t>(g_.texts.size());
+                Register(id, {IdEntry::Kind::Text, index}, at);
+                g_.texts.emplace_back(s);
+                lastText_ = index;
+                last_ = kNoType;
+                return;
+            }
+            case kArraySinglePrimitive: {
+                const std::int32_t id = c_.I32("an array record");
+                const std::uint32_t length = CheckedCount("array length", 0);
+                MemberType t;
+                t.type = BinaryType::Primitive;
+                ReadAdditionalInfo(t, at);
+                StartArray(Object::Kind::PrimitiveArray, std::move(t), length, id, at);
+                return;
+            }
+            case kArraySingleObject: case kArraySingleString: {
+                const std::int32_t id = c_.I32("an array record");
+                const std::uint32_t length = CheckedCount("array length", 0);
+                MemberType t;
+                t.type = rt == kArraySingleString ? BinaryType::String : BinaryType::Object;
+                StartArray(rt == kArraySingleString ? Object::Kind::StringArray : Object::Kind::ObjectArray, std::move(t), length, id, at);
+                return;
+            }
+            case kBinaryArray: {
+                const std::int32_t id = c_.I32("an array record");
+                const std::uint8_t kind = c_.U8("an array record");
+                const std::int32_t rank = c_.I32("an array record");
+                if (kind != 0 && kind != 1) c_.Fail(at, "array kind " + std::to_string(kind) + " is not supported");
+                if (rank != 1) c_.Fail(at, "arrays of rank " + std::to_string(rank) + " are not supported");
+                const std::uint32_t length = CheckedCount("array length", 0);
+                MemberType t = ReadBinaryType(at);
+                Object::Kind k = Object::Kind::ObjectArray;
+                if (t.type == BinaryType::Primitive) {
+                    k = Object::Kind::PrimitiveArray;
+                } else if (t.type == BinaryType::String) {
+                    k = Object::Kind::StringArray;
+                }
+                StartArray(k, std::move(t), length, id, at);
+                return;
+            }
+            default:
+                c_.Fail(at, "record type " + std::to_string(rt) + " is not an object");
+        }
+    }
+
+    Value ReadPrimitive(PrimitiveType t, std::size_t at) {
+        switch (t) {
+            case PrimitiveType::Boolean: return Value::Prim(t, c_.U8("a value") != 0 ? 1 : 0);
+            case PrimitiveType::Byte: return Value::Prim(t, c_.U8("a value"));
+            case PrimitiveType::SByte: return Value::Prim(t, static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(c_.U8("a value")))));
+            case PrimitiveType::Int16: return Value::Prim(t, static_cast<std::uint64_t>(static_cast<std::int64_t>(c_.Fixed<std::int16_t>("a value"))));
+            case PrimitiveType::UInt16: return Value::Prim(t, c_.Fixed<std::uint16_t>("a value"));
+            case PrimitiveType::Int32: return Value::Prim(t, static_cast<std::uint64_t>(static_cast<std::int64_t>(c_.Fixed<std::int32_t>("a value"))));
+            case PrimitiveType::UInt32: return Value::Prim(t, c_.Fixed<std::uint32_t>("a value"));
+            case PrimitiveType::Single: {
+                Value v = Value::Prim(t, 0);
+                v.bits.f = c_.Fixed<float>("a value");
+                return v;
+            }
+            case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double: case PrimitiveType::TimeSpan:
+                return Value::Prim(t, c_.Fixed<std::uint64_t>("a value"));
+            case PrimitiveType::DateTime: {
+                const std::uint64_t raw = c_.Fixed<std::uint64_t>("a date");
+                if ((raw & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) c_.Fail(at, "a date-time is out of range");
+                return Value::Prim(t, raw);
+            }
+            case PrimitiveType::Char: {
+                // One UTF-16 unit, written as UTF-8 (one to three bytes).
+                const std::uint8_t b0 = c_.U8("a character");
+                std::uint32_t cp = b0;
+                int more = 0;
+                if (b0 >= 0x80) {
+                    if ((b0 & 0xE0) == 0xC0) { more = 1; cp = b0 & 0x1F; }
+                    else if ((b0 & 0xF0) == 0xE0) { more = 2; cp = b0 & 0x0F; }
+                    else c_.Fail(at, "a character is not valid UTF-8");
+                    for (int i = 0; i < more; ++i) {
+                        const std::uint8_t b = c_.U8("a character");
+                        if ((b & 0xC0) != 0x80) c_.Fail(at, "a character is not valid UTF-8");
+                        cp = (cp << 6) | (b & 0x3F);
+                    }
+                    if ((more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF))
+                        c_.Fail(at, "a character is not valid UTF-8");
+                }
+                return Value::Prim(t, cp);
+            }
+            case PrimitiveType::Decimal: {
+                std::string_view s = c_.StringBytes("a decimal");
+                Value v = Value::Prim(t, 0);
+                v.index = static_cast<std::uint32_t>(g_.texts.size());
+                g_.texts.emplace_back(s);
+                return v;
+            }
+        }
+        c_.Fail(at, "unknown primitive type");
+    }
+
+    // One member or element value that is written as a record (anything but a bare primitive).
+    Value ReadRecordValue(bool inArray, std::uint64_t remaining) {
+        for (;;) {
+            const std::size_t at = c_.Pos();
+            const std::uint8_t rt = c_.U8("a value");
+            switch (rt) {
+                case kLibrary:
+                    ReadLibrary(at);
+                    continue;
+                case kObjectNull:
+                    return Value::Null();
+                case kObjectNullMultiple256: case kObjectNullMultiple: {
+                    if (!inArray) c_.Fail(at, "a run of nulls outside an array");
+                    const std::uint32_t n = rt == kObjectNullMultiple256 ? c_.U8("a run of nulls")
+                                                                          : static_cast<std::uint32_t>(c_.I32("a run of nulls"));
+                    if (n == 0 || n > remaining) c_.Fail(at, "a run of " + std::to_string(static_cast<std::int32_t>(n)) + " nulls does not fit the array");
+                    return Value::NullRun(n);
+                }
+                case kMemberReference: {
+                    const std::int32_t id = c_.I32("a reference");
+                    Value v;
+                    v.kind = Value::Kind::Ref;
+                    v.index = static_cast<std::uint32_t>(id);
+                    v.bits.u = at;
+                    return v;
+                }
+                case kMemberPrimitiveTyped: {
+                    const std::uint8_t p = c_.U8("a typed value");
+                    if (!IsValidPrimitive(p)) c_.Fail(at, "unknown primitive type " + std::to_string(p));
+                    return ReadPrimitive(static_cast<PrimitiveType>(p), at);
+                }
+                case kObjectString:
+                    ReadObject(rt, at);
+                    return Value::OfText(lastText_);
+                default:
+                    if (!IsObjectRecord(rt)) c_.Fail(at, "record type " + std::to_string(rt) + " cannot stand for a value");
+                    ReadObject(rt, at);  // may push a frame for the new object, read next
+                    return Value::OfObject(last_);
+            }
+        }
+    }
+
+    // Reads the next member or element of the innermost open object.
+    void Step() {
+        const std::size_t at = c_.Pos();
+        Frame& f = stack_.back();
+        if (f.isClass) {
+            const std::uint32_t object = f.object;
+            const std::uint32_t member = f.next++;
+            const bool done = f.next == f.members;
+            const ClassInfo& info = g_.classes[g_.objects[object].type];
+            // Pop before reading: a nested object's frame must come after ours is gone.
+            bool primitive = info.hasTypes && info.memberTypes[member].type == BinaryType::Primitive;
+            PrimitiveType pt = primitive ? info.memberTypes[member].primitive : PrimitiveType::Int32;
+            if (done) stack_.pop_back();
+            const Value v = primitive ? ReadPrimitive(pt, at) : ReadRecordValue(false, 0);
+            g_.values[g_.objects[object].first + member] = v;
+            return;
+        }
+        Value v;
+        if (f.elementType.type == BinaryType::Primitive) {
+            v = ReadPrimitive(f.elementType.primitive, at);
+        } else {
+            v = ReadRecordValue(true, f.remaining);
+        }
+        // ReadRecordValue may have pushed a frame: find ours again.
+        Frame& mine = *FindFrameBelowTop(v);
+        mine.remaining -= v.kind == Value::Kind::NullRun ? v.index : 1;
+        mine.buffer.push_back(v);
+        if (mine.remaining == 0) FinishArray(mine);
+    }
+
+    Frame* FindFrameBelowTop(const Value& v) {
+        // A value that opened an object pushed its frame on top of the array's.
+        const bool pushed = v.kind == Value::Kind::Object && !stack_.empty() && stack_.back().object == v.index &&
+                            stack_.size() >= 2;
+        return pushed ? &stack_[stack_.size() - 2] : &stack_.back();
+    }
+
+    void FinishArray(Frame& f) {
+        Object& o = g_.objects[f.object];
+        o.first = static_cast<std::uint32_t>(g_.values.size());
+        o.count = static_cast<std::uint32_t>(f.buffer.size());
+        g_.values.insert(g_.values.end(), f.buffer.begin(), f.buffer.end());
+        // The frame is the top one, or the one just below a child that was pushed.
+        for (auto it = stack_.end(); it != stack_.begin();) {
+            --it;
+            if (&*it == &f) {
+                stack_.erase(it);
+                break;
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ resolution and checks
+
+    Value ResolveId(std::int32_t id, std::size_t at) {
+        auto it = ids_.find(id);
+        if (it == ids_.end()) c_.Fail(at, "reference to id " + std::to_string(id) + ", which the file does not hold");
+        switch (it->second.kind) {
+            case IdEntry::Kind::Object: return Value::OfObject(it->second.index);
+            case IdEntry::Kind::Text: return Value::OfText(it->second.index);
+            case IdEntry::Kind::Library: break;
+        }
+        c_.Fail(at, "reference to id " + std::to_string(id) + ", which is a library");
+    }
+
+    void Resolve() {
+        for (Value& v : g_.values)
+            if (v.kind == Value::Kind::Ref) v = ResolveId(static_cast<std::int32_t>(v.index), static_cast<std::size_t>(v.bits.u));
+        g_.root = ResolveId(rootId_, 1);
+    }
+
+    void CheckAcyclic() {
+        // Iterative depth-first walk: 0 unseen, 1 on the current path, 2 done.
+        std::vector<std::uint8_t> state(g_.objects.size(), 0);
+        struct Visit {
+            std::uint32_t object;
+            std::uint32_t next;
+        };
+        std::vector<Visit> path;
+        for (std::uint32_t start = 0; start < g_.objects.size(); ++start) {
+            if (state[start]) continue;
+            state[start] = 1;
+            path.push_back({start, 0});
+            while (!path.empty()) {
+                Visit& top = path.back();
+                const Object& o = g_.objects[top.object];
+                const std::uint32_t n = o.raw ? 0 : o.count;
+                if (top.next == n) {
+                    state[top.object] = 2;
+                    path.pop_back();
+                    continue;
+                }
+                const Value& v = g_.values[o.first + top.next++];
+                if (v.kind != Value::Kind::Object) continue;
+                if (state[v.index] == 1) c_.Fail(g_.objects[v.index].offset, "the objects refer to each other in a cycle");
+                if (state[v.index] == 0) {
+                    state[v.index] = 1;
+                    path.push_back({v.index, 0});
+                }
+            }
+        }
+    }
+
+    Cursor c_;
+    ReadLimits limits_;
+    std::uint64_t budget_;
+    Graph g_;
+    std::unordered_map<std::int32_t, IdEntry> ids_;
+    std::vector<Frame> stack_;
+    std::int32_t rootId_ = 0;
+    std::uint32_t last_ = 0;
+    std::uint32_t lastText_ = 0;
+};
+
+}  // namespace
+
+Graph Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
+    // Offsets are kept in 32 bits; no table comes anywhere near this.
+    if (bytes.size() > 0x7FFFFFFFu) throw FormatError(0, "the file is larger than 2 GiB");
+    return Parser(bytes, limits).Run();
+}
+
+}  // namespace nrbf

@@ -1,0 +1,298 @@
+// The reader takes any valid stream and turns every damaged one into a FormatError.
+#include <gtest/gtest.h>
+
+#include "StreamBytes.h"
+#include "core/PlayerProfile.h"
+#include "core/SongReleased.h"
+#include "platform/nrbf/Schema.h"
+
+namespace {
+
+constexpr std::string_view kLib = nrbf::kLibraryName;
+
+// A small record for hand-written streams.
+struct Probe {
+    Text name;
+    std::int32_t count = 0;
+    Array<std::int32_t> values;
+    Text note;
+};
+
+inline const auto& SchemaOf(nrbf::Tag<Probe>) {
+    static const auto s = nrbf::MakeSchema<Probe>("Probe", nrbf::Field("name", &Probe::name), nrbf::Field("count", &Probe::count),
+                                                  nrbf::Field("values", &Probe::values), nrbf::Field("note", &Probe::note));
+    return s;
+}
+
+// Class record of Probe with the members in the given order, types to match.
+StreamBytes& ProbeClass(StreamBytes& b, std::int32_t id, std::vector<std::string> order, std::int32_t lib = 2) {
+    b.U8(5).I32(id).Str("Probe").I32(static_cast<std::int32_t>(order.size()));
+    for (const auto& n : order) b.Str(n);
+    for (const auto& n : order) b.U8(n == "count" ? 0 : n == "values" ? 7 : 1);
+    for (const auto& n : order)
+        if (n == "count" || n == "values") b.U8(8);
+    return b.I32(lib);
+}
+
+TEST(NrbfReader, MatchesMembersByNameResolvesForwardReferencesAndDropsUnknowns) {
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    b.U8(5).I32(1).Str("Probe").I32(4).Str("extra").Str("values").Str("count").Str("name");
+    b.U8(0).U8(7).U8(0).U8(1).U8(9).U8(8).U8(8).I32(2);
+    b.I64(77).Ref(5).I32(3).Ref(9);  // "name" refers to a text written later
+    b.U8(15).I32(5).I32(2).U8(8).I32(10).I32(20);
+    b.String(9, "later");
+    b.End();
+    const Probe p = nrbf::DecodeRecord<Probe>(b.bytes());
+    EXPECT_EQ(p.name, "later");
+    EXPECT_EQ(p.count, 3);
+    EXPECT_EQ(p.values, (Array<std::int32_t>{10, 20}));
+    // A member the file lacks keeps its zero value: no text at all, not the empty text.
+    EXPECT_TRUE(p.note.IsNull());
+}
+
+TEST(NrbfReader, AcceptsInlineObjectsTypedValuesAndMembersWithoutTypes) {
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    b.U8(3).I32(1).Str("Probe").I32(3).Str("name").Str("count").Str("values").I32(2);  // no member types
+    b.String(3, "inline");
+    b.U8(8).U8(8).I32(42);                           // a typed primitive
+    b.U8(15).I32(4).I32(1).U8(8).I32(-5);            // an array written in place
+    b.End();
+    const Probe p = nrbf::DecodeRecord<Probe>(b.bytes());
+    EXPECT_EQ(p.name, "inline");
+    EXPECT_EQ(p.count, 42);
+    EXPECT_EQ(p.values, (Array<std::int32_t>{-5}));
+}
+
+TEST(NrbfReader, FileWrittenBeforeAFieldExistedReadsItAsZero) {
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    ProbeClass(b, 1, {"name"}).String(3, "old").End();
+    const Probe p = nrbf::DecodeRecord<Probe>(b.bytes());
+    EXPECT_EQ(p.name, "old");
+    EXPECT_EQ(p.count, 0);
+    EXPECT_TRUE(p.values.IsNull());
+    EXPECT_TRUE(p.note.IsNull());
+}
+
+// A valid Probe file, the base of the damage table.
+std::vector<std::uint8_t> ValidProbe() {
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    ProbeClass(b, 1, {"name", "count", "values", "note"});
+    b.String(3, "ok").I32(1).Ref(4).Null();
+    b.U8(15).I32(4).I32(2).U8(8).I32(1).I32(2);
+    b.End();
+    return b.bytes();
+}
+
+struct BadCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* message;  // a part of the FormatError's text
+};
+
+std::vector<BadCase> BadCases() {
+    std::vector<BadCase> cases;
+    auto add = [&](const char* what, const StreamBytes& b, const char* message) { cases.push_back({what, b.bytes(), message}); };
+    {
+        StreamBytes b;
+        add("empty file", b, "ends inside the header");
+    }
+    {
+        StreamBytes b;
+        b.U8(12);
+        add("no header", b, "does not start with a serialization header");
+    }
+    {
+        StreamBytes b;
+        b.U8(0).I32(1).I32(-1).I32(2).I32(0).End();
+        add("unknown version", b, "unsupported format version 2.0");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name", "count", "values", "note"});
+        b.String(3, "ok").I32(1).Ref(40).Null().End();
+        add("reference to a missing id", b, "reference to id 40");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name", "count", "values", "note"});
+        b.String(1, "ok").I32(1).Null().Null().End();
+        add("duplicate id", b, "id 1 is used twice");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name"}, 7);
+        add("undeclared library", b, "library id 7");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        b.U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07);
+        add("string longer than the file", b, "runs past the end");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        b.U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F);
+        add("string length overflowing 32 bits", b, "out of range");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(6).I32(1).Str("\xC0\xAF").End();
+        add("overlong UTF-8", b, "not valid UTF-8");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(15).I32(1).I32(0x7FFFFFFF).U8(8).End();
+        add("absurd number-array length", b, "runs past the end of the file");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(17).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End();
+        add("absurd run of nulls", b, "more elements than a file of this size can justify");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(15).I32(1).I32(-1).U8(8).End();
+        add("negative length", b, "negative array length");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(5).I32(1).Str("Probe").I32(0x40000000);
+        add("absurd member count", b, "larger than the rest of the file");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(17).I32(1).I32(2).U8(13).U8(3).End();
+        add("run of nulls longer than its array", b, "does not fit the array");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name", "count", "values", "note"});
+        b.U8(13).U8(2).I32(0).Null().End();
+        add("run of nulls among members", b, "outside an array");
+    }
+    {
+        // Two arrays of objects that contain each other.
+        StreamBytes b;
+        b.Header().U8(16).I32(1).I32(1).Ref(2).U8(16).I32(2).I32(1).Ref(1).End();
+        add("reference cycle", b, "cycle");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(1).I32(1).I32(9).End();
+        add("class record pointing to unknown metadata", b, "metadata id 9");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(9).I32(1).End();
+        add("reference at the top level", b, "cannot stand at the top level");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(99);
+        add("unknown record type", b, "record type 99");
+    }
+    {
+        StreamBytes b;
+        b.Header(5).Library(2, kLib).String(1, "x").End();
+        add("missing root", b, "reference to id 5");
+    }
+    {
+        StreamBytes b;
+        b.Append(ValidProbe()).U8(0);
+        add("bytes after the end", b, "follow the end record");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name", "count", "values", "note"});
+        b.String(3, "ok").I32(1).Ref(3).Null().End();
+        add("member of the wrong kind", b, "member values of Probe: expected an array");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(5).I32(1).Str("Stranger").I32(0).I32(2).End();
+        add("wrong root class", b, "expected a Probe record, found Stranger");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib).U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(0).U8(8).End();
+        add("rectangular array", b, "not supported");
+    }
+    {
+        StreamBytes b;
+        b.Header().Library(2, kLib);
+        ProbeClass(b, 1, {"name", "count", "values", "note"});
+        b.String(3, "ok").I32(1).Null().Null();
+        add("no end record", b, "ends inside a record");
+    }
+    return cases;
+}
+
+TEST(NrbfReader, DamagedStreamsAreFormatErrors) {
+    ASSERT_NO_THROW(nrbf::DecodeRecord<Probe>(ValidProbe()));
+    for (const auto& c : BadCases()) {
+        try {
+            nrbf::DecodeRecord<Probe>(c.bytes);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const nrbf::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("at byte "), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(NrbfReader, EveryTruncationIsAFormatError) {
+    // A real table, cut after every byte.
+    Array<SongReleased> table{SongReleased(Text("A"), Text("Pop"), Text("Love"), DateTime(2024, 1, 2), 3, {1, 1, 1, 0}, 0,
+                                           Text("%singlestatus%"), Text("false"), Text("false"), Text::Empty(),
+                                           Text::Empty(), 100, Text::Empty(), 1, 7)};
+    const auto bytes = nrbf::EncodeArray(table);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_THROW(nrbf::DecodeArray<SongReleased>(cut), nrbf::FormatError) << "cut at " << n;
+    }
+    EXPECT_NO_THROW(nrbf::DecodeArray<SongReleased>(bytes));
+}
+
+TEST(NrbfReader, DeepNestingIsRefusedWithoutRecursion) {
+    // Arrays of two objects whose first element is the next array, written in place: each
+    // level stays open while the one inside it is read.
+    StreamBytes deep;
+    deep.Header();
+    for (int i = 1; i <= 100000; ++i) deep.U8(16).I32(i).I32(2);
+    try {
+        nrbf::Decode(deep.bytes());
+        FAIL() << "no error";
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper than 64"), std::string::npos) << e.what();
+    }
+    // A chain whose inner object is the last element leaves nothing open behind it, so any
+    // length reads in constant depth.
+    StreamBytes chain;
+    chain.Header();
+    for (int i = 1; i <= 100000; ++i) chain.U8(16).I32(i).I32(1);
+    chain.Null().End();
+    EXPECT_EQ(nrbf::Decode(chain.bytes()).objects.size(), 100000u);
+}
+
+TEST(NrbfReader, SharedArraysCannotMultiplyPastTheBudget) {
+    // Each level's array holds the next level's array twice: 2^40 elements if expanded.
+    StreamBytes b;
+    b.Header();
+    const int levels = 40;
+    for (int i = 1; i <= levels; ++i) b.U8(16).I32(i).I32(2).Ref(i + 1).Ref(i + 1);
+    b.U8(16).I32(levels + 1).I32(0).End();
+    const auto g = nrbf::Decode(b.bytes());  // the graph itself is small
+    EXPECT_EQ(g.objects.size(), static_cast<std::size_t>(levels + 1));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// TestGame: a fresh run for each test.
+#include "TestGame.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+std::filesystem::path MakeTempDir() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        auto p = base / ("chartbound-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        if (std::filesystem::create_directory(p)) return p;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTempDir()) {}
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+TestGame::TestGame() : dir_(MakeTempDir()) { Restart(); }
+
+TestGame::~TestGame() {
+    game_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void TestGame::Restart() {
+    game_.reset();
+    auto random = std::make_unique<ScriptedRandom>();
+    random_ = random.get();
+    GameOptions options;
+    options.dataDir = dir_;
+    options.random = std::move(random);
+    options.captureLog = true;
+    game_ = std::make_unique<Game>(std::move(options));
+}
+
+std::vector<std::uint8_t> TestGame::ReadFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    if (!in) throw std::runtime_error("no file " + name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void TestGame::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}

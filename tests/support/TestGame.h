@@ -1,0 +1,46 @@
+// TestGame: a fresh run on a temporary data folder, with a scripted random source and a
+// captured log; the folder is removed afterwards.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Game.h"
+
+class TestGame {
+public:
+    TestGame();
+    ~TestGame();
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    Game& game() { return *game_; }
+    ScriptedRandom& random() { return *random_; }
+    Log& log() { return game_->Logger(); }
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // Starts a new run on the same data folder, as a restart of the program would.
+    void Restart();
+
+    std::vector<std::uint8_t> ReadFile(const std::string& name) const;
+    void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+private:
+    std::filesystem::path dir_;
+    ScriptedRandom* random_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+// A folder of its own under the system's temporary folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
