@@ -122,7 +122,7 @@ public:
     std::string ToString(std::string_view format) const;
     std::string ToString() const { return ToString("G"); }
 
-    // Strict parse of the numeric specifiers (d dd M MM y yy yyy yyyy H HH h hh m mm s ss f F tt),
+    // Strict parse of the numeric pattern letters (d dd M MM y yy yyy yyyy H HH h hh m mm s ss f F tt),
     // literals, quotes and escapes; nullopt on any mismatch, leftover text or invalid date.
     // Missing parts default as the runtime does: no date at all gives today, a year alone 1 January.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
