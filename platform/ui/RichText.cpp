@@ -1,0 +1,94 @@
+// RichText: the game's inline text tags.
+#include "ui/RichText.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kPaired = {"color", "size", "font", "b", "i", "u", "line-height"};
+
+bool IsPaired(std::string_view name) {
+    for (auto n : kPaired)
+        if (n == name) return true;
+    return false;
+}
+
+std::string Unquote(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    return std::string(v);
+}
+
+// Reads one tag at the start of s ("<...>"); false when it is not one of ours.
+bool ReadTag(std::string_view s, RichToken& tok, std::size_t& length) {
+    const auto end = s.find('>');
+    if (end == std::string_view::npos) return false;
+    std::string_view body = s.substr(1, end - 1);
+    length = end + 1;
+    if (body.empty()) return false;
+    if (body[0] == '/') {
+        const std::string_view name = body.substr(1);
+        if (!IsPaired(name)) return false;
+        tok = {RichToken::Kind::Close, std::string(name), {}, {}};
+        return true;
+    }
+    if (body == "br") {
+        tok = {RichToken::Kind::Break, "br", {}, {}};
+        return true;
+    }
+    std::string_view name = body, value;
+    if (const auto eq = body.find('='); eq != std::string_view::npos) {
+        name = body.substr(0, eq);
+        value = body.substr(eq + 1);
+    }
+    if (name.starts_with("sprite")) {
+        // <sprite name="x">, <sprite="x">, <sprite=3>
+        std::string_view rest = body.substr(6);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        if (rest.starts_with("name=")) rest.remove_prefix(5);
+        else if (rest.starts_with("=")) rest.remove_prefix(1);
+        tok = {RichToken::Kind::Sprite, "sprite", Unquote(rest), {}};
+        return true;
+    }
+    if (!IsPaired(name)) return false;
+    tok = {RichToken::Kind::Open, std::string(name), Unquote(value), {}};
+    return true;
+}
+
+}  // namespace
+
+std::vector<RichToken> Tokenize(std::string_view rich) {
+    std::vector<RichToken> out;
+    std::string text;
+    auto flush = [&] {
+        if (!text.empty()) out.push_back({RichToken::Kind::Text, {}, {}, std::move(text)});
+        text.clear();
+    };
+    for (std::size_t i = 0; i < rich.size();) {
+        if (rich[i] == '<') {
+            RichToken tok;
+            std::size_t len = 0;
+            if (ReadTag(rich.substr(i), tok, len)) {
+                flush();
+                out.push_back(std::move(tok));
+                i += len;
+                continue;
+            }
+        }
+        text += rich[i++];
+    }
+    flush();
+    return out;
+}
+
+std::string StripTags(std::string_view rich) {
+    std::string out;
+    for (const auto& t : Tokenize(rich)) {
+        if (t.kind == RichToken::Kind::Text) out += t.text;
+        else if (t.kind == RichToken::Kind::Break) out += '\n';
+    }
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+// RichText: the game's inline text tags, tokenised for measuring, drawing and reading.
+//
+// Known tags: <color=#RRGGBB[AA]> </color>, <size=N> or <size=N%> </size>, <font="Name"> </font>,
+// <b> </b>, <i> </i>, <u> </u>, <line-height=N%> </line-height>, <sprite name="x"> (or <sprite=N>),
+// <br>. Anything else in angle brackets is plain text, as the game shows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+struct RichToken {
+    enum class Kind { Text, Open, Close, Sprite, Break } kind;
+    std::string name;   // tag name for Open/Close/Sprite
+    std::string value;  // tag value (colour, size, font name, sprite name)
+    std::string text;   // for Text
+};
+
+std::vector<RichToken> Tokenize(std::string_view rich);
+// The text without its tags; a sprite reads as nothing, a <br> as a line break.
+std::string StripTags(std::string_view rich);
+
+}  // namespace ui

@@ -1,0 +1,149 @@
+// Pointer input: presses, overlays, drags in scroll views, sliders, input fields, rich text.
+#include <gtest/gtest.h>
+
+#include "platform/ui/RichText.h"
+#include "platform/ui/Ui.h"
+#include "support/TestGame.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using ui::Vec2;
+
+struct Fixture {
+    TestGame t;
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+    ui::Node& Canvas(const char* name, int order) {
+        ui::Node& c = u.SceneRoot().AddChild(name);
+        c.SetStretch();
+        c.Add<ui::Canvas>().sortingOrder = order;
+        return c;
+    }
+    ui::Button& ButtonAt(ui::Node& parent, const char* name, Vec2 pos, int& clicks, Vec2 anchor = {0.5f, 0.5f}) {
+        ui::Node& n = parent.AddChild(name);
+        n.Place(anchor, pos, {200, 120});
+        n.Add<ui::Image>();
+        auto& b = n.Add<ui::Button>();
+        b.onClick.AddListener([&clicks] { ++clicks; });
+        return b;
+    }
+};
+
+TEST(UiInput, PressClicksOnlyWhenReleasedOverTheSameButton) {
+    Fixture f;
+    ui::Node& c = f.Canvas("Main", 0);
+    int a = 0, b = 0;
+    auto& ba = f.ButtonAt(c, "A", {0, 0}, a);
+    f.ButtonAt(c, "B", {0, 300}, b);
+    f.d.Press("A");
+    EXPECT_EQ(a, 1);
+    f.u.PointerDown({0, 0});
+    EXPECT_TRUE(ba.Pressed());  // the pressed look shows at once
+    f.u.PointerUp({0, 300});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(ba.Pressed());
+    ba.SetInteractable(false);
+    f.d.PressAt({0, 0});
+    EXPECT_EQ(a, 1);
+}
+
+TEST(UiInput, TheTopCanvasTakesThePressAndGroupsCanLetItThrough) {
+    Fixture f;
+    ui::Node& base = f.Canvas("Base", 0);
+    ui::Node& overlay = f.Canvas("Overlay", 5);
+    int under = 0, over = 0;
+    f.ButtonAt(base, "Under", {0, 0}, under);
+    ui::Node& dim = overlay.AddChild("Dim");
+    dim.SetStretch();
+    dim.Add<ui::Image>();
+    f.d.PressAt({0, 0});
+    EXPECT_EQ(under, 0);  // the dimmed overlay covers it
+    auto& group = dim.Add<ui::CanvasGroup>();
+    group.blocksRaycasts = false;
+    f.d.PressAt({0, 0});
+    EXPECT_EQ(under, 1);
+    f.ButtonAt(overlay, "Over", {0, 0}, over);
+    f.d.PressAt({0, 0});
+    EXPECT_EQ(over, 1);
+    // An earlier-sorted canvas later in the tree still draws and hits below.
+    overlay.Require<ui::Canvas>().sortingOrder = -1;
+    f.d.PressAt({0, 0});
+    EXPECT_EQ(under, 2);
+}
+
+TEST(UiInput, DraggingAScrollViewScrollsAndCancelsThePress) {
+    Fixture f;
+    ui::Node& c = f.Canvas("Main", 0);
+    ui::Node& view = c.AddChild("View");
+    view.Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    view.Add<ui::Image>();
+    auto& scroll = view.Add<ui::ScrollRect>();
+    ui::Node& content = view.AddChild("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 1000});
+    scroll.content = &content;
+    int clicks = 0;
+    f.ButtonAt(content, "Row", {0, -100}, clicks, {0.5f, 1});
+    f.u.RunLayout();
+    f.d.Drag("Row", {0, 250});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(content.AnchoredPosition().y, 250);
+    f.d.Drag("View", {0, 2000});
+    EXPECT_EQ(content.AnchoredPosition().y, 600);  // kept within the end
+    f.d.Wheel("View", 2);
+    EXPECT_EQ(content.AnchoredPosition().y, 360);
+    // Clipped: a row scrolled out of the view cannot be pressed.
+    EXPECT_EQ(f.u.HitTest(content.Child("Row")->WorldRect().Center()), nullptr);
+}
+
+TEST(UiInput, SliderFollowsThePointerAndInputFieldsFilterWhatIsTyped) {
+    Fixture f;
+    ui::Node& c = f.Canvas("Main", 0);
+    ui::Node& sn = c.AddChild("Volume");
+    sn.Place({0.5f, 0.5f}, {0, 0}, {800, 60});
+    sn.Add<ui::Image>();
+    ui::Node& fill = sn.AddChild("Fill");
+    fill.SetStretch();
+    auto& slider = sn.Add<ui::Slider>();
+    slider.fillRect = &fill;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> seen;
+    slider.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    f.d.Drag("Volume", {200, 0});  // from the middle to three quarters
+    EXPECT_EQ(slider.Value(), 8);
+    EXPECT_EQ(fill.AnchorMax().x, 0.8f);
+    EXPECT_EQ(seen.front(), 5);
+
+    ui::Node& in = c.AddChild("Title");
+    in.Place({0.5f, 0.5f}, {0, 300}, {800, 120});
+    in.Add<ui::Image>();
+    auto& label = in.AddChild("Text").Add<ui::Text>();
+    auto& field = in.Add<ui::InputField>();
+    field.textComponent = &label;
+    field.characterLimit = 5;
+    std::string ended;
+    field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    f.d.Type("Title", "Ночной\nдрайв");
+    EXPECT_EQ(field.GetText(), "Ночно");  // five characters, not five bytes, one line
+    EXPECT_EQ(ended, "Ночно");
+    EXPECT_EQ(label.GetText(), "Ночно");
+    field.contentType = ui::InputField::ContentType::IntegerNumber;
+    field.characterLimit = 0;
+    f.d.Type("Title", "-12a3.5");
+    EXPECT_EQ(field.GetText(), "-1235");
+}
+
+TEST(UiRichText, TagsAreStrippedForReadingAndUnknownOnesStay) {
+    EXPECT_EQ(ui::StripTags("Night<color=#D1E8FF> (Remix)</color>"), "Night (Remix)");
+    EXPECT_EQ(ui::StripTags("<size=30><font=\"Inter-SemiBold\">1.2K</font></size><br><sprite name=\"coin\">"), "1.2K\n");
+    EXPECT_EQ(ui::StripTags("a < b <notatag> c"), "a < b <notatag> c");
+    const auto tokens = ui::Tokenize("<line-height=140%>x</line-height>");
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0].value, "140%");
+}
+
+}  // namespace

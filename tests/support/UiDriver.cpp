@@ -1,0 +1,106 @@
+// UiDriver: drives screens the way a player does.
+#include "UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+ui::Node* FindUnique(const ui::Node& root, std::string_view name, int& count) {
+    ui::Node* found = nullptr;
+    std::function<void(const ui::Node&)> walk = [&](const ui::Node& n) {
+        for (const auto& c : n.Children()) {
+            if (c->Name() == name) {
+                ++count;
+                if (!found) found = c.get();
+            }
+            walk(*c);
+        }
+    };
+    walk(root);
+    return found;
+}
+}  // namespace
+
+ui::Node& UiDriver::Node(std::string_view pathOrName) const {
+    if (ui::Node* n = ui_.Find(pathOrName)) return *n;
+    int count = 0;
+    ui::Node* n = FindUnique(ui_.SceneRoot(), pathOrName, count);
+    if (!n) n = FindUnique(ui_.Persistent(), pathOrName, count);
+    if (!n) throw ui::UiError("no node \"" + std::string(pathOrName) + "\"");
+    if (count > 1) throw ui::UiError("the name \"" + std::string(pathOrName) + "\" is not unique; give a path");
+    return *n;
+}
+
+bool UiDriver::Exists(std::string_view pathOrName) const {
+    try {
+        Node(pathOrName);
+        return true;
+    } catch (const ui::UiError&) {
+        return false;
+    }
+}
+
+bool UiDriver::Visible(std::string_view pathOrName) const { return Node(pathOrName).ActiveInHierarchy(); }
+
+void UiDriver::Press(std::string_view pathOrName) {
+    ui::Node& n = Node(pathOrName);
+    ui_.RunLayout();
+    const ui::Vec2 at = n.WorldRect().Center();
+    ui::Node* hit = ui_.HitTest(at);
+    if (!hit || !(hit == &n || n.IsAncestorOf(*hit)))
+        ADD_FAILURE() << "Press(" << pathOrName << "): the point is covered by " << (hit ? hit->Path() : std::string("nothing"));
+    ui_.PointerDown(at);
+    ui_.PointerUp(at);
+}
+
+void UiDriver::PressAt(ui::Vec2 point) {
+    ui_.PointerDown(point);
+    ui_.PointerUp(point);
+}
+
+void UiDriver::Type(std::string_view pathOrName, std::string_view text) {
+    auto& field = Node(pathOrName).Require<ui::InputField>();
+    Press(pathOrName);
+    if (!field.Focused()) ADD_FAILURE() << "Type(" << pathOrName << "): the field did not take focus";
+    field.UserEdit(std::string(text));
+    field.Unfocus();
+}
+
+void UiDriver::Drag(std::string_view pathOrName, ui::Vec2 delta) {
+    ui_.RunLayout();
+    const ui::Vec2 from = Node(pathOrName).WorldRect().Center();
+    ui_.PointerDown(from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) ui_.PointerMove(from + delta * (static_cast<float>(i) / steps));
+    ui_.PointerUp(from + delta);
+}
+
+void UiDriver::Wheel(std::string_view pathOrName, float notches) {
+    ui_.RunLayout();
+    ui_.Wheel(Node(pathOrName).WorldRect().Center(), notches);
+}
+
+void UiDriver::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) ui_.Tick(1.0f / 60.0f);
+}
+
+void UiDriver::Wait(float seconds) {
+    const double until = ui_.Time() + static_cast<double>(seconds);
+    while (ui_.Time() < until) ui_.Tick(1.0f / 60.0f);
+}
+
+std::string UiDriver::Text(std::string_view pathOrName) const {
+    ui::Node& n = Node(pathOrName);
+    if (auto* t = n.Get<ui::Text>()) return t->PlainText();
+    std::vector<ui::Text*> texts;
+    n.CollectInChildren(texts);
+    if (texts.empty()) throw ui::UiError(n.Path() + ": no text");
+    return texts.front()->PlainText();
+}
+
+ui::Color UiDriver::ColorOf(std::string_view pathOrName) const {
+    ui::Node& n = Node(pathOrName);
+    if (auto* g = n.Get<ui::Graphic>()) return g->GetColor();
+    throw ui::UiError(n.Path() + ": no graphic");
+}

@@ -1,0 +1,44 @@
+// UiDriver: drives screens the way a player does — find a node, press it, type, drag, let
+// frames pass, read what is shown. Failures name the node's path.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Ui.h"
+
+class UiDriver {
+public:
+    explicit UiDriver(ui::Ui& ui) : ui_(ui) {}
+
+    // A node by path from the scene root (or the persistent root), else by a unique name.
+    ui::Node& Node(std::string_view pathOrName) const;
+    bool Exists(std::string_view pathOrName) const;
+    // Shown: the node and all its parents are active.
+    bool Visible(std::string_view pathOrName) const;
+
+    // Pointer down and up at the node's centre, through hit testing like a real press;
+    // fails the test when something else covers the point.
+    void Press(std::string_view pathOrName);
+    // Presses at a canvas point.
+    void PressAt(ui::Vec2 point);
+    // Focuses an input field, types the text in place of its contents and leaves the field.
+    void Type(std::string_view pathOrName, std::string_view text);
+    // Drags from the node's centre by a distance in canvas units.
+    void Drag(std::string_view pathOrName, ui::Vec2 delta);
+    void Wheel(std::string_view pathOrName, float notches);
+
+    // Lets frames pass at 60 frames a second.
+    void Tick(int frames = 1);
+    // Lets at least this much game time pass, frame by frame.
+    void Wait(float seconds);
+
+    // The plain text of the node's Text (or of the first Text below it).
+    std::string Text(std::string_view pathOrName) const;
+    ui::Color ColorOf(std::string_view pathOrName) const;
+
+    ui::Ui& ui() const { return ui_; }
+
+private:
+    ui::Ui& ui_;
+};
