@@ -10,7 +10,8 @@ std::size_t NextTypeSlot() {
 }
 }  // namespace game_detail
 
-Game::Game(GameOptions options) : dataDir_(std::move(options.dataDir)) {
+Game::Game(GameOptions options) : dataDir_(std::move(options.dataDir)), assetsDir_(std::move(options.assetsDir)) {
+    device_ = options.device ? std::move(options.device) : std::make_unique<Device>();
     log_.EchoToStderr(options.logToStderr);
     log_.Capture(options.captureLog);
     std::error_code ec;

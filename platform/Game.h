@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Device.h"
 #include "Log.h"
 #include "Preferences.h"
 #include "Random.h"
@@ -32,6 +33,8 @@ struct GameOptions {
     bool logToStderr = false;
     bool captureLog = false;
     std::filesystem::path logFile;               // empty: no log file
+    std::filesystem::path assetsDir;             // localisation tables, images; empty: none
+    std::unique_ptr<Device> device;              // a headless Device when empty
 };
 
 class Game {
@@ -71,6 +74,8 @@ public:
     Log& Logger() { return log_; }
     RandomSource& Random() { return *random_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+    Device& GetDevice() { return *device_; }
     std::filesystem::path PhotosDir() const { return dataDir_ / "Photos"; }
     // The save slot: the preference "save", 1 when absent; read afresh on every call.
     int Slot() const;
@@ -87,7 +92,9 @@ private:
     };
 
     std::filesystem::path dataDir_;
+    std::filesystem::path assetsDir_;
     Log log_;
+    std::unique_ptr<Device> device_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<RandomSource> random_;
     std::vector<std::unique_ptr<HolderBase>> states_;

@@ -123,6 +123,27 @@ bool Node::IsAncestorOf(const Node& other) const {
     return false;
 }
 
+void Node::MoveTo(Node& newParent) {
+    if (&newParent == parent_ || destroyQueued_ || !parent_) return;
+    if (&newParent == this || IsAncestorOf(newParent)) throw UiError(Path() + ": cannot move a node under itself");
+    newParent.CheckName(name_, nullptr);
+    const bool wasActive = ActiveInHierarchy();
+    auto& v = parent_->children_;
+    auto it = std::find_if(v.begin(), v.end(), [&](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    v.erase(it);
+    Node* old = parent_;
+    parent_ = &newParent;
+    newParent.children_.push_back(std::move(self));
+    old->MarkLayoutDirty();
+    newParent.MarkLayoutDirty();
+    rectDirty_ = false;  // force the walk below to reach every descendant
+    MarkRectDirty();
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive && !nowActive) ui_->NodeDeactivated(*this);
+    else if (!wasActive && nowActive) ui_->NodeActivated(*this);
+}
+
 void Node::Destroy() {
     if (destroyQueued_) return;
     ui_->QueueDestroy(*this);

@@ -73,6 +73,20 @@ private:
     bool destroyed_ = false;
 };
 
+// A reference to a node that knows when the node is gone.
+class NodeRef {
+public:
+    NodeRef() = default;
+    Node* Get() const { return alive_.expired() ? nullptr : node_; }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    friend class Node;
+    NodeRef(Node* n, std::weak_ptr<int> alive) : node_(n), alive_(std::move(alive)) {}
+    Node* node_ = nullptr;
+    std::weak_ptr<int> alive_;
+};
+
 class Node {
 public:
     Node(Ui& ui, Node* parent, std::string name);
@@ -103,6 +117,9 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0) - 1); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsAncestorOf(const Node& other) const;
+    // Moves the node (with its subtree) under another parent, last among its children.
+    void MoveTo(Node& newParent);
+    NodeRef Ref() const { return NodeRef(const_cast<Node*>(this), alive_); }
 
     // Queued: the node leaves the tree at the end of the frame (hooks run then).
     void Destroy();
@@ -190,6 +207,7 @@ private:
     void CheckName(const std::string& name, const Node* except) const;
 
     Ui* ui_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     Node* parent_;
     std::string name_;
     std::vector<std::unique_ptr<Node>> children_;

@@ -41,6 +41,7 @@ void TestGame::Restart() {
     options.dataDir = dir_;
     options.random = std::move(random);
     options.captureLog = true;
+    options.assetsDir = ASSETS_DIR;
     game_ = std::make_unique<Game>(std::move(options));
 }
 

@@ -24,11 +24,19 @@ ui::Node* FindUnique(const ui::Node& root, std::string_view name, int& count) {
 
 ui::Node& UiDriver::Node(std::string_view pathOrName) const {
     if (ui::Node* n = ui_.Find(pathOrName)) return *n;
+    // Otherwise the first part names a node anywhere (uniquely) and the rest is a path from it.
+    const auto slash = pathOrName.find('/');
+    const std::string_view first = pathOrName.substr(0, slash);
     int count = 0;
-    ui::Node* n = FindUnique(ui_.SceneRoot(), pathOrName, count);
-    if (!n) n = FindUnique(ui_.Persistent(), pathOrName, count);
+    ui::Node* n = FindUnique(ui_.SceneRoot(), first, count);
+    if (!n) n = FindUnique(ui_.Persistent(), first, count);
     if (!n) throw ui::UiError("no node \"" + std::string(pathOrName) + "\"");
-    if (count > 1) throw ui::UiError("the name \"" + std::string(pathOrName) + "\" is not unique; give a path");
+    if (count > 1) throw ui::UiError("the name \"" + std::string(first) + "\" is not unique; give a path");
+    if (slash != std::string_view::npos) {
+        ui::Node* rest = n->Find(pathOrName.substr(slash + 1));
+        if (!rest) throw ui::UiError("no node \"" + std::string(pathOrName) + "\" (under " + n->Path() + ")");
+        return *rest;
+    }
     return *n;
 }
 

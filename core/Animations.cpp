@@ -1,0 +1,96 @@
+// Animations: the pop, the pop with a lift, and the slide.
+#include "core/Animations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Ui.h"
+
+float Animations::Ease(float timer, float duration) {
+    const float t = duration > 0 ? std::clamp(timer / duration, 0.0f, 1.0f) : 1.0f;
+    return t * t * (3 - 2 * t);
+}
+
+ui::Sequence Animations::ScaleAnimation(ui::Node& target, ui::Vec3 originalScale, ui::Vec3 startPos, float targetScaleFactor,
+                                        float duration) {
+    const ui::NodeRef ref = target.Ref();
+    ui::Ui& u = target.ui();
+    const ui::Vec3 targetScale = originalScale * targetScaleFactor;
+    float timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        n->SetLocalScale(ui::Lerp(originalScale, targetScale, Ease(timer, duration)));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (!ref) co_return;
+    ref.Get()->SetLocalScale(targetScale);
+    timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        n->SetLocalScale(ui::Lerp(targetScale, originalScale, Ease(timer, duration)));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (ui::Node* n = ref.Get()) {
+        n->SetLocalScale(originalScale);
+        n->SetLocalPosition(startPos);
+    }
+}
+
+ui::Sequence Animations::ScaleAndMoveAnimation(ui::Node& target, ui::Vec3 startPosition, ui::Vec3 originalScale,
+                                               float targetScaleFactor, float duration) {
+    const ui::NodeRef ref = target.Ref();
+    ui::Ui& u = target.ui();
+    const ui::Vec3 startScale = target.LocalScale();
+    const ui::Vec3 targetScale = originalScale * targetScaleFactor;
+    const float lift = std::trunc(0.2f * target.Size().y);
+    const ui::Vec3 targetPosition = startPosition + ui::Vec3{0, lift, 0};
+    float timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        const float e = Ease(timer, duration);
+        n->SetLocalScale(ui::Lerp(startScale, targetScale, e));
+        n->SetLocalPosition(ui::Lerp(startPosition, targetPosition, e));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (!ref) co_return;
+    ref.Get()->SetLocalScale(targetScale);
+    ref.Get()->SetLocalPosition(targetPosition);
+    timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        const float e = Ease(timer, duration);
+        n->SetLocalScale(ui::Lerp(targetScale, startScale, e));
+        n->SetLocalPosition(ui::Lerp(targetPosition, startPosition, e));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (ui::Node* n = ref.Get()) {
+        n->SetLocalScale(startScale);
+        n->SetLocalPosition(startPosition);
+    }
+}
+
+ui::Sequence Animations::MoveAnimation(ui::Node& target, float duration, ui::Curve curve) {
+    const ui::NodeRef ref = target.Ref();
+    ui::Ui& u = target.ui();
+    const ui::Vec2 start = target.LocalPosition().XY();
+    const ui::Vec2 end{0, -75};
+    float timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        const float w = std::clamp(curve(timer / duration), 0.0f, 1.0f);
+        const ui::Vec2 p = start + (end - start) * w;
+        n->SetLocalPosition({p.x, p.y, 0});
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (ui::Node* n = ref.Get()) n->SetLocalPosition({0, -75, 0});
+}

@@ -1,0 +1,23 @@
+// Animations: the shared timed sequences — the pop, the pop with a lift, and the slide.
+//
+// Each drives the local scale and position of a target node; the caller starts it on one
+// of its own components. A sequence whose target is destroyed ends quietly.
+#pragma once
+
+#include "platform/ui/Node.h"
+#include "platform/ui/Sequence.h"
+
+class Animations {
+public:
+    // Grows from originalScale to originalScale x factor and back, then restores startPos.
+    static ui::Sequence ScaleAnimation(ui::Node& target, ui::Vec3 originalScale, ui::Vec3 startPos, float targetScaleFactor,
+                                       float duration);
+    // Grows and lifts by a fifth of the target's height, then settles back to where it began.
+    static ui::Sequence ScaleAndMoveAnimation(ui::Node& target, ui::Vec3 startPosition, ui::Vec3 originalScale,
+                                              float targetScaleFactor, float duration);
+    // Slides from the current local position to (0, -75) along the curve.
+    static ui::Sequence MoveAnimation(ui::Node& target, float duration, ui::Curve curve);
+
+    // The weight of the two scale sequences: smoothstep of timer / duration.
+    static float Ease(float timer, float duration);
+};

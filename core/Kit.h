@@ -1,0 +1,37 @@
+// Kit: themed building blocks for screens — panels, labels, icons, buttons, cards — so
+// every screen looks alike and reads the theme in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Theme.h"
+#include "platform/ui/Widgets.h"
+
+namespace kit {
+
+// A node filling its parent, inset from its edges.
+ui::Node& Fill(ui::Node& parent, const std::string& name, float left = 0, float bottom = 0, float right = 0, float top = 0);
+// A full-screen panel with its own background, hidden until shown.
+ui::Node& Panel(ui::Node& parent, const std::string& name, bool shown = false);
+// A drawing layer of the given order.
+ui::Node& CanvasLayer(ui::Node& parent, const std::string& name, int order, bool shown = true);
+
+ui::Text& Label(ui::Node& parent, const std::string& name, std::string_view text, float size = theme::kBody,
+                ui::Color color = theme::kText, ui::TextAnchor align = ui::TextAnchor::MiddleCenter);
+// A label whose text comes from a localisation key (the English default shows without a table).
+ui::Text& LocalLabel(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english,
+                     float size = theme::kBody, ui::Color color = theme::kText, ui::TextAnchor align = ui::TextAnchor::MiddleCenter);
+
+ui::Image& Icon(ui::Node& parent, const std::string& name, const std::string& asset, float size, ui::Color color = theme::kText);
+// A rounded card on the surface colour.
+ui::Image& Card(ui::Node& node, ui::Color color = theme::kSurface, float radius = theme::kRadius);
+
+// A filled accent button with a localised caption.
+ui::Button& PrimaryButton(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english);
+// A quiet button with a line round it.
+ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english);
+// A round icon button, at least the touch size.
+ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
+
+}  // namespace kit

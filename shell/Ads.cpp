@@ -1,0 +1,159 @@
+// Ads: interstitials, their first-ad delay and cooldown.
+#include "shell/Ads.h"
+
+#include "core/ScreenRatio.h"
+#include "platform/Format.h"
+#include "platform/Game.h"
+#include "platform/NumberFormat.h"
+#include "platform/ui/Ui.h"
+#include "shell/LocalAds.h"
+
+bool KeepForRun(ui::Node& node) {
+    ui::Ui& u = node.ui();
+    if (node.Parent() == &u.Persistent()) return true;
+    if (u.Persistent().Child(node.Name())) return false;
+    node.MoveTo(u.Persistent());
+    return true;
+}
+
+// ---------------------------------------------------------------- AdsInitializer
+
+void AdsInitializer::Awake() {
+    auto& s = game().Get<Statics>();
+    if (!s._instance) {
+        s._instance = this;
+        KeepForRun(node());
+    } else {
+        node().Destroy();
+    }
+    InitializeAds();
+}
+
+void AdsInitializer::OnDestroy() {
+    auto& s = game().Get<Statics>();
+    if (s._instance == this) s._instance = nullptr;
+}
+
+void AdsInitializer::InitializeAds() {
+    _gameId = _androidGameId;
+    AdsService& service = LocalAds::For(ui());
+    if (!service.IsInitialized() && service.IsSupported()) service.Initialize(_gameId, _testMode, this, node().Ref());
+}
+
+void AdsInitializer::OnInitializationComplete() { game().Logger().Info("Ads initialization complete."); }
+
+void AdsInitializer::OnInitializationFailed(const std::string& error, const std::string& message) {
+    game().Logger().Info("Ads initialization failed: " + error + " - " + message);
+}
+
+// ---------------------------------------------------------------- AdsManager
+
+void AdsManager::Awake() {
+    auto& s = game().Get<Statics>();
+    if (!s._instance) {
+        s._instance = this;
+        KeepForRun(node());
+    } else {
+        node().Destroy();
+    }
+}
+
+void AdsManager::OnDestroy() {
+    auto& s = game().Get<Statics>();
+    if (s._instance == this) s._instance = nullptr;
+}
+
+namespace {
+void Show(Game& game, int placement) {
+    auto* manager = game.Get<AdsManager::Statics>()._instance;
+    if (!manager || !manager->interstitialAd) {
+        // Started straight in a slot: the menu that makes the ads objects never ran.
+        game.Logger().Warning("Ads are not set up in this run");
+        return;
+    }
+    game.Get<InterstitialAd::Statics>().statusAdId = placement;
+    manager->interstitialAd->ShowAd();
+}
+}  // namespace
+
+void AdsManager::ShowInterstitialAD(Game& game) { Show(game, 0); }
+void AdsManager::ShowInterstitialAD2(Game& game) { Show(game, 1); }
+
+// ---------------------------------------------------------------- InterstitialAd
+
+float InterstitialAd::Now() const { return static_cast<float>(ui().Time()); }
+
+const std::string& InterstitialAd::Current() const {
+    const int i = game().Get<Statics>().statusAdId;
+    return interstitialAdId.at(static_cast<std::size_t>(i == 1 ? 1 : 0));
+}
+
+void InterstitialAd::Awake() {
+    auto& s = game().Get<Statics>();
+    if (!s._instance) {
+        s._instance = this;
+        KeepForRun(node());
+        gameStartTime = Now();
+    } else {
+        node().Destroy();
+    }
+}
+
+void InterstitialAd::OnDestroy() {
+    auto& s = game().Get<Statics>();
+    if (s._instance == this) s._instance = nullptr;
+}
+
+void InterstitialAd::LoadAd() {
+    isAdLoaded = false;
+    LocalAds::For(ui()).Load(Current(), this, node().Ref());
+}
+
+void InterstitialAd::ShowAd() {
+    const float now = Now();
+    if (now - gameStartTime < firstAdDelay) {
+        game().Logger().Info("Interstitial ad is not available yet");
+        return;
+    }
+    if (isAdLoaded && now - lastAdTime >= adCooldown) {
+        LocalAds::For(ui()).Show(Current(), this, node().Ref());
+        return;
+    }
+    if (now - lastAdTime < adCooldown) {
+        game().Logger().Info(Fmt("{0} < {1}", NumberFormat::ToString(now - lastAdTime), NumberFormat::ToString(adCooldown)));
+        game().Logger().Info("Ad cooldown active, please wait.");
+        return;
+    }
+    game().Logger().Warning("Interstitial ad is not ready yet");
+    LoadAd();
+}
+
+void InterstitialAd::OnAdLoaded(const std::string& placement) {
+    if (placement != Current()) return;
+    isAdLoaded = true;
+    game().Logger().Info("Interstitial ad successfully loaded: " + placement);
+}
+
+void InterstitialAd::OnAdFailedToLoad(const std::string& placement, const std::string& error, const std::string& message) {
+    game().Logger().Error(Fmt("Failed to load ad {0}: {1} - {2}", placement, error, message));
+}
+
+void InterstitialAd::OnShowStart(const std::string& placement) {
+    LetterboxDrawer::OffLetterBoxes(ui());
+    game().Logger().Info("Ad started showing: " + placement);
+}
+
+void InterstitialAd::OnShowClick(const std::string& placement) { game().Logger().Info("Ad clicked: " + placement); }
+
+void InterstitialAd::OnShowComplete(const std::string& placement, AdCompletion) {
+    LetterboxDrawer::OnLetterBoxes(ui());
+    if (placement != Current()) return;
+    game().Logger().Info("Interstitial ad completed: " + placement);
+    lastAdTime = Now();
+    LoadAd();
+}
+
+void InterstitialAd::OnShowFailure(const std::string& placement, const std::string& error, const std::string& message) {
+    game().Logger().Error(Fmt("Failed to show ad {0}: {1} - {2}", placement, error, message));
+    LoadAd();
+}

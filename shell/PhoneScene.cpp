@@ -1,0 +1,192 @@
+// The artist's phone scene (scene 1): six canvases, the tab pages, the panels every screen
+// is switched to by number, the status bar, the tab bar, the phone and the loading overlay.
+#include "core/Kit.h"
+#include "core/Localization.h"
+#include "core/PlayerProfileDB.h"
+#include "core/ScenesController.h"
+#include "core/ScreenRatio.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
+#include "shell/Scenes.h"
+
+namespace scenes {
+
+void SharedSceneServices(ui::Node& root);
+
+namespace {
+
+struct Tab {
+    const char* key;
+    const char* english;
+    const char* icon;
+};
+constexpr Tab kTabs[6] = {
+    {"TabHome", "Home", "fa:house"},     {"TabStudio", "Studio", "fa:microphone"}, {"TabMusic", "Music", "fa:music"},
+    {"TabPhone", "Phone", "fa:mobile"},  {"TabCareer", "Career", "fa:star"},      {"TabStats", "Stats", "fa:chart-line"},
+};
+
+// The default places of the tab buttons, from the canvas centre.
+constexpr float kTabY = -870;
+constexpr float kTabX[6] = {-430, -258, -86, 86, 258, 430};
+
+// Which canvas each numbered panel lives on; the rest are on canvas 0 above the tab pages.
+int CanvasOfPanel(int index) {
+    switch (index) {
+        case 5: return 1;
+        case 28: return 4;
+        case 41: case 42: case 43: case 44: return 2;
+        default: return 0;
+    }
+}
+
+// Between the status bar and the tab bar.
+ui::Node& ContentArea(ui::Node& parent, const std::string& name) {
+    return kit::Fill(parent, name, 0, theme::kTabBarHeight, 0, theme::kStatusBarHeight);
+}
+
+ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
+    ui::Node& bar = canvas.AddChild("StatusBar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, theme::kStatusBarHeight});
+    bar.SetAnchoredPosition({0, 0});
+    bar.Add<ui::Image>().SetColor(theme::kBackground);
+
+    ui::Button& leave = kit::IconButton(bar, "LeaveToMenu", "fa:right-from-bracket", 96);
+    leave.node().Place({0, 0.5f}, {theme::kMargin + 48, 0}, {96, 96});
+    leave.onClick.AddListener([&controller] { controller.StartLoadMenu(); });
+
+    ui::Text& artist = kit::Label(bar, "ArtistName", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+    artist.bold = true;
+    artist.wrap = false;
+    artist.autoSize = true;
+    artist.node().Place({0, 0.5f}, {theme::kMargin + 120, 18}, {420, 56}, {0, 0.5f});
+    ui::Text& date = kit::Label(bar, "DateText", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    date.node().Place({0, 0.5f}, {theme::kMargin + 120, -26}, {420, 40}, {0, 0.5f});
+
+    ui::Node& wallet = bar.AddChild("Wallet");
+    wallet.Place({1, 0.5f}, {-theme::kMargin, 0}, {420, 96}, {1, 0.5f});
+    auto& row = wallet.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
+    row.spacing = theme::kSpace3;
+    row.childAlignment = ui::TextAnchor::MiddleRight;
+    for (const auto& [name, icon, color] : {std::tuple{"Money", "fa:wallet", theme::kMoney}, std::tuple{"Energy", "fa:bolt", theme::kCaution}}) {
+        ui::Node& chip = wallet.AddChild(name);
+        chip.SetSizeDelta({190, 80});
+        kit::Card(chip, theme::kSurface, theme::kChipRadius);
+        kit::Icon(chip, "Icon", icon, 40, color).node().Place({0, 0.5f}, {42, 0}, {40, 40});
+        ui::Text& value = kit::Label(chip, std::string(name) + "Text", "", theme::kCaption, theme::kText, ui::TextAnchor::MiddleRight);
+        value.tabularFigures = true;
+        value.wrap = false;
+        value.node().Place({1, 0.5f}, {-20, 0}, {110, 50}, {1, 0.5f});
+    }
+    ui::Node& line = bar.AddChild("Line");
+    line.Place({0.5f, 0}, {0, 0}, {1080, 2}, {0.5f, 0});
+    line.SetAnchors({0, 0}, {1, 0});
+    line.SetSizeDelta({0, 2});
+    line.Add<ui::Image>().SetColor(theme::kLine);
+    return bar;
+}
+
+void BuildTabBar(ui::Node& canvas, ScenesController& controller) {
+    ui::Node& back = canvas.AddChild("TabBarBack");
+    back.SetAnchors({0, 0}, {1, 0});
+    back.SetPivot({0.5f, 0});
+    back.SetSizeDelta({0, theme::kTabBarHeight});
+    back.Add<ui::Image>().SetColor(theme::kSurface);
+    ui::Node& line = back.AddChild("Line");
+    line.SetAnchors({0, 1}, {1, 1});
+    line.SetPivot({0.5f, 1});
+    line.SetSizeDelta({0, 2});
+    line.Add<ui::Image>().SetColor(theme::kLine);
+
+    ui::Node& bar = canvas.AddChild("TabBar");
+    bar.SetStretch();
+    for (int k = 0; k < 6; ++k) {
+        ui::Node& tab = bar.AddChild("Tab" + std::to_string(k));
+        tab.Place({0.5f, 0.5f}, {kTabX[k], kTabY}, {170, 160});
+        auto& hit = tab.Add<ui::Image>();
+        hit.SetColor({1, 1, 1, 0});  // takes the press over the whole tab
+        ui::Image& icon = kit::Icon(tab, "Icon", kTabs[k].icon, theme::kTabIcon, k == 0 ? ScenesController::kTabOn : ScenesController::kTabOff);
+        icon.node().Place({0.5f, 0.5f}, {0, 22}, {theme::kTabIcon, theme::kTabIcon});
+        ui::Text& caption = kit::LocalLabel(tab, "Caption", kTabs[k].key, kTabs[k].english, theme::kTiny,
+                                            k == 0 ? ScenesController::kTabOn : ScenesController::kTabOff);
+        caption.wrap = false;
+        caption.autoSize = true;
+        caption.node().Place({0.5f, 0.5f}, {0, -46}, {170, 36});
+        auto& button = tab.Add<ui::Button>();
+        button.tints.pressed = {0.8f, 0.8f, 0.8f, 1};
+        button.onClick.AddListener([&controller, k] { controller.NextMenu(k); });
+        controller.tabButtons.push_back(&tab);
+        controller.imagesMenu.push_back(&icon);
+        controller.captionsMenu.push_back(&caption);
+    }
+}
+
+ui::Node& BuildPhone(ui::Node& page) {
+    ui::Node& phone = page.AddChild("Phone");
+    phone.Place({0.5f, 0.5f}, {0, -75}, {900, 1400});
+    auto& body = kit::Card(phone, theme::kRaised, 72);
+    body.outline = 6;
+    body.outlineColor = theme::kLine;
+    ui::Node& screen = kit::Fill(phone, "Screen", 24, 24, 24, 24);
+    kit::Card(screen, theme::kBackground, 52);
+    ui::Node& notch = phone.AddChild("Notch");
+    notch.Place({0.5f, 1}, {0, -44}, {200, 34});
+    kit::Card(notch, theme::kRaised, 17);
+    return phone;
+}
+
+}  // namespace
+
+void BuildPhoneScene(ui::Node& root) {
+    SharedSceneServices(root);
+    Game& game = root.ui().game();
+    auto& controller = root.AddChild("Controller").Add<ScenesController>();
+
+    // Canvas 0 holds the tab pages; 1 to 5 are overlays, hidden until a switch shows them.
+    for (int k = 0; k < 6; ++k) {
+        ui::Node& c = kit::CanvasLayer(root, "Canvas" + std::to_string(k), k * 10, k == 0);
+        controller.scenesCanvases.push_back(&c);
+    }
+    ui::Node& base = *controller.scenesCanvases[0];
+    base.Add<ui::Image>().SetColor(theme::kBackground);
+
+    ui::Node& pages = ContentArea(base, "Pages");
+    for (int k = 0; k < 6; ++k) {
+        ui::Node& page = kit::Fill(pages, "Page" + std::to_string(k));
+        page.SetActive(k == 0);
+        controller.scenesMenu.push_back(&page);
+    }
+    controller.phone = &BuildPhone(*controller.scenesMenu[3]);
+
+    // Numbered panels: every screen of the game is switched to by its number.
+    std::vector<ui::Node*> panelParents(6);
+    panelParents[0] = &ContentArea(base, "Panels");
+    for (int k = 1; k < 6; ++k) panelParents[static_cast<std::size_t>(k)] = &kit::Fill(*controller.scenesCanvases[static_cast<std::size_t>(k)], "Panels");
+    for (int i = 0; i <= 45; ++i) {
+        ui::Node& panel = kit::Panel(*panelParents[static_cast<std::size_t>(CanvasOfPanel(i))], "Panel" + std::to_string(i));
+        controller.scenes.push_back(&panel);
+    }
+
+    BuildStatusBar(base, controller);
+    BuildTabBar(base, controller);
+    if (auto* name = base.Find("StatusBar/ArtistName")) {
+        auto& profile = game.Get<PlayerProfileDB>();
+        try {
+            profile.Load();
+            name->Require<ui::Text>().SetText(profile.Name.ToString());
+        } catch (const std::exception& e) {
+            game.Logger().Error(std::string("The profile cannot be read: ") + e.what());
+        }
+    }
+
+    // Shown over everything while the menu loads.
+    ui::Node& top = kit::CanvasLayer(root, "LoadingCanvas", 100);
+    ui::Node& load = kit::Panel(top, "SceneLoad");
+    ui::Image& spinner = kit::Icon(load, "Logo", "app-icon", 220);
+    spinner.node().Place({0.5f, 0.5f}, {0, 80}, {220, 220});
+    kit::LocalLabel(load, "Text", "Loading", "Loading…", theme::kHeading, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, -100}, {900, 70});
+    controller.SceneLoad = &load;
+}
+
+}  // namespace scenes

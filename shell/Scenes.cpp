@@ -1,0 +1,28 @@
+// Scenes: registering the game's scenes and what the whole run shares across them.
+#include "shell/Scenes.h"
+
+#include "core/ScreenRatio.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
+
+namespace scenes {
+
+void BuildMenu(ui::Node& root);
+void BuildPhoneScene(ui::Node& root);
+
+void StartGame(ui::Ui& ui, int startSlot) {
+    ui.RegisterScene(kMenu, BuildMenu);
+    ui.RegisterScene(kPhone, BuildPhoneScene);
+    if (startSlot >= 1 && startSlot <= 9) {
+        ui.game().Prefs().SetInt("save", startSlot);
+        ui.LoadScene(kPhone);
+    } else {
+        ui.LoadScene(kMenu);
+    }
+}
+
+void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
+
+void OnQuit(ui::Ui&) {}
+
+}  // namespace scenes

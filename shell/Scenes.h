@@ -1,0 +1,20 @@
+// Scenes: the scenes of the game by number and what the whole run shares across them.
+#pragma once
+
+namespace ui {
+class Ui;
+}
+
+namespace scenes {
+
+constexpr int kMenu = 0;
+constexpr int kPhone = 1;
+
+// Registers every scene and loads the first: the menu, or a slot's phone scene.
+void StartGame(ui::Ui& ui, int startSlot);
+// Fits the canvas to the screen's shape (the chosen ratio and the bars).
+void FitScreen(ui::Ui& ui);
+// What the run saves when the program quits.
+void OnQuit(ui::Ui& ui);
+
+}  // namespace scenes
