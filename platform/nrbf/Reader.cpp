@@ -7,6 +7,7 @@
 // FormatError naming the byte where it was found.
 //
 // Sections: Cursor (bytes and strings) - Parser (records, frames) - resolution and checks.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -150,7 +151,6 @@ public:
     Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
         : c_(bytes), limits_(limits), budget_(limits.ElementBudget(bytes.size())) {
         g_.UseExternalBytes(bytes);
-        ids_.reserve(bytes.size() / 24 + 16);
     }
 
     Graph Run() {
@@ -180,6 +180,43 @@ private:
     struct IdEntry {
         enum class Kind : std::uint8_t { Object, Text, Library } kind;
         std::uint32_t index;
+    };
+
+    // Ids are usually small and consecutive: a dense table for those, a map for the rest.
+    class IdTable {
+    public:
+        bool Insert(std::int32_t id, IdEntry e) {
+            const std::uint32_t packed = (static_cast<std::uint32_t>(e.kind) << 30) | (e.index + 1);
+            const bool inDense = id > 0 && static_cast<std::size_t>(id) < dense_.size() && dense_[static_cast<std::size_t>(id)];
+            const bool inFar = !far_.empty() && far_.count(id);
+            if (inDense || inFar) return false;
+            if (id > 0 && static_cast<std::uint64_t>(id) <= 4 * count_ + 4096) {
+                const auto i = static_cast<std::size_t>(id);
+                if (i >= dense_.size()) dense_.resize(std::max(i + 1, dense_.size() * 3 / 2), 0);
+                dense_[i] = packed;
+            } else {
+                far_.emplace(id, packed);
+            }
+            ++count_;
+            return true;
+        }
+        const IdEntry* Find(std::int32_t id) {
+            std::uint32_t packed = 0;
+            if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) packed = dense_[static_cast<std::size_t>(id)];
+            if (!packed) {
+                auto it = far_.find(id);
+                if (it == far_.end()) return nullptr;
+                packed = it->second;
+            }
+            found_ = {static_cast<IdEntry::Kind>(packed >> 30), (packed & 0x3FFFFFFFu) - 1};
+            return &found_;
+        }
+
+    private:
+        std::vector<std::uint32_t> dense_;
+        std::unordered_map<std::int32_t, std::uint32_t> far_;
+        std::uint64_t count_ = 0;
+        IdEntry found_{};
     };
     struct Frame {
         std::uint32_t object;
@@ -215,14 +252,15 @@ private:
 
     void Register(std::int32_t id, IdEntry e, std::size_t at) {
         if (id == 0) c_.Fail(at, "object id 0 is not allowed");
-        if (!ids_.emplace(id, e).second) c_.Fail(at, "id " + std::to_string(id) + " is used twice");
+        if (e.index >= 0x3FFFFFFFu) c_.Fail(at, "too many objects");
+        if (!ids_.Insert(id, e)) c_.Fail(at, "id " + std::to_string(id) + " is used twice");
     }
 
     std::uint32_t LibraryIndex(std::int32_t id, std::size_t at) {
-        auto it = ids_.find(id);
-        if (it == ids_.end() || it->second.kind != IdEntry::Kind::Library)
+        const IdEntry* e = ids_.Find(id);
+        if (!e || e->kind != IdEntry::Kind::Library)
             c_.Fail(at, "library id " + std::to_string(id) + " was not declared before its use");
-        return it->second.index;
+        return e->index;
     }
 
     void ReadLibrary(std::size_t at) {
@@ -371,11 +409,10 @@ private:
             case kClassWithId: {
                 const std::int32_t id = c_.I32("a class record");
                 const std::int32_t meta = c_.I32("a class record");
-                auto it = ids_.find(meta);
-                if (it == ids_.end() || it->second.kind != IdEntry::Kind::Object ||
-                    g_.objects[it->second.index].kind != Object::Kind::Class)
+                const IdEntry* e = ids_.Find(meta);
+                if (!e || e->kind != IdEntry::Kind::Object || g_.objects[e->index].kind != Object::Kind::Class)
                     c_.Fail(at, "class record refers to metadata id " + std::to_string(meta) + ", which was not read before");
-                StartClass(g_.objects[it->second.index].type, id, at);
+                StartClass(g_.objects[e->index].type, id, at);
                 return;
             }
             case kSystemClassWithMembers: case kClassWithMembers:
@@ -582,11 +619,11 @@ private:
     // ------------------------------------------------------------ resolution and checks
 
     Value ResolveId(std::int32_t id, std::size_t at) {
-        auto it = ids_.find(id);
-        if (it == ids_.end()) c_.Fail(at, "reference to id " + std::to_string(id) + ", which the file does not hold");
-        switch (it->second.kind) {
-            case IdEntry::Kind::Object: return Value::OfObject(it->second.index);
-            case IdEntry::Kind::Text: return Value::OfText(it->second.index);
+        const IdEntry* e = ids_.Find(id);
+        if (!e) c_.Fail(at, "reference to id " + std::to_string(id) + ", which the file does not hold");
+        switch (e->kind) {
+            case IdEntry::Kind::Object: return Value::OfObject(e->index);
+            case IdEntry::Kind::Text: return Value::OfText(e->index);
             case IdEntry::Kind::Library: break;
         }
         c_.Fail(at, "reference to id " + std::to_string(id) + ", which is a library");
@@ -634,7 +671,7 @@ private:
     ReadLimits limits_;
     std::uint64_t budget_;
     Graph g_;
-    std::unordered_map<std::int32_t, IdEntry> ids_;
+    IdTable ids_;
     std::vector<Frame> stack_;
     std::int32_t rootId_ = 0;
     std::uint32_t last_ = 0;

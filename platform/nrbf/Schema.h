@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -128,7 +129,12 @@ const std::string& ClassNameOf();
 template <class E>
 MemberType ContainerTypeOf(Array<E>*) {
     MemberType t;
-    if constexpr (PrimitiveField<E>) {
+    if constexpr (std::is_same_v<E, DateTime>) {
+        // The reference writer declares a date array as a system class; the array itself is
+        // still written as an array of one primitive type.
+        t.type = BinaryType::SystemClass;
+        t.className = "System.DateTime[]";
+    } else if constexpr (PrimitiveField<E>) {
         t.type = BinaryType::PrimitiveArray;
         t.primitive = Primitive<E>::type;
     } else if constexpr (std::is_same_v<E, Text>) {
@@ -461,7 +467,7 @@ private:
         std::vector<int> map;
     };
     std::uint64_t budget_;
-    std::vector<MapEntry> maps_;
+    std::deque<MapEntry> maps_;  // references to entries stay valid while nested records add more
 };
 
 inline const char* KindName(const Value& v) {
@@ -526,6 +532,14 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
         if (o.raw) {
             const std::size_t size = PrimitiveSize(o.primitive);
             const std::uint8_t* p = c.g.Bytes().data() + o.first;
+            if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
+                static_assert(sizeof(E) <= 8);
+                if (size == sizeof(E)) {
+                    out.resize(count);
+                    std::memcpy(out.data(), p, static_cast<std::size_t>(count) * sizeof(E));
+                    return;
+                }
+            }
             for (; n < count; ++n, p += size) {
                 Value x = Value::Prim(o.primitive, 0);
                 std::memcpy(&x.bits.u, p, size);

@@ -31,10 +31,12 @@ public:
         I32(0);
         if (g_.root.kind == Value::Kind::Object) {
             objectIds_[g_.root.index] = NextId();
+            previous_ = &g_.objects[g_.root.index];
             queue_.push_back(g_.root.index);
         } else if (g_.root.kind == Value::Kind::Text) {
             U8(6);
             I32(NextId());
+            previous_ = g_.texts[g_.root.index].Identity();
             String(g_.texts[g_.root.index].View());
         } else {
             throw std::logic_error("a save file needs a root object");
@@ -50,6 +52,13 @@ public:
 
 private:
     std::int32_t NextId() { return nextId_++; }
+
+    // The reference writer draws an id number for every object it looks up, new or not,
+    // unless it is the very one it looked up last; ids of repeats are used up unseen.
+    void Met(const void* key, bool isNew) {
+        if (!isNew && key != previous_) NextId();
+        previous_ = key;
+    }
 
     void U8(std::uint8_t v) { out_.push_back(v); }
     void I32(std::int32_t v) { Raw(&v, 4); }
@@ -71,6 +80,7 @@ private:
         if (lib == kNoLibrary) return 0;
         if (!libraryIds_[lib]) {
             libraryIds_[lib] = NextId();
+            previous_ = &g_.libraries[lib];
             U8(12);
             I32(libraryIds_[lib]);
             String(g_.libraries[lib].name);
@@ -148,11 +158,13 @@ private:
                 const Text& t = g_.texts[v.index];
                 auto [it, isNew] = textIds_.try_emplace(t.Identity(), 0);
                 if (!isNew) {
+                    Met(t.Identity(), false);
                     U8(9);
                     I32(it->second);
                     return;
                 }
                 it->second = NextId();
+                previous_ = t.Identity();
                 U8(6);
                 I32(it->second);
                 String(t.View());
@@ -162,7 +174,10 @@ private:
                 std::int32_t& id = objectIds_[v.index];
                 if (!id) {
                     id = NextId();
+                    previous_ = &g_.objects[v.index];
                     queue_.push_back(v.index);
+                } else {
+                    Met(&g_.objects[v.index], false);
                 }
                 U8(9);
                 I32(id);
@@ -296,6 +311,7 @@ private:
     std::unordered_map<const void*, std::int32_t> textIds_;
     std::deque<std::uint32_t> queue_;
     std::int32_t nextId_ = 1;
+    const void* previous_ = nullptr;
 };
 
 }  // namespace
