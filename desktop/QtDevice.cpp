@@ -1,0 +1,25 @@
+// QtDevice: system language, links and reachability through Qt.
+#include "desktop/QtDevice.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QNetworkInformation>
+#include <QUrl>
+
+namespace desktop {
+
+QtDevice::QtDevice() : networkInfo_(QNetworkInformation::loadDefaultBackend()) {}
+
+std::string QtDevice::SystemLanguage() const { return QLocale::languageToString(QLocale::system().language()).toStdString(); }
+
+bool QtDevice::InternetReachable() const {
+    const QNetworkInformation* info = networkInfo_ ? QNetworkInformation::instance() : nullptr;
+    return info && info->reachability() == QNetworkInformation::Reachability::Online;
+}
+
+bool QtDevice::OpenUrl(const std::string& url) {
+    const QUrl target(QString::fromStdString(url), QUrl::StrictMode);
+    return target.isValid() && QDesktopServices::openUrl(target);
+}
+
+}  // namespace desktop

@@ -1,0 +1,23 @@
+// QtDevice: the machine's services as the game asks for them, answered by Qt.
+#pragma once
+
+#include <string>
+
+#include "platform/Device.h"
+
+namespace desktop {
+
+class QtDevice final : public Device {
+public:
+    QtDevice();
+    // The system locale's language in English ("Russian"), as a phone reports it.
+    std::string SystemLanguage() const override;
+    // Online as the network information backend sees it; false when no backend loads.
+    bool InternetReachable() const override;
+    bool OpenUrl(const std::string& url) override;
+
+private:
+    bool networkInfo_ = false;
+};
+
+}  // namespace desktop
