@@ -58,6 +58,7 @@ public:
     }
     friend bool operator==(const Text& a, std::string_view b) noexcept { return a.rep_ && a.View() == b; }
     friend bool operator==(const Text& a, const char* b) noexcept { return b && a == std::string_view(b); }
+    friend bool operator==(const Text& a, const std::string& b) noexcept { return a == std::string_view(b); }
 
 private:
     struct Rep {

@@ -1,6 +1,10 @@
 // The artist's phone scene (scene 1): six canvases, the tab pages, the panels every screen
 // is switched to by number, the status bar, the tab bar, the phone and the loading overlay.
+#include "core/DailystatManager.h"
 #include "core/Kit.h"
+#include "core/MonthStat.h"
+#include "core/Wallet.h"
+#include "sim/HypeRepManager.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ScenesController.h"
@@ -69,6 +73,7 @@ ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
     auto& row = wallet.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
     row.spacing = theme::kSpace3;
     row.childAlignment = ui::TextAnchor::MiddleRight;
+    std::vector<ui::Text*> values;
     for (const auto& [name, icon, color] : {std::tuple{"Money", "fa:wallet", theme::kMoney}, std::tuple{"Energy", "fa:bolt", theme::kCaution}}) {
         ui::Node& chip = wallet.AddChild(name);
         chip.SetSizeDelta({190, 80});
@@ -78,7 +83,13 @@ ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
         value.tabularFigures = true;
         value.wrap = false;
         value.node().Place({1, 0.5f}, {-20, 0}, {110, 50}, {1, 0.5f});
+        values.push_back(&value);
     }
+    // The status bar carries the scene's wallet.
+    auto& energy = wallet.Add<EnergyManager>();
+    energy.energyText = values[1];
+    auto& money = wallet.Add<MoneyManager>();
+    money.moneyText = values[0];
     ui::Node& line = bar.AddChild("Line");
     line.Place({0.5f, 0}, {0, 0}, {1080, 2}, {0.5f, 0});
     line.SetAnchors({0, 0}, {1, 0});
@@ -158,6 +169,8 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenesMenu.push_back(&page);
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
+    HypeRepManager::Build(*controller.scenesMenu[0]);
+    MonthStatManager::Build(*controller.scenesMenu[5]);
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
@@ -179,6 +192,10 @@ void BuildPhoneScene(ui::Node& root) {
             game.Logger().Error(std::string("The profile cannot be read: ") + e.what());
         }
     }
+
+    // The day's summary comes up over the tab pages.
+    ui::Node& summary = kit::CanvasLayer(root, "SummaryCanvas", 60);
+    DailystatManager::Build(summary);
 
     // Shown over everything while the menu loads.
     ui::Node& top = kit::CanvasLayer(root, "LoadingCanvas", 100);

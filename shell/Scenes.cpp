@@ -2,6 +2,7 @@
 #include "shell/Scenes.h"
 
 #include "core/ScreenRatio.h"
+#include "core/Wallet.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -23,6 +24,9 @@ void StartGame(ui::Ui& ui, int startSlot) {
 
 void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
 
-void OnQuit(ui::Ui&) {}
+void OnQuit(ui::Ui& ui) {
+    // A quit must not lose the money of the last action.
+    if (MoneyManager* wallet = MoneyManager::Hud(ui.game())) wallet->SaveData();
+}
 
 }  // namespace scenes

@@ -193,6 +193,7 @@ void Ui::DestroyTree(Node& node) {
         c.destroyed_ = true;
         sequencer_.StopOwner(&c);
         RemoveBackHandlers(&c);
+        RemoveActionEndHooks(&c);
         if (c.awake_) Dispatch("OnDestroy of " + node.Path(), [&] { c.OnDestroy(); });
     }
 }
@@ -285,6 +286,7 @@ void Ui::Tick(float deltaTime) {
     }
     asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& l) { return l->done_; }),
                       asyncLoads_.end());
+    RunActionEndHooks();
     RunLayout();
     FlushDestroyed();
     if (pendingScene_ >= 0) {
@@ -296,15 +298,36 @@ void Ui::Tick(float deltaTime) {
 }
 
 bool Ui::Dispatch(std::string_view what, const std::function<void()>& handler) {
+    bool ok = false;
+    ++dispatchDepth_;
     try {
         handler();
-        return true;
+        ok = true;
     } catch (const std::exception& e) {
         log().Error(std::string(what) + ": " + e.what());
     } catch (...) {
         log().Error(std::string(what) + ": unknown error");
     }
-    return false;
+    if (--dispatchDepth_ == 0 && !inFrame_) RunActionEndHooks();
+    return ok;
+}
+
+void Ui::OnActionEnd(const Component* owner, std::function<void()> hook) { actionHooks_.push_back({owner, std::move(hook)}); }
+
+void Ui::RemoveActionEndHooks(const Component* owner) {
+    actionHooks_.erase(std::remove_if(actionHooks_.begin(), actionHooks_.end(), [&](const ActionHook& h) { return h.owner == owner; }),
+                       actionHooks_.end());
+}
+
+void Ui::RunActionEndHooks() {
+    const auto hooks = actionHooks_;
+    for (const auto& h : hooks) {
+        try {
+            h.hook();
+        } catch (const std::exception& e) {
+            log().Error(std::string("After an action: ") + e.what());
+        }
+    }
 }
 
 void Ui::SetCanvasSize(Vec2 size) {

@@ -118,6 +118,9 @@ public:
     // Runs a handler; an exception ends it, is logged as an error naming `what`, and the
     // game goes on. True when it ran to its end.
     bool Dispatch(std::string_view what, const std::function<void()>& handler);
+    // Runs after every action: the end of each outermost dispatched handler and of each frame.
+    void OnActionEnd(const Component* owner, std::function<void()> hook);
+    void RemoveActionEndHooks(const Component* owner);
 
     // ------------------------------------------------------------ canvas and input
     Vec2 CanvasSize() const { return canvasSize_; }
@@ -215,6 +218,13 @@ private:
         std::function<bool()> handler;
     };
     std::vector<BackHandler> backHandlers_;
+    struct ActionHook {
+        const Component* owner;
+        std::function<void()> hook;
+    };
+    std::vector<ActionHook> actionHooks_;
+    int dispatchDepth_ = 0;
+    void RunActionEndHooks();
 };
 
 }  // namespace ui
