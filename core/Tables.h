@@ -43,6 +43,10 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
     } catch (const nrbf::FormatError&) {
         KeepDamaged(game, path);
         throw;
+    } catch (const std::bad_alloc&) {
+        // A table too big to read is as lost to the game as a damaged one.
+        KeepDamaged(game, path);
+        throw;
     }
 }
 

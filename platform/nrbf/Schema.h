@@ -20,7 +20,7 @@
 
 #include <array>
 #include <cstring>
-#include <deque>
+#include <unordered_map>
 #include <optional>
 #include <span>
 #include <string>
@@ -445,29 +445,29 @@ public:
 
     // For each member of a class in the file, the schema member of that name (-1: dropped).
     const std::vector<int>& Map(const void* schema, const std::vector<std::string>& names, std::uint32_t cls) {
-        for (const auto& m : maps_)
-            if (m.schema == schema && m.cls == cls) return m.map;
-        MapEntry e{schema, cls, {}};
-        for (const auto& fileName : g.classes[cls].memberNames) {
-            int found = -1;
-            for (std::size_t j = 0; j < names.size(); ++j)
-                if (names[j] == fileName) { found = static_cast<int>(j); break; }
-            e.map.push_back(found);
+        std::size_t si = 0;
+        while (si < schemas_.size() && schemas_[si] != schema) ++si;
+        if (si == schemas_.size()) schemas_.push_back(schema);
+        const std::uint64_t key = (static_cast<std::uint64_t>(si) << 32) | cls;
+        auto [it, isNew] = maps_.try_emplace(key);
+        if (isNew) {
+            for (const auto& fileName : g.classes[cls].memberNames) {
+                int found = -1;
+                for (std::size_t j = 0; j < names.size(); ++j)
+                    if (names[j] == fileName) { found = static_cast<int>(j); break; }
+                it->second.push_back(found);
+            }
         }
-        maps_.push_back(std::move(e));
-        return maps_.back().map;
+        return it->second;
     }
 
     const Object* ObjectOf(const Value& v) const { return v.kind == Value::Kind::Object ? &g.objects[v.index] : nullptr; }
 
 private:
-    struct MapEntry {
-        const void* schema;
-        std::uint32_t cls;
-        std::vector<int> map;
-    };
     std::uint64_t budget_;
-    std::deque<MapEntry> maps_;  // references to entries stay valid while nested records add more
+    std::vector<const void*> schemas_;
+    // Node-based: references to a map stay valid while nested records add more.
+    std::unordered_map<std::uint64_t, std::vector<int>> maps_;
 };
 
 inline const char* KindName(const Value& v) {
@@ -524,7 +524,9 @@ void ForEachElement(const Graph& g, const Object& o, F&& each) {
 template <class E>
 void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vector<E>& out, const Where& w) {
     c.Take(count, o.offset);
-    out.reserve(count);
+    // A run of nulls is one value for any length: records (which are never null) reserve
+    // only what the file can hold, not what it claims.
+    out.reserve(Record<E> ? std::min<std::uint32_t>(count, o.count) : count);
     std::uint32_t n = 0;
     if constexpr (PrimitiveField<E>) {
         if (o.kind != Object::Kind::PrimitiveArray || o.primitive != Primitive<E>::type)

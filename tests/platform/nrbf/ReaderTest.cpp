@@ -296,3 +296,24 @@ TEST(NrbfReader, SharedArraysCannotMultiplyPastTheBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NrbfReader, AClaimedCountCannotReserveMoreThanTheFileHolds) {
+    // An array of records claiming seven million elements with one run of nulls, padded so
+    // the element budget allows the claim: the read must fail on the null, not on memory.
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    b.U8(7).I32(1).U8(0).I32(1).I32(7000000).U8(4).Str("SongReleased").I32(2);
+    b.U8(14).I32(7000000);
+    b.String(3, std::string(450000, 'x'));
+    b.End();
+    try {
+        nrbf::DecodeArray<SongReleased>(b.bytes());
+        FAIL() << "no error";
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("is null"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// ReaderFuzz: libFuzzer target for the save-file codec. Any input must decode or fail with a
+// FormatError; a graph that decodes must write, read back and write again to the same bytes;
+// the game's typed table decoders must give the same tables from the input and from our
+// rewrite of it. Any other exception escapes, so libFuzzer reports it with the input.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/PlayerProfile.h"
+#include "core/SongData.h"
+#include "core/SongReleased.h"
+#include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/Graph.h"
+#include "platform/nrbf/Schema.h"
+
+namespace {
+
+[[noreturn]] void Finding(const std::string& what) {
+    std::fprintf(stderr, "reader_fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+// A typed table decoded and written back by our writer (a canonical form that compares NaNs
+// and shared texts exactly), or nullopt when the bytes are not such a table.
+template <class Decode, class Encode>
+std::optional<std::vector<std::uint8_t>> Typed(std::span<const std::uint8_t> bytes, const nrbf::ReadLimits& limits,
+                                               Decode decode, Encode encode) {
+    try {
+        return encode(decode(bytes, limits));
+    } catch (const nrbf::FormatError&) {
+        return std::nullopt;
+    }
+}
+
+template <class Decode, class Encode>
+void CheckTyped(const char* table, std::span<const std::uint8_t> input, std::span<const std::uint8_t> rewritten,
+                const nrbf::ReadLimits& limits, Decode decode, Encode encode) {
+    const auto fromInput = Typed(input, limits, decode, encode);
+    const auto fromRewrite = Typed(rewritten, limits, decode, encode);
+    if (fromInput.has_value() != fromRewrite.has_value())
+        Finding(std::string(table) + (fromInput ? " reads from the input but not from our rewrite of it"
+                                                : " reads from our rewrite but not from the input"));
+    if (fromInput && *fromInput != *fromRewrite) Finding(std::string(table) + " differs between the input and our rewrite");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> input(data, size);
+    std::vector<std::uint8_t> written;
+    try {
+        written = nrbf::Encode(nrbf::Decode(input));
+    } catch (const nrbf::FormatError&) {
+        return 0;  // the typed decoders start with the same Decode
+    }
+
+    // Our rewrite drops unreachable records, so it may be far smaller than the input while
+    // holding as many array elements: it must read under the budget the input was given.
+    nrbf::ReadLimits limits;
+    limits.maxElements = nrbf::ReadLimits{}.ElementBudget(size);
+    std::vector<std::uint8_t> again;
+    try {
+        again = nrbf::Encode(nrbf::Decode(written, limits));
+    } catch (const nrbf::FormatError& e) {
+        Finding(std::string("our own output does not read back: ") + e.what());
+    }
+    if (again != written) Finding("a graph read back from our own output writes other bytes");
+
+    CheckTyped(
+        "SongReleased[]", input, written, limits,
+        [](std::span<const std::uint8_t> b, const nrbf::ReadLimits& l) { return nrbf::DecodeArray<SongReleased>(b, l); },
+        [](const Array<SongReleased>& a) { return nrbf::EncodeArray(a); });
+    CheckTyped(
+        "List<SongData>", input, written, limits,
+        [](std::span<const std::uint8_t> b, const nrbf::ReadLimits& l) { return nrbf::DecodeList<SongData>(b, l); },
+        [](const List<SongData>& l) { return nrbf::EncodeList(l); });
+    CheckTyped(
+        "PlayerProfile", input, written, limits,
+        [](std::span<const std::uint8_t> b, const nrbf::ReadLimits& l) { return nrbf::DecodeRecord<PlayerProfile>(b, l); },
+        [](const PlayerProfile& p) { return nrbf::EncodeRecord(p); });
+    return 0;
+}
