@@ -155,6 +155,7 @@ ui::Node& Column(ui::Node& parent, const std::string& name, const std::string& k
     ui::Node& col = parent.AddChild(name);
     col.SetAnchors({0, 1}, {1, 1});
     col.SetPivot({0.5f, 1});
+    col.SetSizeDelta({0, 0});
     auto& lg = col.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
     lg.controlChildWidth = lg.forceExpandWidth = true;
     lg.spacing = theme::kSpace1;
@@ -190,8 +191,10 @@ DailystatManager& DailystatManager::Build(ui::Node& parent) {
     income.SetAnchoredPosition({0, -120});
     ui::Node& spending = Column(summary, "Spending", "Spending", "Spending");
     spending.SetAnchoredPosition({0, -640});
-    ui::Button& close = kit::PrimaryButton(summary, "Close", "Close", "Close");
-    close.node().Place({0.5f, 0}, {0, 64}, {888, theme::kPrimaryButton});
+    // On the card, not the summary: a day that fails leaves the waiting part up, and the
+    // player must still be able to close it.
+    ui::Button& close = kit::PrimaryButton(card, "Close", "Close", "Close");
+    close.node().Place({0.5f, 0}, {0, 48 + 64}, {888, theme::kPrimaryButton});
     close.onClick.AddListener([&overlay] { overlay.SetActive(false); });
 
     auto& m = host.Add<DailystatManager>();

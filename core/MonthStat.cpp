@@ -143,8 +143,10 @@ void MonthStatManager::OnDestroy() {
 MonthStatManager& MonthStatManager::Build(ui::Node& parent) {
     ui::Node& section = parent.AddChild("Statement");
     section.SetStretch(theme::kMargin, 0, theme::kMargin, theme::kSpace5);
-    kit::LocalLabel(section, "Title", "MonthlyStatement", "Monthly statement", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft)
-        .node().Place({0, 1}, {0, -40}, {984, 80}, {0, 0.5f});
+    ui::Text& title = kit::LocalLabel(section, "Title", "MonthlyStatement", "Monthly statement", theme::kTitle, theme::kText,
+                                      ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 1}, {0, -40}, {984, 80}, {0, 0.5f});
     ui::Node& view = kit::Fill(section, "List", 0, 0, 0, 110);
     auto& scroll = view.Add<ui::ScrollRect>();
     ui::Node& content = view.AddChild("Content");

@@ -148,6 +148,11 @@ void EnergyManager::SubtractEnergy(std::int32_t amount) {
     UpdateEnergyText();
 }
 
+void EnergyManager::SetEnergy(std::int32_t value) {
+    energy = value;
+    Changed();
+}
+
 void EnergyManager::AddEnergy(std::int32_t amount) {
     energy += amount;
     Changed();

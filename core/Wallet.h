@@ -62,6 +62,8 @@ public:
     ui::Text* energyText = nullptr;
 
     void SubtractEnergy(std::int32_t amount);
+    // Sets the energy without refreshing its text (the day refills it and shows it later).
+    void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t amount);
     void UpdateEnergyText();
     void FlashShort(float seconds = 1.0f);

@@ -63,3 +63,37 @@ void MenuManager::StartNewGame() {
     game().Prefs().Save();
     ui().LoadScene(scenes::kPhone);
 }
+
+#include <filesystem>
+
+#include "shell/StoreRegistry.h"
+
+void MenuManager::ClearAllDataFiles(Game& game) {
+    for (const auto& store : AllStores()) {
+        if (!store.clear) continue;
+        // One store that cannot clear must not keep the others from it.
+        try {
+            store.clear(game);
+        } catch (const std::exception& e) {
+            game.Logger().Error(std::string("Cannot clear ") + store.fileFormat + ": " + e.what());
+        }
+    }
+    const std::string slot = std::to_string(game.Slot());
+    game.Prefs().DeleteKey("SpotifyColor" + slot);
+    const std::string suffix = slot + ".dat";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code rm;
+        if (std::filesystem::remove(entry.path(), rm) && !rm) game.Logger().Info("Deleted file: " + name);
+        else game.Logger().Error("Cannot delete " + name + ": " + rm.message());
+    }
+}
+
+void MenuManager::ClearAllData(ui::Ui& ui) {
+    ClearAllDataFiles(ui.game());
+    ui.game().Logger().Info("All data of slot " + std::to_string(ui.game().Slot()) + " cleared");
+    ui.LoadScene(scenes::kMenu);
+}

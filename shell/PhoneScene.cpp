@@ -3,6 +3,9 @@
 #include "core/DailystatManager.h"
 #include "core/Kit.h"
 #include "core/MonthStat.h"
+#include "core/NotificationManager.h"
+#include "career/CreditManager.h"
+#include "sim/TimeManager.h"
 #include "core/Wallet.h"
 #include "sim/HypeRepManager.h"
 #include "core/Localization.h"
@@ -90,6 +93,9 @@ ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
     energy.energyText = values[1];
     auto& money = wallet.Add<MoneyManager>();
     money.moneyText = values[0];
+    // The day engine sits with the wallet and the credit, which it takes from its own object.
+    wallet.Add<CreditManager>();
+    wallet.Add<TimeManager>().timeText = &date;
     ui::Node& line = bar.AddChild("Line");
     line.Place({0.5f, 0}, {0, 0}, {1080, 2}, {0.5f, 0});
     line.SetAnchors({0, 0}, {1, 0});
@@ -133,6 +139,44 @@ void BuildTabBar(ui::Node& canvas, ScenesController& controller) {
     }
 }
 
+// The home page: hype and reputation, the newest notice, and the next-day button.
+void BuildHome(ui::Node& page, ui::Node& canvas) {
+    HypeRepManager::Build(page);
+
+    ui::Node& feed = page.AddChild("Notices");
+    feed.Place({0.5f, 1}, {0, -432}, {984, 160}, {0.5f, 1});
+    kit::Card(feed);
+    kit::Icon(feed, "Bell", "fa:bell", 56, theme::kAccent).node().Place({0, 0.5f}, {72, 0}, {56, 56});
+    ui::Text& last = kit::Label(feed, "LastNotifi", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+    last.wrap = false;
+    last.autoSize = true;
+    last.node().Place({0, 0.5f}, {136, 0}, {640, 80}, {0, 0.5f});
+    ui::Text& badge = kit::Label(feed, "AmountNotifis", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleRight);
+    badge.node().Place({1, 0.5f}, {-40, 0}, {160, 60}, {1, 0.5f});
+    auto& newest = feed.Add<NotificationManager>();
+    newest.LastNotifi = &last;
+    newest.AmountNotifis = &badge;
+    newest.timeManager = &canvas.At("StatusBar/Wallet").Require<TimeManager>();
+
+    // Every stored notice, oldest first, on its own panel.
+    ui::Node& list = kit::Panel(page, "AllNotices");
+    kit::LocalLabel(list, "Title", "Notifications", "Notifications", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft)
+        .node().Place({0, 1}, {theme::kMargin, -80}, {800, 80}, {0, 0.5f});
+    ui::Button& back = kit::IconButton(list, "Back", "fa:xmark", 96);
+    back.node().Place({1, 1}, {-theme::kMargin - 48, -80}, {96, 96});
+    back.onClick.AddListener([&list] { list.SetActive(false); });
+    ui::Text& all = kit::Label(list, "AllNotifis", "", theme::kBody, theme::kText, ui::TextAnchor::UpperLeft);
+    all.node().SetStretch(theme::kMargin, theme::kMargin, theme::kMargin, 180);
+    auto& full = list.Add<NotificationManager>();
+    full.AllNotifis = &all;
+    feed.Add<ui::Button>().onClick.AddListener([&list] { list.SetActive(true); });
+
+    ui::Button& next = kit::PrimaryButton(page, "NextDay", "NextDay", "Next day");
+    next.node().Place({0.5f, 0}, {0, theme::kSpace5 + theme::kPrimaryButton / 2}, {984, theme::kPrimaryButton});
+    TimeManager* engine = &canvas.At("StatusBar/Wallet").Require<TimeManager>();
+    next.onClick.AddListener([engine] { engine->NextDay(); });
+}
+
 ui::Node& BuildPhone(ui::Node& page) {
     ui::Node& phone = page.AddChild("Phone");
     phone.Place({0.5f, 0.5f}, {0, -75}, {900, 1400});
@@ -169,8 +213,6 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenesMenu.push_back(&page);
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
-    HypeRepManager::Build(*controller.scenesMenu[0]);
-    MonthStatManager::Build(*controller.scenesMenu[5]);
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
@@ -183,6 +225,8 @@ void BuildPhoneScene(ui::Node& root) {
 
     BuildStatusBar(base, controller);
     BuildTabBar(base, controller);
+    BuildHome(*controller.scenesMenu[0], base);
+    MonthStatManager::Build(*controller.scenesMenu[5]);
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
         try {

@@ -120,7 +120,7 @@ TEST(DaySummary, TourLossMovesToSpendingAndTheLedgerIsCleared) {
     f.d.Tick();
     EXPECT_EQ(f.Side("Income"), (std::vector<std::string>{"$0"}));
     EXPECT_EQ(f.Side("Spending"), (std::vector<std::string>{"-$0"}));
-    f.d.Press("Summary/Close");
+    f.d.Press("DaySummary/Card/Close");
     EXPECT_FALSE(f.d.Visible("DaySummary"));
 }
 

@@ -1,0 +1,54 @@
+// DistributorIndex: load, save, clear and the entries' fees and factors.
+#include "industry/DistributorIndex.h"
+
+void DistributorIndex::LoadData() {
+    try {
+        if (auto r = ReadRecord()) {
+            IndexDistributor = r->indexDistributor;
+            DateDistributor = r->dateDistributor;
+            return;
+        }
+    } catch (const nrbf::FormatError& e) {
+        game_.Logger().Error(std::string("Error loading distributor data: ") + e.what());
+    }
+    IndexDistributor = TextLiteral<"0">();
+    DateDistributor = DateTime::MinValue();
+}
+
+void DistributorIndex::SaveData() { WriteRecord(DistributorData(IndexDistributor, DateDistributor)); }
+
+void DistributorIndex::SetIndex(Text index) {
+    IndexDistributor = std::move(index);
+    SaveData();
+}
+
+void DistributorIndex::ClearDistributor() {
+    if (!FileExists()) {
+        game_.Logger().Warning("Distributor file not found.");
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::remove(GetFilePath(), ec) && !ec) {
+        game_.Logger().Info("Cleared Distributor");
+        IndexDistributor = TextLiteral<"0">();
+    } else {
+        game_.Logger().Error("Error clearing distributor data: " + ec.message());
+    }
+}
+
+std::int64_t DistributorIndex::YearlyFee(const Text& index) {
+    if (index == "1") return 50;
+    if (index == "2") return 90;  // the screen shows $80; the fee taken is 90
+    if (index == "3") return 130;
+    if (index == "4") return 200;
+    return 0;
+}
+
+float DistributorIndex::StreamFactor(const Text& index, bool labelSigned) {
+    if (labelSigned) return 1.0f;
+    if (index == "0") return 0.8f;
+    if (index == "1") return 0.92f;
+    if (index == "2") return 0.95f;
+    if (index == "3") return 0.98f;
+    return 1.0f;
+}

@@ -1,0 +1,29 @@
+// LabelDatabase: the slot's label offers and contract ("LabelData{0}.dat"), in table order.
+#pragma once
+
+#include "core/Tables.h"
+#include "industry/LabelData.h"
+
+class LabelDatabase : public tables::ArrayStore<LabelData> {
+public:
+    static constexpr const char* kFile = "LabelData{0}.dat";
+    // The not-found text is never written: a slot without labels is the normal case.
+    static constexpr tables::ArrayTexts kTexts{
+        "Label data file not found.", "Error loading Label data: ", "Error saving Label data: ",
+        "All Labels cleared from the database.", "Error clearing Labels from the database: "};
+
+    explicit LabelDatabase(Game& game) : ArrayStore(game, kFile, kTexts) {}
+
+    // The table; empty and silent without a file, empty with an error line when unreadable.
+    Array<LabelData> LoadLabels();
+    // True when the table was written.
+    bool SaveLabels(const Array<LabelData>& labels);
+    void ClearAllLabels() { Clear(); }
+    // Rewrites the table without every row of that name (also when none matched). An
+    // unreadable table is left as it is and nothing is removed.
+    void RemoveLabel(const Text& labelName);
+
+    // The contract in force: the first row whose Status is "signed", or null.
+    static const LabelData* FirstSigned(const Array<LabelData>& labels);
+    static LabelData* FirstSigned(Array<LabelData>& labels);
+};

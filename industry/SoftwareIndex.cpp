@@ -1,0 +1,49 @@
+// SoftwareIndex: load, save, clear and the entries' fees and bonuses.
+#include "industry/SoftwareIndex.h"
+
+void SoftwareIndex::LoadData() {
+    try {
+        if (auto r = ReadRecord()) {
+            IndexSoftware = r->indexSoftware;
+            DateSoftware = r->dateSoftware;
+            return;
+        }
+    } catch (const nrbf::FormatError& e) {
+        game_.Logger().Error(std::string("Error loading Software data: ") + e.what());
+    }
+    IndexSoftware = TextLiteral<"0">();
+    DateSoftware = DateTime::MinValue();
+}
+
+void SoftwareIndex::SaveData() { WriteRecord(SoftwareData(IndexSoftware, DateSoftware)); }
+
+void SoftwareIndex::SetIndex(Text index) {
+    IndexSoftware = std::move(index);
+    SaveData();
+}
+
+void SoftwareIndex::ClearSoftware() {
+    if (!FileExists()) {
+        game_.Logger().Warning("Software file not found.");
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::remove(GetFilePath(), ec) && !ec) {
+        game_.Logger().Info("Cleared Software");
+        IndexSoftware = TextLiteral<"0">();
+    } else {
+        game_.Logger().Error("Error clearing Software data: " + ec.message());
+    }
+}
+
+std::int64_t SoftwareIndex::YearlyFee(const Text& index) {
+    if (index == "1") return 200;
+    if (index == "2") return 300;
+    return 0;
+}
+
+float SoftwareIndex::RatingBonus(const Text& index) {
+    if (index == "1") return 0.2f;
+    if (index == "2") return 0.3f;
+    return 0.0f;
+}

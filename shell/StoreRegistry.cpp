@@ -1,0 +1,67 @@
+// StoreRegistry: every save table of a slot.
+#include "shell/StoreRegistry.h"
+
+#include "career/CreditDB.h"
+#include "career/JobDB.h"
+#include "career/WikiDB.h"
+#include "core/DailyStatDB.h"
+#include "core/MonthStat.h"
+#include "core/NotificationData.h"
+#include "core/PlayerData.h"
+#include "core/PlayerProfileDB.h"
+#include "core/ReleasesDatabase.h"
+#include "core/SaveUpgradeData.h"
+#include "core/SongDataManager.h"
+#include "core/TourDatabase.h"
+#include "industry/ArtistsDatabase.h"
+#include "industry/DistributorIndex.h"
+#include "industry/FeatRequestDatabase.h"
+#include "industry/LabelDatabase.h"
+#include "industry/SoftwareIndex.h"
+#include "platform/Game.h"
+#include "releases/AlbumDataManager.h"
+#include "sim/AudienceTables.h"
+
+const std::vector<StoreEntry>& AllStores() {
+    static const std::vector<StoreEntry> stores{
+        {ReleasesDatabase::kFile, [](Game& g) { g.Get<ReleasesDatabase>().ClearAllSongs(); },
+         [](Game& g) { auto& s = g.Get<ReleasesDatabase>(); s.SaveSongs(s.LoadSongs()); }},
+        {SongDataManager::kFile, [](Game& g) { g.Get<SongDataManager>().ClearAllSongs(); },
+         [](Game& g) { auto& s = g.Get<SongDataManager>(); s.LoadSongsFromFile(); s.SaveSongsToFile(); }},
+        {PlayerProfileDB::kFile, [](Game& g) { g.Get<PlayerProfileDB>().DeleteData(); },
+         [](Game& g) { auto& s = g.Get<PlayerProfileDB>(); s.Load(); s.Save(); }},
+        {SaveLoadManager::kFile, nullptr,
+         [](Game& g) { auto& s = g.Get<SaveLoadManager>(); s.Save(s.Load().value_or(PlayerData{})); }},
+        {SaveUpgradeData::kFile, [](Game& g) { g.Get<SaveUpgradeData>().DeleteData(); },
+         [](Game& g) { auto& s = g.Get<SaveUpgradeData>(); s.Load(); s.Save(); }},
+        {DailyStatDB::kFile, [](Game& g) { g.Get<DailyStatDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<DailyStatDB>(); s.Load(); s.Save(); }},
+        {MonthStatDB::kFile, [](Game& g) { g.Get<MonthStatDB>().Clear(); },
+         [](Game& g) { auto& s = g.Get<MonthStatDB>(); s.Save(s.Load()); }},
+        {NotificationDatabase::kFile, [](Game& g) { g.Get<NotificationDatabase>().ClearNotifications(); },
+         [](Game& g) { auto& s = g.Get<NotificationDatabase>(); s.Save(s.Load()); }},
+        {TourDatabase::kFile, [](Game& g) { g.Get<TourDatabase>().ClearAlltours(); },
+         [](Game& g) { auto& s = g.Get<TourDatabase>(); s.Savetours(s.Loadtours()); }},
+        {HypeRepDatabase::kFile, [](Game& g) { g.Get<HypeRepDatabase>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<HypeRepDatabase>(); s.Load(); s.SaveData(); }},
+        {SpotifyListenersDB::kFile, [](Game& g) { g.Get<SpotifyListenersDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<SpotifyListenersDB>(); s.Load(); s.Save(); }},
+        {SpotifyStatsDB::kFile, [](Game& g) { g.Get<SpotifyStatsDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<SpotifyStatsDB>(); s.Load(); s.Save(); }},
+        {FansDatabase::kFile, [](Game& g) { g.Get<FansDatabase>().ClearFans(); },
+         [](Game& g) { auto& s = g.Get<FansDatabase>(); s.LoadData(); s.SaveData(); }},
+        {AlbumDataManager::kFile, [](Game& g) { g.Get<AlbumDataManager>().ClearAllAlbums(); },
+         [](Game& g) { auto& s = g.Get<AlbumDataManager>(); s.Save(s.Load()); }},
+        {ArtistsDatabase::kFile, [](Game& g) { g.Get<ArtistsDatabase>().ClearAllArtists(); },
+         [](Game& g) { auto& s = g.Get<ArtistsDatabase>(); s.SaveArtists(s.LoadArtists()); }},
+        {FeatRequestDatabase::kFile, nullptr,
+         [](Game& g) { auto& s = g.Get<FeatRequestDatabase>(); s.SaveFeatRequests(s.LoadFeatRequests()); }},
+        {LabelDatabase::kFile, nullptr, [](Game& g) { auto& s = g.Get<LabelDatabase>(); s.SaveLabels(s.LoadLabels()); }},
+        {DistributorIndex::kFile, nullptr, [](Game& g) { auto& s = g.Get<DistributorIndex>(); s.LoadData(); s.SaveData(); }},
+        {SoftwareIndex::kFile, nullptr, [](Game& g) { auto& s = g.Get<SoftwareIndex>(); s.LoadData(); s.SaveData(); }},
+        {WikiDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<WikiDB>(); s.Load(); s.Save(); }},
+        {CreditDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<CreditDB>(); s.Load(); s.Save(); }},
+        {JobDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<JobDB>(); s.Load(); s.Save(); }},
+    };
+    return stores;
+}

@@ -1,0 +1,460 @@
+// TimeManager: the day engine — its driver, the date, the order of the day and the
+// household steps (energy, job, date, birthday, month start, taxes, credit, fees).
+//
+// Sections: driver - date - difficulty tables - the order of the day - household steps -
+// the steps of the release, promotion, industry, beats and career features.
+#include "sim/TimeManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "career/CreditDB.h"
+#include "career/CreditManager.h"
+#include "career/JobDB.h"
+#include "core/DailyStatDB.h"
+#include "core/DailystatManager.h"
+#include "core/Localization.h"
+#include "core/MonthStat.h"
+#include "core/NotificationManager.h"
+#include "core/PlayerProfileDB.h"
+#include "core/ReleasesDatabase.h"
+#include "core/ScenesController.h"
+#include "core/Wallet.h"
+#include "industry/ArtistsDatabase.h"
+#include "industry/DistributorIndex.h"
+#include "industry/LabelDatabase.h"
+#include "industry/SoftwareIndex.h"
+#include "platform/Format.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
+#include "releases/AlbumDataManager.h"
+#include "shell/Ads.h"
+#include "sim/AudienceTables.h"
+#include "sim/DaySteps.h"
+#include "sim/HypeRepManager.h"
+
+namespace {
+
+const std::map<std::string, std::array<const char*, 7>>& ShortDayNames() {
+    static const std::map<std::string, std::array<const char*, 7>> names{
+        {"en", {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
+        {"ru", {"· Вс", "· Пн", "· Вт", "· Ср", "· Чт", "· Пт", "· Сб"}},
+        {"pt", {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"}},
+        {"es", {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"}},
+    };
+    return names;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- driver
+
+void TimeManager::NextDay() {
+    auto& s = game().Get<Statics>();
+    s.end = 0;
+    auto& prefs = game().Prefs();
+    const DateTime tomorrow = currentDate.AddDays(1);
+    if (tomorrow.Month() == 1 && tomorrow.Day() == 1 && prefs.GetInt("NewYearAwards", 0) == 0) {
+        prefs.SetInt("YearAwards", currentDate.Year());
+        NextSceneManager::SceneMusicAwards(game(), 1);
+    }
+    DailystatManager::OnOffScene(game(), 0);
+    StartSequence(DaySequence());
+}
+
+ui::Sequence TimeManager::DaySequence() {
+    co_await ui::NextFrame();
+    Game& g = game();
+    DailystatManager::OnOffScene(g, 0);
+    OnButtonClick();
+    g.Get<Statics>().end = 1;
+    DailystatManager::OnOffScene(g, 1);
+    if (g.Prefs().GetInt("NewYearAwards", 0) == 1) g.Prefs().SetInt("NewYearAwards", 0);
+    AdsManager::ShowInterstitialAD(g);
+}
+
+// ---------------------------------------------------------------- date
+
+DateTime TimeManager::FirstStartDate() {
+    DateTime d(2023, 1, 1);
+    while (d.GetDayOfWeek() != DayOfWeek::Sunday) d = d.AddDays(1);
+    return d;
+}
+
+void TimeManager::OnEnable() {
+    auto& profile = game().Get<PlayerProfileDB>();
+    profile.Load();
+    game().Logger().Info(Fmt("FailureStatus = {0} / FailureLevel = {1}", std::to_string(profile.FailureStatus),
+                             std::to_string(profile.FailureLevel)));
+    currentDate = profile.Date;
+    UpdateTime();
+    auto& s = game().Get<Statics>();
+    s.LoadedSongs = Array<SongReleased>();
+    s.LoadedAlbums = Array<AlbumData>();
+    energyManager = node().Get<EnergyManager>();
+    moneyManager = node().Get<MoneyManager>();
+    creditManager = node().Get<CreditManager>();
+    if (currentDate == DateTime::MinValue()) {
+        currentDate = FirstStartDate();
+        startDate = currentDate;
+        UpdateTime();
+    }
+    s.currentDateStat = currentDate;
+    LoadSlotStores();
+}
+
+void TimeManager::LoadSlotStores() {
+    // The day reads these from memory: they must be this slot's, not the last slot's.
+    game().Get<JobDB>().Load();
+    game().Get<CreditDB>().Load();
+    game().Get<DistributorIndex>().LoadData();
+    game().Get<SoftwareIndex>().LoadData();
+    storesSlot_ = game().Slot();
+}
+
+void TimeManager::UpdateTime() {
+    if (timeText) timeText->SetText(FormatDate(currentDate, game().Get<LocalizationLoader::State>().LocalizationStatus));
+}
+
+std::string TimeManager::FormatDate(DateTime date, const std::string& code) {
+    const auto& names = ShortDayNames();
+    auto it = names.find(code);
+    if (it == names.end()) return date.ToString("dd.MM.yyyy dddd");
+    return date.ToString("dd.MM.yyyy") + " " + it->second[static_cast<std::size_t>(date.GetDayOfWeek())];
+}
+
+void TimeManager::SaveData() {
+    auto& profile = game().Get<PlayerProfileDB>();
+    profile.Date = currentDate;
+    profile.Save();
+}
+
+void TimeManager::LoadData() {
+    auto& profile = game().Get<PlayerProfileDB>();
+    profile.Load();
+    currentDate = profile.Date;
+}
+
+void TimeManager::ResetDataTime() {
+    currentDate = FirstStartDate();
+    SaveData();
+    UpdateTime();
+}
+
+void TimeManager::ClearAllReleases() {
+    Game& g = game();
+    g.Get<ReleasesDatabase>().ClearAllSongs();
+    g.Get<SpotifyListenersDB>().ClearData();
+    g.Get<AlbumDataManager>().ClearAllAlbums();
+    day_steps::ClearCharts(g);
+    g.Get<NotificationDatabase>().ClearNotifications();
+}
+
+void TimeManager::ClearAllArtists() { game().Get<ArtistsDatabase>().ClearAllArtists(); }
+
+void TimeManager::DeleteSave() { day_steps::WipeSlot(ui()); }
+
+// ---------------------------------------------------------------- difficulty tables
+
+void TimeManager::LoadIncomeComplexity(Game& game) {
+    auto& s = game.Get<Statics>();
+    const int level = game.Get<PlayerProfileDB>().LevelComplexity;
+    // Normal is installed explicitly: a Normal slot played after an Easy or Hard one in the
+    // same run must not keep that slot's rates.
+    if (level == -1) {
+        s.IncomePlatforms = {0.0036f, 0.0067f, 0.0039f, 0.0023f};
+        s.IncomeYT = {0.0021f, 0.0031f, 0.0044f};
+    } else if (level == 1) {
+        s.IncomePlatforms = {0.0026f, 0.0049f, 0.0029f, 0.0017f};
+        s.IncomeYT = {0.0016f, 0.0024f, 0.0034f};
+    } else if (level == 0) {
+        s.IncomePlatforms = {0.0032f, 0.0059f, 0.0035f, 0.0021f};
+        s.IncomeYT = {0.0019f, 0.0028f, 0.0039f};
+    }
+}
+
+void TimeManager::LoadTaxesComplexity(Game& game) {
+    auto& s = game.Get<Statics>();
+    const int level = game.Get<PlayerProfileDB>().LevelComplexity;
+    if (level == -1) s.TaxesIncome = {0.20f, 0.18f, 0.15f, 0.12f, 0.08f};
+    else if (level == 1) s.TaxesIncome = {0.30f, 0.26f, 0.22f, 0.18f, 0.12f};
+    else if (level == 0) s.TaxesIncome = {0.24f, 0.21f, 0.18f, 0.14f, 0.10f};
+}
+
+// ---------------------------------------------------------------- the order of the day
+
+void TimeManager::OnButtonClick() {
+    Game& g = game();
+    auto& s = g.Get<Statics>();
+    dayTrace.clear();
+    day = DayValues{};
+    if (storesSlot_ != g.Slot()) LoadSlotStores();
+
+    Step("start");
+    s.end = 0;
+    g.Get<DailyStatDB>().Load();
+    g.Get<PlayerProfileDB>().Load();
+
+    Step("energy");
+    RefillEnergy();
+
+    Step("hype and reputation");
+    auto& hr = g.Get<HypeRepDatabase>();
+    hr.Load();
+    const float hype = hr.HypeAmount, rep = hr.RepAmount;
+    HypeRepManager::CheckRep(g, rep);
+
+    Step("job and date");
+    JobAndDate();
+
+    Step("new year");
+    NewYear();
+
+    Step("month start");
+    MonthStart();
+
+    Step("credit");
+    Credit();
+
+    Step("subscriptions");
+    Subscriptions();
+
+    Step("listeners");
+    day_steps::InitializeListeners(g);
+
+    Step("releases");
+    const bool releasePass = day_steps::Releases(*this, hype, rep);
+    if (releasePass) {
+        Step("charts and listeners");
+        day_steps::AfterReleasePass(*this, rep);
+        Step("albums");
+        day_steps::Albums(*this);
+    }
+
+    Step("videos");
+    day_steps::Videos(*this, rep);
+    Step("posts");
+    day_steps::Posts(*this, rep);
+    Step("tours");
+    day_steps::Tours(*this);
+    Step("feat requests");
+    day_steps::FeatRequests(*this);
+    NotificationManager::DelOldNotifi(g);
+    NotificationManager::UpdateLastNotifi(g);
+    Step("labels");
+    day_steps::Labels(*this);
+    Step("beats");
+    day_steps::Beats(*this, rep);
+    Step("marketplace");
+    day_steps::Marketplace(*this);
+    Step("events and label offers");
+    day_steps::EventsAndOffers(*this);
+
+    Step("ledger and statement");
+    auto& ledger = g.Get<DailyStatDB>();
+    ledger.Save();
+    day_steps::FailureFanLoss(g);
+    ledger.SaveStatDay(day.streamIncome, day.videoIncome, day.jobPay, day.beatIncome, day.merchIncome, day.tourIncome,
+                       day.vehicleCost);
+    MonthStatManager::MonthStat(g, currentDate);
+
+    Step("hype drift");
+    HypeRepManager::RandomHypeRep(g, day.concert ? 1 : 0);
+    HypeRepManager::UpdateHypeAndRep(g);
+    day_steps::UpdateEventsText(g);
+
+    Step("requests cleared");
+    const std::string slot = std::to_string(g.Slot());
+    g.Prefs().DeleteKey("FeatRequest" + slot);
+    g.Prefs().DeleteKey("AlbumRequest" + slot);
+
+    s.end = 1;
+    Step("end");
+}
+
+// ---------------------------------------------------------------- household steps
+
+void TimeManager::RefillEnergy() {
+    if (!energyManager) return;
+    auto& profile = game().Get<PlayerProfileDB>();
+    if (energyManager->energy <= profile.EnergySystem) {
+        std::int32_t e = profile.EnergySystem;
+        if (profile.EnergyBonusFood != 0) e += profile.EnergyBonusFood;
+        energyManager->SetEnergy(e);
+    }
+}
+
+void TimeManager::JobAndDate() {
+    Game& g = game();
+    auto& job = g.Get<JobDB>();
+    g.Logger().Info("JobDB.income = " + std::to_string(job.Income));
+    if (job.Income < 1 || job.Income > 40) {
+        job.Income = 0;
+        job.EnergyCost = 0;
+        job.IndexButton = -1;
+        job.WorkDays = 0;
+        job.Save();
+        currentDate = currentDate.AddDays(1);
+        day.jobPay = 0;
+    } else {
+        currentDate = currentDate.AddDays(1);
+        if (energyManager) energyManager->SubtractEnergy(job.EnergyCost);
+        if (moneyManager) moneyManager->AddMoney(job.Income);
+        day.jobPay = job.Income;
+    }
+    UpdateTime();
+    if (energyManager) energyManager->UpdateEnergyText();
+    SaveData();
+    g.Get<Statics>().currentDateStat = currentDate;
+}
+
+void TimeManager::NewYear() {
+    if (currentDate.Month() != 1 || currentDate.Day() != 1) return;
+    auto& profile = game().Get<PlayerProfileDB>();
+    game().Logger().Info("Year before: " + std::to_string(profile.Age));
+    ++profile.Age;
+    game().Logger().Info("Year after: " + std::to_string(profile.Age));
+}
+
+std::int32_t TimeManager::FoodBonus(std::int32_t food, std::int32_t current) {
+    if (food <= 100) return 0;
+    switch (food) {
+        case 190: return 3;
+        case 350: return 6;
+        case 700: return 9;
+        case 3000: return 12;
+        case 7000: return 15;
+        default: return current;
+    }
+}
+
+void TimeManager::MonthStart() {
+    day.vehicleCost = 0;
+    if (currentDate.Day() != 1) return;
+    Game& g = game();
+    auto& profile = g.Get<PlayerProfileDB>();
+    auto& ledger = g.Get<DailyStatDB>();
+    g.Logger().Info("Day is 1. Spending money...");
+    const std::int64_t food = profile.Costs[1];
+    const std::int64_t housing = profile.Costs[0];
+    if (moneyManager) {
+        moneyManager->SpendMoney4(food);
+        moneyManager->SpendMoney4(housing);
+    }
+    profile.EnergyBonusFood = FoodBonus(profile.Costs[1], profile.EnergyBonusFood);
+    if (profile.Costs[2] != 0) {
+        if (moneyManager) moneyManager->SpendMoney4(profile.Costs[2]);
+        day.vehicleCost = profile.Costs[2];
+    }
+    CalculateTaxes();
+    ledger.Food += food;
+    ledger.RealEstate += housing;
+    if (moneyManager) moneyManager->UpdateMoneyText();
+
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    const auto& m = profile.Merchs;
+    const std::int64_t income = CalculateMerch(fans.FansAmount, m[0], m[1], m[2], m[3], m[4]);
+    const std::int64_t costs = CalculateMerchCosts(m[0], m[1], m[2], m[3], m[4]);
+    if (moneyManager) {
+        moneyManager->AddMoney(income);
+        moneyManager->SpendMoney3(costs);
+    }
+    ledger.MerchSpend += costs;
+    g.Logger().Info("IncomeMerch: " + std::to_string(income) + " / CostsMerch: " + std::to_string(costs));
+    day.merchIncome = income;
+    profile.Save();
+}
+
+void TimeManager::CalculateTaxes() {
+    Game& g = game();
+    const std::string key = currentDate.AddMonths(-1).ToString("yyyy-MM");
+    const auto table = g.Get<MonthStatDB>().Load();
+    auto it = std::find_if(table.begin(), table.end(), [&](const MonthStat& m) { return m.Time == key; });
+    if (it == table.end()) return;
+    LoadTaxesComplexity(g);
+    const auto& rates = g.Get<Statics>().TaxesIncome;
+    const std::int64_t income = it->Income;
+    int bracket = -1;
+    if (income >= 50000) bracket = 0;
+    else if (income >= 25000) bracket = 1;
+    else if (income >= 10000) bracket = 2;
+    else if (income >= 3000) bracket = 3;
+    else if (income >= 750) bracket = 4;
+    if (bracket < 0) return;
+    const auto tax = static_cast<std::int64_t>(std::floor(rates[static_cast<std::size_t>(bracket)] * static_cast<float>(income)));
+    if (moneyManager) moneyManager->SpendMoney4(tax);
+    g.Get<DailyStatDB>().Taxes += tax;
+}
+
+void TimeManager::Credit() {
+    if (!creditManager) return;
+    Game& g = game();
+    auto& credit = g.Get<CreditDB>();
+    if (credit.creditStatus == -1) return;
+    remainingDaysCredit = (credit.creditDate - currentDate).Days();
+    if (remainingDaysCredit >= 0) return;
+    g.Logger().Info("Credit overdue. Automatically deducting money.");
+    const std::int64_t amount = CreditManager::RepayCredit(credit.creditStatus);
+    if (moneyManager) moneyManager->SpendMoney4(amount);
+    credit.creditDate = DateTime::MinValue();
+    credit.creditStatus = -1;
+    credit.Save();
+    auto& ledger = g.Get<DailyStatDB>();
+    ledger.OtherSpend += amount;
+    ledger.Save();
+}
+
+void TimeManager::Subscriptions() {
+    Game& g = game();
+    auto charge = [&](std::int64_t fee, DateTime& due, auto save) {
+        const int remaining = (due - currentDate).Days();
+        g.Logger().Info("remainingDays:" + std::to_string(remaining));
+        if (remaining > 0) return;
+        if (moneyManager) moneyManager->SpendMoney3(fee);
+        g.Get<DailyStatDB>().Subscriptions += fee;
+        due = currentDate.AddMonths(12);
+        save();
+    };
+    auto& dist = g.Get<DistributorIndex>();
+    const std::int64_t distFee = DistributorIndex::YearlyFee(dist.IndexDistributor);
+    if (distFee > 0) charge(distFee, dist.DateDistributor, [&] { dist.SaveData(); });
+    auto& soft = g.Get<SoftwareIndex>();
+    const std::int64_t softFee = SoftwareIndex::YearlyFee(soft.IndexSoftware);
+    if (softFee > 0) {
+        g.Logger().Info("SoftDate = " + soft.DateSoftware.ToString());
+        charge(softFee, soft.DateSoftware, [&] { soft.SaveData(); });
+    }
+}
+
+std::int64_t TimeManager::CalculateMerch(std::int64_t fans, int p1, int p2, int p3, int p4, int p5) {
+    struct Line {
+        float fullFans, fullIncome;
+        std::int64_t minimum;
+    };
+    static constexpr Line kLines[5] = {{750000, 13000, 20}, {1500000, 21000, 45}, {3000000, 32000, 80},
+                                       {6000000, 44000, 160}, {13000000, 77000, 270}};
+    const int points[5] = {p1, p2, p3, p4, p5};
+    std::int64_t total = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (points[i] != 1) continue;
+        const float share = std::min(static_cast<float>(fans) / kLines[i].fullFans, 1.0f);
+        total += std::max(static_cast<std::int64_t>(std::ceil(share * kLines[i].fullIncome)), kLines[i].minimum);
+    }
+    return total;
+}
+
+std::int32_t TimeManager::CalculateMerchCosts(int p1, int p2, int p3, int p4, int p5) {
+    static constexpr std::int32_t kCosts[5] = {7500, 11500, 17000, 23000, 38000};
+    const int points[5] = {p1, p2, p3, p4, p5};
+    std::int32_t total = 0;
+    for (int i = 0; i < 5; ++i)
+        if (points[i] == 1) total += kCosts[i];
+    return total;
+}
+
+float TimeManager::CalculateDistributor(Game& game) {
+    const auto labels = game.Get<LabelDatabase>().LoadLabels();
+    return DistributorIndex::StreamFactor(game.Get<DistributorIndex>().IndexDistributor, LabelDatabase::FirstSigned(labels) != nullptr);
+}

@@ -1,0 +1,285 @@
+// The day engine: the order of the day, the date, and the household steps.
+#include <gtest/gtest.h>
+
+#include "career/CreditDB.h"
+#include "career/JobDB.h"
+#include "core/DailyStatDB.h"
+#include "core/MonthStat.h"
+#include "core/PlayerData.h"
+#include "core/PlayerProfileDB.h"
+#include "core/ScenesController.h"
+#include "core/Wallet.h"
+#include "industry/DistributorIndex.h"
+#include "industry/SoftwareIndex.h"
+#include "platform/ui/Ui.h"
+#include "shell/Scenes.h"
+#include "sim/AudienceTables.h"
+#include "sim/TimeManager.h"
+#include "support/TestGame.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+// A slot played in the phone scene; each day's hype drift is scripted.
+struct DayFixture {
+    TestGame t;
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+    explicit DayFixture(std::function<void(Game&)> seed = nullptr) {
+        auto& p = t.game().Get<PlayerProfileDB>();
+        p.Save();  // the slot holds a game
+        if (seed) seed(t.game());
+        scenes::StartGame(u, 1);
+        d.Tick(2);
+    }
+    TimeManager& Engine() { return d.Node("Wallet").Require<TimeManager>(); }
+    MoneyManager& Money() { return d.Node("Wallet").Require<MoneyManager>(); }
+    EnergyManager& Energy() { return d.Node("Wallet").Require<EnergyManager>(); }
+    // Presses the next-day button and lets the day run.
+    void Day(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            t.random().Float(0.99f).Float(1.0f);  // the hype and reputation drift of the day
+            if (d.Visible("DaySummary")) d.Press("DaySummary/Card/Close");  // the last day's summary first
+            d.Press("NextDay");
+            d.Tick(2);
+        }
+    }
+};
+
+TEST(DayEngine, TheOrderOfTheDay) {
+    DayFixture f;
+    f.Day();
+    EXPECT_EQ(f.Engine().dayTrace,
+              (std::vector<std::string>{"start", "energy", "hype and reputation", "job and date", "new year", "month start",
+                                        "credit", "subscriptions", "listeners", "releases", "videos", "posts", "tours",
+                                        "feat requests", "labels", "beats", "marketplace", "events and label offers",
+                                        "ledger and statement", "hype drift", "requests cleared", "end"}));
+    EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 1);
+    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Not Saved Releases"));
+    EXPECT_TRUE(f.d.Visible("Summary"));
+}
+
+TEST(DayEngine, ANewSlotStartsOnASundayAndTheFirstDayIsMonday) {
+    DayFixture f;
+    EXPECT_EQ(f.d.Text("DateText"), "01.01.2023 Sunday");
+    EXPECT_EQ(TimeManager::FormatDate(DateTime(2023, 1, 5), "en"), "05.01.2023 Thursday");
+    EXPECT_EQ(TimeManager::FormatDate(DateTime(2023, 1, 5), "de"), "05.01.2023 Thursday");
+    EXPECT_EQ(TimeManager::FormatDate(DateTime(2023, 1, 5), "ru"), "05.01.2023 · Чт");
+    f.Day();
+    EXPECT_EQ(f.d.Text("DateText"), "02.01.2023 Monday");
+    auto& p = f.t.game().Get<PlayerProfileDB>();
+    p.Load();
+    EXPECT_EQ(p.Date, DateTime(2023, 1, 2));
+    // The preferences of the slot's requests are gone after a day.
+    f.t.game().Prefs().SetInt("FeatRequest1", 1);
+    f.t.game().Prefs().SetInt("AlbumRequest1", 1);
+    f.Day();
+    EXPECT_FALSE(f.t.game().Prefs().HasKey("FeatRequest1"));
+    EXPECT_FALSE(f.t.game().Prefs().HasKey("AlbumRequest1"));
+}
+
+TEST(DayEngine, NewYearOpensTheAwardsAgesTheArtistAndChargesTheMonth) {
+    DayFixture f([](Game& g) {
+        auto& p = g.Get<PlayerProfileDB>();
+        p.Date = DateTime(2024, 12, 31);
+        p.Age = 20;
+        p.Costs = {200, 190, 80};
+        p.Save();
+        g.Get<SaveLoadManager>().Save(PlayerData{1000, 50, 0});
+    });
+    f.Day();
+    EXPECT_EQ(f.t.game().Prefs().GetInt("YearAwards"), 2024);
+    EXPECT_TRUE(f.t.game().Get<ScenesController::Statics>().scenesSt[45]->ActiveSelf());
+    auto& p = f.t.game().Get<PlayerProfileDB>();
+    p.Load();
+    EXPECT_EQ(p.Date, DateTime(2025, 1, 1));
+    EXPECT_EQ(p.Age, 21);
+    EXPECT_EQ(p.EnergyBonusFood, 3);  // the food plan of 190
+    EXPECT_EQ(f.Money().money, 1000 - 200 - 190 - 80);
+    // The month's costs were booked before the summary cleared the ledger.
+    auto table = f.t.game().Get<MonthStatDB>().Load();
+    ASSERT_EQ(table.Length(), 1u);
+    EXPECT_EQ(table[0].Time, "2025-01");
+    EXPECT_EQ(table[0].Costs, 470);
+}
+
+TEST(DayEngine, TheEveOfANewYearAfterTheCeremonyOpensNothing) {
+    DayFixture f([](Game& g) {
+        auto& p = g.Get<PlayerProfileDB>();
+        p.Date = DateTime(2024, 12, 31);
+        p.Save();
+        g.Prefs().SetInt("NewYearAwards", 1);
+    });
+    f.Day();
+    EXPECT_FALSE(f.t.game().Get<ScenesController::Statics>().scenesSt[45]->ActiveSelf());
+    EXPECT_EQ(f.t.game().Prefs().GetInt("NewYearAwards", 0), 0);  // cleared by the end of the day
+}
+
+TEST(DayEngine, MonthStartTaxesOnLastMonthsIncome) {
+    DayFixture f([](Game& g) {
+        auto& p = g.Get<PlayerProfileDB>();
+        p.Date = DateTime(2024, 3, 31);
+        p.Costs = {0, 0, 0};
+        p.Save();
+        MonthStat march(Text("2024-03"));
+        march.Income = 49999;
+        g.Get<MonthStatDB>().Save({march});
+        g.Get<SaveLoadManager>().Save(PlayerData{20000, 100, 0});
+    });
+    f.Day();
+    EXPECT_EQ(f.Money().money, 20000 - 10499);  // floor(0.21 x 49999) on Normal
+    auto table = f.t.game().Get<MonthStatDB>().Load();
+    ASSERT_EQ(table.Length(), 2u);
+    EXPECT_EQ(table[0].Finished, 1);
+    EXPECT_EQ(table[1].Costs, 10499);
+}
+
+TEST(DayEngine, AFailingStepEndsTheDayWithWhatWasSavedKept) {
+    DayFixture f([](Game& g) {
+        auto& p = g.Get<PlayerProfileDB>();
+        p.Date = DateTime(2024, 5, 31);
+        p.Save();
+    });
+    // The listener table is damaged: the listener step, after the date moved, fails.
+    f.t.WriteFile("SpotifyListenerData1.dat", {0, 1, 2, 3, 4});
+    f.Day();
+    EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Sequence of"));
+    EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 0);
+    EXPECT_FALSE(f.d.Visible("Summary"));
+    auto& p = f.t.game().Get<PlayerProfileDB>();
+    p.Load();
+    EXPECT_EQ(p.Date, DateTime(2024, 6, 1));  // the date had moved on and stays moved
+    EXPECT_EQ(f.Engine().dayTrace.back(), "listeners");
+    // The next press runs a day normally once the table is readable again.
+    std::filesystem::remove(f.t.dir() / "SpotifyListenerData1.dat");
+    f.Day();
+    EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 1);
+}
+
+TEST(HouseholdSteps, Examples) {
+    // Energy refill.
+    {
+        DayFixture f([](Game& g) {
+            auto& p = g.Get<PlayerProfileDB>();
+            p.EnergyBonusFood = 6;
+            p.Save();
+            g.Get<SaveLoadManager>().Save(PlayerData{0, 60, 0});
+        });
+        f.Day();
+        EXPECT_EQ(f.Energy().energy, 106);
+        f.Energy().SetEnergy(120);
+        f.Day();
+        EXPECT_EQ(f.Energy().energy, 120);
+    }
+    // The job: 41 is no job, 40 pays 40.
+    for (const auto& [income, paid, index] : {std::tuple{41, 0, -1}, std::tuple{40, 40, 2}}) {
+        DayFixture f([income = income](Game& g) {
+            auto& job = g.Get<JobDB>();
+            job.Income = income;
+            job.EnergyCost = 10;
+            job.IndexButton = 2;
+            job.Save();
+        });
+        f.Day();
+        EXPECT_EQ(f.Money().money, paid) << income;
+        EXPECT_EQ(f.t.game().Get<JobDB>().IndexButton, index) << income;
+    }
+}
+
+TEST(HouseholdSteps, RulesAsTables) {
+    struct Tax {
+        std::int64_t income;
+        std::int64_t tax;
+    };
+    EXPECT_EQ(TimeManager::FoodBonus(250, 7), 7);
+    EXPECT_EQ(TimeManager::FoodBonus(100, 7), 0);
+    EXPECT_EQ(TimeManager::FoodBonus(7000, 0), 15);
+    EXPECT_EQ(TimeManager::CalculateMerch(0, 1, 0, 0, 0, 0), 20);
+    EXPECT_EQ(TimeManager::CalculateMerch(1500000, 1, 0, 0, 0, 0), 13000);
+    EXPECT_EQ(TimeManager::CalculateMerch(375000, 1, 1, 0, 0, 0), 6500 + 5250);
+    EXPECT_EQ(TimeManager::CalculateMerchCosts(1, 0, 0, 0, 1), 7500 + 38000);
+    for (const auto& c : {Tax{49999, 10499}, Tax{749, 0}, Tax{750, 75}, Tax{50000, 12000}}) {
+        DayFixture f([c](Game& g) {
+            auto& p = g.Get<PlayerProfileDB>();
+            p.Date = DateTime(2024, 7, 31);
+            p.Costs = {0, 0, 0};
+            p.Save();
+            MonthStat july(Text("2024-07"));
+            july.Income = c.income;
+            g.Get<MonthStatDB>().Save({july});
+        });
+        f.Day();
+        EXPECT_EQ(-f.Money().money, c.tax) << c.income;
+    }
+}
+
+TEST(HouseholdSteps, OverdueLoanAndYearlyFees) {
+    DayFixture f([](Game& g) {
+        auto& p = g.Get<PlayerProfileDB>();
+        p.Date = DateTime(2024, 2, 10);
+        p.Save();
+        auto& c = g.Get<CreditDB>();
+        c.creditStatus = 2;
+        c.creditDate = DateTime(2024, 2, 10);  // due yesterday, once the day has moved on
+        c.Save();
+        auto& d = g.Get<DistributorIndex>();
+        d.IndexDistributor = Text("2");
+        d.DateDistributor = DateTime(2024, 2, 11);
+        d.SaveData();
+    });
+    f.t.game().Get<DailyStatDB>().Book(&DailyStat::Purchases, 5);
+    f.Day();
+    EXPECT_EQ(f.Money().money, -360 - 90);
+    auto& credit = f.t.game().Get<CreditDB>();
+    credit.Load();
+    EXPECT_EQ(credit.creditStatus, -1);
+    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Credit overdue. Automatically deducting money."));
+    auto& dist = f.t.game().Get<DistributorIndex>();
+    dist.LoadData();
+    EXPECT_EQ(dist.DateDistributor, DateTime(2025, 2, 11));
+    auto months = f.t.game().Get<MonthStatDB>().Load();
+    EXPECT_EQ(months[0].Costs, 5 + 360 + 90);
+}
+
+TEST(DayEngine, TheDifficultyTablesFollowTheSlot) {
+    TestGame t;
+    auto& p = t.game().Get<PlayerProfileDB>();
+    auto& s = t.game().Get<TimeManager::Statics>();
+    p.LevelComplexity = 1;
+    TimeManager::LoadIncomeComplexity(t.game());
+    TimeManager::LoadTaxesComplexity(t.game());
+    EXPECT_EQ(s.TaxesIncome[0], 0.30f);
+    p.LevelComplexity = 0;  // a Normal slot after a Hard one
+    TimeManager::LoadIncomeComplexity(t.game());
+    TimeManager::LoadTaxesComplexity(t.game());
+    EXPECT_EQ(s.TaxesIncome[0], 0.24f);
+    EXPECT_EQ(s.IncomePlatforms[1], 0.0059f);
+    EXPECT_EQ(s.IncomeYT[2], 0.0039f);
+}
+
+TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {
+    TestGame t;
+    {
+        t.game().Prefs().SetInt("save", 2);
+        auto& job = t.game().Get<JobDB>();
+        job.Income = 30;
+        job.IndexButton = 1;
+        job.Save();
+    }
+    t.game().Prefs().SetInt("save", 1);
+    t.game().Get<PlayerProfileDB>().Save();
+    ui::Ui u(t.game());
+    UiDriver d(u);
+    scenes::StartGame(u, 2);
+    d.Tick(2);
+    u.LoadScene(scenes::kMenu);
+    d.Tick(2);
+    d.Press("Slots/Slot1");  // the menu moves to slot 1, which has no job
+    d.Tick(2);
+    t.random().Float(0.99f).Float(1.0f);
+    d.Press("NextDay");
+    d.Tick(2);
+    EXPECT_EQ(d.Node("Wallet").Require<MoneyManager>().money, 0);
+}
+
+}  // namespace

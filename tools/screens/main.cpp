@@ -1,0 +1,76 @@
+// screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
+// renders what is on screen into PNG files, to look at a screen without a window.
+//   screens DAYS OUT.png [NODE ...]   (each NODE is pressed in turn after the days; each
+//                                     press is rendered as OUT.png.1.png, OUT.png.2.png, ...)
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "desktop/Fonts.h"
+#include "desktop/Renderer.h"
+#include "desktop/TextEngine.h"
+#include "platform/ui/Ui.h"
+#include "shell/App.h"
+
+namespace {
+void Tick(App& a, int frames) {
+    for (int i = 0; i < frames; ++i) a.ui().Tick(1.0f / 60);
+}
+bool Press(App& a, const std::string& name) {
+    // A path from the root, or a name found anywhere followed by a path below it.
+    ui::Node* n = a.ui().Find(name);
+    if (!n) {
+        const auto slash = name.find('/');
+        n = a.ui().FindDeep(name.substr(0, slash));
+        if (n && slash != std::string::npos) n = n->Find(name.substr(slash + 1));
+    }
+    if (!n) {
+        std::cerr << "screens: no node " << name << "\n";
+        return false;
+    }
+    a.ui().RunLayout();
+    const ui::Vec2 c = n->WorldRect().Center();
+    a.ui().PointerDown(c);
+    a.ui().PointerUp(c);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: screens DAYS OUT.png [NODE ...]\n";
+        return 2;
+    }
+    QApplication app(argc, argv);
+    auto fonts = desktop::LoadFonts();
+    const auto dir = std::filesystem::temp_directory_path() / ("chartbound-screens-" + std::to_string(QCoreApplication::applicationPid()));
+    GameOptions o;
+    o.dataDir = dir;
+    o.assetsDir = CHARTBOUND_SOURCE_ASSETS;
+    int status = 0;
+    {
+        App a(std::move(o), AppOptions{1});
+        auto text = std::make_shared<desktop::TextEngine>(fonts, std::filesystem::path(CHARTBOUND_SOURCE_ASSETS));
+        a.ui().SetTextMeasurer(std::make_unique<desktop::QtTextMeasurer>(text));
+        desktop::Renderer renderer(text, CHARTBOUND_SOURCE_ASSETS, &a.game().Logger());
+        a.Start();
+        a.ScreenResized(900, 1600);
+        Tick(a, 3);
+        for (int d = 0; d < std::atoi(argv[1]); ++d) {
+            if (ui::Node* s = a.ui().FindDeep("DaySummary"); s && s->ActiveInHierarchy()) Press(a, "DaySummary/Card/Close");
+            Press(a, "NextDay");
+            Tick(a, 3);
+        }
+        renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(argv[2]);
+        for (int i = 3; i < argc; ++i) {
+            if (!Press(a, argv[i])) status = 1;
+            Tick(a, 40);
+            renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(QString::fromUtf8(argv[2]) + "." + QString::number(i - 2) + ".png");
+        }
+    }
+    std::filesystem::remove_all(dir);
+    return status;
+}
