@@ -1,10 +1,14 @@
 // The artist's phone scene (scene 1): six canvases, the tab pages, the panels every screen
 // is switched to by number, the status bar, the tab bar, the phone and the loading overlay.
+#include <array>
+
 #include "core/DailystatManager.h"
 #include "core/Kit.h"
 #include "core/MonthStat.h"
 #include "core/NotificationManager.h"
 #include "career/CreditManager.h"
+#include "career/MusicAwardsManager.h"
+#include "sim/SpotStatsManager.h"
 #include "sim/TimeManager.h"
 #include "core/Wallet.h"
 #include "sim/HypeRepManager.h"
@@ -140,6 +144,47 @@ void BuildTabBar(ui::Node& canvas, ScenesController& controller) {
 }
 
 // The home page: hype and reputation, the newest notice, and the next-day button.
+// The stats tab: the main streaming service's statistics and the monthly statement, one at a
+// time under a two-way switch.
+void BuildStatsPage(ui::Node& page) {
+    constexpr float kSwitchWidth = 984, kSwitchHeight = theme::kTouch;
+    ui::Node& bar = page.AddChild("StatsSwitch");
+    bar.Place({0.5f, 1}, {0, -theme::kSpace3}, {kSwitchWidth, kSwitchHeight}, {0.5f, 1});
+    kit::Card(bar, theme::kSurface, theme::kChipRadius);
+    const float top = theme::kSpace3 + kSwitchHeight + theme::kSpace2;
+    std::array<ui::Node*, 2> views{&kit::Fill(page, "StreamingView", 0, 0, 0, top), &kit::Fill(page, "StatementView", 0, 0, 0, top)};
+    SpotStatsManager::Build(*views[0]);
+    MonthStatManager::Build(*views[1]);
+
+    struct Chip {
+        const char* name;
+        const char* key;
+        const char* english;
+    };
+    constexpr Chip kChips[2] = {{"Streaming", "StatsStreaming", "Streaming"}, {"Statement", "StatsStatement", "Statement"}};
+    std::array<ui::Image*, 2> fills{};
+    std::array<ui::Text*, 2> captions{};
+    std::array<ui::Button*, 2> buttons{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        ui::Node& chip = bar.AddChild(kChips[k].name);
+        chip.Place({k == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {kSwitchWidth / 2, kSwitchHeight}, {k == 0 ? 0.0f : 1.0f, 0.5f});
+        fills[k] = &kit::Card(chip, theme::kAccent, theme::kChipRadius);
+        captions[k] = &kit::LocalLabel(chip, "Label", kChips[k].key, kChips[k].english, theme::kBody, theme::kText);
+        captions[k]->bold = true;
+        captions[k]->node().SetStretch();
+        buttons[k] = &chip.Add<ui::Button>();
+    }
+    const auto select = [views, fills, captions](std::size_t shown) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            views[k]->SetActive(k == shown);
+            fills[k]->SetColor(k == shown ? theme::kAccent : theme::kSurface);
+            captions[k]->SetColor(k == shown ? theme::kText : theme::kTextSecondary);
+        }
+    };
+    for (std::size_t k = 0; k < 2; ++k) buttons[k]->onClick.AddListener([select, k] { select(k); });
+    select(0);
+}
+
 void BuildHome(ui::Node& page, ui::Node& canvas) {
     HypeRepManager::Build(page);
 
@@ -226,7 +271,8 @@ void BuildPhoneScene(ui::Node& root) {
     BuildStatusBar(base, controller);
     BuildTabBar(base, controller);
     BuildHome(*controller.scenesMenu[0], base);
-    MonthStatManager::Build(*controller.scenesMenu[5]);
+    BuildStatsPage(*controller.scenesMenu[5]);
+    MusicAwardsManager::Build(*controller.scenes[45]);
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
         try {

@@ -2,6 +2,7 @@
 // windows of the main service, and the fans per platform — one saved record each.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/Tables.h"
@@ -133,4 +134,25 @@ public:
     void LoadData();
     void SaveData();
     void ClearFans();
+
+    // The fan model: the day's gains by source, the size ladder, the starting split and the
+    // losses of a failure state.
+    using Slots = std::array<std::int64_t, 5>;  // YT, Inst, Twit, TT, ReruVeri
+    void AddFans(std::int64_t amount);
+    void AddStreamsFans(float RepMult, std::int64_t AllSongsStreams, std::int64_t AllSpotStreams);
+    void AddViewsFans(float RepMult, std::int64_t AllVideoViews);
+    void AddInstFans(float RepMult, std::int64_t likes);
+    void AddTwitFans(float RepMult, std::int64_t views);
+    void AddTikTokFans(float RepMult, std::int64_t views);
+    void AddReruVeriFans(float RepMult, std::int64_t AllPlays);
+    void AddFansAll(Slots amount);
+    Slots& CalculateDebuff(Slots& amount) const;
+    static Slots& CalculateMultiply(Slots& amount, float multiplier);
+    void MinusFansFailure();
+    void MinusFans(float mult, float mult2);
+    void AmountBeatsBS();
+
+private:
+    enum class Source { Streams, Videos, Photos, Microblog, Shorts, Beats };
+    void AddFromSource(Source source, float repMult, std::int64_t count, std::int64_t spotStreams);
 };

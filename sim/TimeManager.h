@@ -93,6 +93,21 @@ public:
     static float CalculateDistributor(Game& game);
     static std::int32_t FoodBonus(std::int32_t foodCost, std::int32_t current);
 
+    // The release pass: the bands, bonuses, rates and decays of a release by its age.
+    float CalculateStreamsMult(int daysDifference);
+    float CalculateTotalBonus(int daysDifference);
+    float CalculateSales(float songOVR);
+    static float CalculateIncomeDays(int daysDifference);
+    static float CalculateSalesDays(int daysDifference);
+    float CalculateIncomeMultiplier(int daysDifference);
+    // Charges the day's album campaigns (before the pass).
+    void ChargeAlbumCampaigns();
+    // The pass over every released row; false when there are no released songs.
+    bool ReleasePass(float hype, float rep);
+
+    static constexpr const char* kRemixSuffix = "<color=#D1E8FF> (Remix)</color>";
+    static constexpr std::array<float, 4> kWeights{0.64f, 0.15f, 0.06f, 0.05f};
+
     // The first-start date: 1 January 2023 moved on to a Sunday.
     static DateTime FirstStartDate();
     // Loads the stores the day reads from memory, for the current slot.

@@ -147,4 +147,33 @@ TEST(PhoneScene, LeavingForTheMenuShowsTheOverlayAndLoadsTheMenu) {
     EXPECT_THROW(NextSceneManager::NextSceneSt(f.t.game(), 0, 9), IndexOutOfRangeError);
 }
 
+TEST(PhoneScene, TheStatsTabSwitchesBetweenStreamingAndTheStatement) {
+    Fixture f(1);
+    f.d.Press("Tab5");
+    f.d.Tick(1);
+    EXPECT_TRUE(f.d.Visible("SpotStats"));
+    EXPECT_TRUE(f.d.Visible("SpotStats/Locked"));  // no subscribers yet
+    EXPECT_FALSE(f.d.Visible("StatementView"));
+    f.d.Press("StatsSwitch/Statement");
+    EXPECT_TRUE(f.d.Visible("StatementView"));
+    EXPECT_FALSE(f.d.Visible("SpotStats"));
+    f.d.Press("StatsSwitch/Streaming");
+    EXPECT_TRUE(f.d.Visible("SpotStats"));
+}
+
+TEST(PhoneScene, TheAwardsCeremonyNamesItsYearAndLeavesForThePhone) {
+    Fixture f(1);
+    f.t.game().Prefs().SetInt("YearAwards", 2025);
+    NextSceneManager::SceneMusicAwards(f.t.game(), 1);
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("Awards/Year"), "Music Awards 2025");
+    EXPECT_FALSE(f.d.Visible("NextDay"));
+    f.d.Press("Awards/Continue");
+    f.d.Tick(2);
+    EXPECT_EQ(f.t.game().Prefs().GetInt("NewYearAwards", 0), 1);
+    EXPECT_EQ(f.u.SceneIndex(), scenes::kPhone);
+    EXPECT_TRUE(f.d.Visible("NextDay"));
+    EXPECT_FALSE(f.d.Visible("Awards"));
+}
+
 }  // namespace

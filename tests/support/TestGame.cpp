@@ -27,6 +27,8 @@ TempDir::~TempDir() {
 
 TestGame::TestGame() : dir_(MakeTempDir()) { Restart(); }
 
+TestGame::TestGame(std::uint64_t seed) : dir_(MakeTempDir()), seed_(seed), seeded_(true) { Restart(); }
+
 TestGame::~TestGame() {
     game_.reset();
     std::error_code ec;
@@ -35,11 +37,16 @@ TestGame::~TestGame() {
 
 void TestGame::Restart() {
     game_.reset();
-    auto random = std::make_unique<ScriptedRandom>();
-    random_ = random.get();
     GameOptions options;
     options.dataDir = dir_;
-    options.random = std::move(random);
+    if (seeded_) {
+        random_ = nullptr;
+        options.random = std::make_unique<SystemRandom>(seed_);
+    } else {
+        auto random = std::make_unique<ScriptedRandom>();
+        random_ = random.get();
+        options.random = std::move(random);
+    }
     options.captureLog = true;
     options.assetsDir = ASSETS_DIR;
     game_ = std::make_unique<Game>(std::move(options));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 class TestGame {
 public:
     TestGame();
+    // A run with the game's own random source, seeded (for whole days and years).
+    explicit TestGame(std::uint64_t seed);
     ~TestGame();
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
     Game& game() { return *game_; }
-    ScriptedRandom& random() { return *random_; }
+    ScriptedRandom& random() {
+        if (!random_) throw std::logic_error("this run has a seeded source, not a script");
+        return *random_;
+    }
     Log& log() { return game_->Logger(); }
     const std::filesystem::path& dir() const { return dir_; }
 
@@ -31,6 +37,8 @@ public:
 private:
     std::filesystem::path dir_;
     ScriptedRandom* random_ = nullptr;
+    std::uint64_t seed_ = 0;
+    bool seeded_ = false;
     std::unique_ptr<Game> game_;
 };
 

@@ -1,7 +1,8 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens DAYS OUT.png [NODE ...]   (each NODE is pressed in turn after the days; each
-//                                     press is rendered as OUT.png.1.png, OUT.png.2.png, ...)
+//   screens [--catalogue] DAYS OUT.png [NODE ...]
+//     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
+//     OUT.png.2.png, ...; --catalogue starts the slot with singles and albums already out.
 #include <QApplication>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "desktop/TextEngine.h"
 #include "platform/ui/Ui.h"
 #include "shell/App.h"
+#include "support/SampleSlot.h"
 
 namespace {
 void Tick(App& a, int frames) {
@@ -40,11 +42,16 @@ bool Press(App& a, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool catalogue = argc > 1 && std::string(argv[1]) == "--catalogue";
+    if (catalogue) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::cerr << "usage: screens DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
-    QApplication app(argc, argv);
     auto fonts = desktop::LoadFonts();
     const auto dir = std::filesystem::temp_directory_path() / ("chartbound-screens-" + std::to_string(QCoreApplication::applicationPid()));
     GameOptions o;
@@ -56,6 +63,14 @@ int main(int argc, char** argv) {
         auto text = std::make_shared<desktop::TextEngine>(fonts, std::filesystem::path(CHARTBOUND_SOURCE_ASSETS));
         a.ui().SetTextMeasurer(std::make_unique<desktop::QtTextMeasurer>(text));
         desktop::Renderer renderer(text, CHARTBOUND_SOURCE_ASSETS, &a.game().Logger());
+        if (catalogue) {
+            SampleSlot slot;
+            slot.singles = 8;
+            slot.albums = 2;
+            slot.tracksPerAlbum = 6;
+            slot.campaigns = 2;
+            slot.Write(a.game());
+        }
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);

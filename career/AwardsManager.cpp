@@ -1,0 +1,4 @@
+// AwardsManager: the monthly certification check.
+#include "career/AwardsManager.h"
+
+void AwardsManager::UpdateAwards(Game&) {}

@@ -1,0 +1,23 @@
+// SampleSlot: writes a playable slot with a catalogue already out — singles, albums of several
+// tracks, remixes and a few running ad campaigns — for whole-day tests and the day benchmark.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/DateTime.h"
+
+class Game;
+
+struct SampleSlot {
+    int singles = 2;          // singles (every fifth one has a remix released beside it)
+    int albums = 1;           // albums, released in full
+    int tracksPerAlbum = 3;
+    int campaigns = 0;        // single campaigns on the newest singles; one album campaign when albums > 0
+    DateTime today{2024, 6, 10};
+    int spreadDays = 30;      // releases fall on the days before today, newest first
+    std::int64_t money = 5000;
+    std::uint64_t seed = 7;   // the figures of the catalogue
+
+    // Writes the profile, wallet, released songs, albums and campaigns of the game's slot.
+    void Write(Game& game) const;
+};
