@@ -8,6 +8,7 @@
 #include "core/NotificationManager.h"
 #include "career/CreditManager.h"
 #include "career/MusicAwardsManager.h"
+#include "sim/FansManager.h"
 #include "sim/SpotStatsManager.h"
 #include "sim/TimeManager.h"
 #include "core/Wallet.h"
@@ -215,6 +216,8 @@ void BuildHome(ui::Node& page, ui::Node& canvas) {
     auto& full = list.Add<NotificationManager>();
     full.AllNotifis = &all;
     feed.Add<ui::Button>().onClick.AddListener([&list] { list.SetActive(true); });
+
+    FansManager::Build(page).node().Place({0.5f, 1}, {0, -624}, {984, 160}, {0.5f, 1});
 
     ui::Button& next = kit::PrimaryButton(page, "NextDay", "NextDay", "Next day");
     next.node().Place({0.5f, 0}, {0, theme::kSpace5 + theme::kPrimaryButton / 2}, {984, theme::kPrimaryButton});

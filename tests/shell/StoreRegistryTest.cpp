@@ -12,9 +12,10 @@
 namespace {
 
 std::string FileFor(const StoreEntry& s, int slot) {
-    std::string name = s.fileFormat;
-    name.replace(name.find("{0}"), 3, std::to_string(slot));
-    return name;
+    const std::string name = s.fileFormat;
+    const auto at = name.find("{0}");
+    if (at == std::string::npos) return name;
+    return name.substr(0, at) + std::to_string(slot) + name.substr(at + 3);
 }
 
 TEST(StoreRegistry, EveryTableSavesReadsBackAndIsWiped) {

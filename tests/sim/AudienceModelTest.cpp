@@ -6,7 +6,9 @@
 
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "platform/ui/Ui.h"
 #include "sim/AudienceTables.h"
+#include "sim/FansManager.h"
 #include "sim/ListenersManager.h"
 #include "sim/TimeManager.h"
 #include "support/TestGame.h"
@@ -284,6 +286,33 @@ TEST(Fans, FailureLossesByStatus) {
         EXPECT_EQ(f.ReruVeri, 7);
         EXPECT_EQ(f.FansAmount, c.yt + 3 * c.others + 7) << c.status;  // the total follows at once
     }
+}
+
+TEST(Fans, TheCounterAddsSavesAndClears) {
+    TestGame t;
+    ui::Ui u{t.game()};
+    auto& fans = t.game().Get<FansDatabase>();
+    fans.FansAmount = 42;
+    fans.SaveData();
+    FansManager* built = nullptr;
+    {
+        auto scope = u.Building();
+        built = &FansManager::Build(u.SceneRoot());
+    }
+    auto& counter = *built;
+    ASSERT_NE(counter.FansText, nullptr);
+    EXPECT_EQ(counter.FansText->GetText(), "Fans: 42");
+    EXPECT_TRUE(t.log().Has(LogLevel::Info, "Fans = 42"));
+    // The starting split sums the four platforms only.
+    t.random().Float(0.2f).Float(0.7f).Float(0.09f).Float(0.04f);
+    counter.AddFans(1000);
+    EXPECT_EQ(counter.FansText->GetText(), "Fans: 1030");
+    counter.fansAmount = 5;
+    counter.SaveFansData();
+    fans.LoadData();
+    EXPECT_EQ(fans.FansAmount, 5);
+    counter.ClearFans();
+    EXPECT_EQ(counter.FansText->GetText(), "Fans: 0");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(WholeDay, EveryTableTheDaySavesAgrees) {
     slot.spreadDays = 4;  // the album came out three days ago: its debut week is running
     CatalogueDays f(slot, 11);
     const std::int64_t before = f.Money().money;
+    EXPECT_EQ(f.d.Text("FansText"), "Fans: 0");
     f.Day();
     Game& g = f.t.game();
 
@@ -115,6 +116,8 @@ TEST(WholeDay, EveryTableTheDaySavesAgrees) {
     fans.LoadData();
     EXPECT_GT(fans.FansAmount, 0);
     EXPECT_EQ(fans.FansAmount, fans.FansYT + fans.FansInst + fans.FansTwit + fans.FansTT + fans.ReruVeri);
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("FansText"), "Fans: " + std::to_string(fans.FansAmount));  // the counter follows the day
     auto& stats = g.Get<SpotifyStatsDB>();
     stats.Load();
     EXPECT_EQ(stats.AllStreams, streams0);
