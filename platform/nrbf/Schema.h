@@ -538,7 +538,8 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
                 static_assert(sizeof(E) <= 8);
                 if (size == sizeof(E)) {
                     out.resize(count);
-                    std::memcpy(out.data(), p, static_cast<std::size_t>(count) * sizeof(E));
+                    // An empty vector may have no storage at all; memcpy must not see it.
+                    if (count > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(count) * sizeof(E));
                     return;
                 }
             }

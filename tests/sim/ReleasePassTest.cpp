@@ -135,6 +135,21 @@ TEST(ReleasePass, ACarryAboveOnePaysOneMore) {
     EXPECT_NEAR(songs[0].remainder, 0.46f, 1e-5f);
 }
 
+TEST(ReleasePass, ARowWithShortPlatformFiguresIsMadeWhole) {
+    PassFixture f;
+    auto s = Song("Short", 1, {1000, 0, 0, 0});
+    s.Streams = Array<std::int64_t>{1000, 200};
+    s.DayStreams = Array<std::int64_t>();
+    s.LastPlace = Array<std::int32_t>{7};
+    f.Releases({s});
+    f.t.random().Int(50).Float(0.0005f).Int(2);
+    f.Run();
+    const auto songs = f.After();
+    EXPECT_EQ(songs[0].DayStreams, (Array<std::int64_t>{1000, 200, 0, 0}));
+    EXPECT_EQ(songs[0].LastPlace, (Array<std::int32_t>{7, -1, -1, -1}));
+    EXPECT_TRUE(f.t.log().Has(LogLevel::Warning, "The release Short lacked some of its platform figures; they start from 0"));
+}
+
 CampaignData Campaign(const char* name, const char* status, std::int64_t costs, std::int64_t auditions) {
     return CampaignData(Text(name), 50, {1, 1, 1}, {0, 0, 0}, 1000, auditions, 0, 0, costs, 0, 0, Text(status), 0);
 }

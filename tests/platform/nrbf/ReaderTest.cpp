@@ -76,6 +76,15 @@ TEST(NrbfReader, FileWrittenBeforeAFieldExistedReadsItAsZero) {
     EXPECT_TRUE(p.note.IsNull());
 }
 
+TEST(NrbfReader, AnEmptyPrimitiveArrayReadsAsEmptyNotNull) {
+    Probe in;
+    in.name = Text("none");
+    in.values = Array<std::int32_t>(std::vector<std::int32_t>{});
+    const Probe out = nrbf::DecodeRecord<Probe>(nrbf::EncodeRecord(in));
+    EXPECT_FALSE(out.values.IsNull());
+    EXPECT_EQ(out.values.Length(), 0u);
+}
+
 // A valid Probe file, the base of the damage table.
 std::vector<std::uint8_t> ValidProbe() {
     StreamBytes b;
