@@ -19,7 +19,10 @@
 #include "industry/LabelDatabase.h"
 #include "industry/SoftwareIndex.h"
 #include "platform/Game.h"
+#include "production/StudioDatabase.h"
+#include "promotion/CampaignData.h"
 #include "releases/AlbumDataManager.h"
+#include "sim/Charts.h"
 #include "sim/AudienceTables.h"
 
 const std::vector<StoreEntry>& AllStores() {
@@ -62,6 +65,15 @@ const std::vector<StoreEntry>& AllStores() {
         {WikiDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<WikiDB>(); s.Load(); s.Save(); }},
         {CreditDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<CreditDB>(); s.Load(); s.Save(); }},
         {JobDB::kFile, nullptr, [](Game& g) { auto& s = g.Get<JobDB>(); s.Load(); s.Save(); }},
+        {CampaignDatabase::kFile, [](Game& g) { g.Get<CampaignDatabase>().ClearAllCampaigns(); },
+         [](Game& g) { auto& s = g.Get<CampaignDatabase>(); s.SaveCampaigns(s.LoadCampaigns()); }},
+        {SpotChartDB::kFile, [](Game& g) { g.Get<SpotChartDB>().ClearData(); }, [](Game& g) { auto& s = g.Get<SpotChartDB>(); s.Load(); s.Save(); }},
+        {AppleChartDB::kFile, [](Game& g) { g.Get<AppleChartDB>().ClearData(); }, [](Game& g) { auto& s = g.Get<AppleChartDB>(); s.Load(); s.Save(); }},
+        {AmazonChartDB::kFile, [](Game& g) { g.Get<AmazonChartDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<AmazonChartDB>(); s.Load(); s.Save(); }},
+        {YTmusChartDB::kFile, [](Game& g) { g.Get<YTmusChartDB>().ClearData(); }, [](Game& g) { auto& s = g.Get<YTmusChartDB>(); s.Load(); s.Save(); }},
+        {StudioDatabase::kFile, [](Game& g) { g.Get<StudioDatabase>().ClearStudioData(); },
+         [](Game& g) { auto& s = g.Get<StudioDatabase>(); s.LoadData(); s.SaveData(); }},
     };
     return stores;
 }

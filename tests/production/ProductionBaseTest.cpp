@@ -1,0 +1,49 @@
+// The production option tables and the home studio's store.
+#include <gtest/gtest.h>
+
+#include "production/ProductionTables.h"
+#include "production/StudioDatabase.h"
+#include "support/TestGame.h"
+
+namespace {
+
+TEST(ProductionTables, PriceTextsReadAsTheirDigits) {
+    struct Case {
+        const char* text;
+        std::int32_t amount;
+    };
+    for (const auto& c : {Case{"$1,200", 1200}, Case{"0$", 0}, Case{"$0", 0}, Case{"$35,000", 35000}, Case{"", 0},
+                          Case{"$99999999999", 2147483647}})
+        EXPECT_EQ(production::PriceAmount(c.text), c.amount) << c.text;
+    // Every label's figure is its row's points over ten.
+    EXPECT_EQ(production::kLyrics[12].points, 100);
+    EXPECT_EQ(production::kProducer[3].points, 33);
+    EXPECT_EQ(production::PriceAmount(production::kStudio[9].price), 4000);
+}
+
+TEST(StudioDatabase, LoadSaveAndClear) {
+    TestGame t;
+    auto& s = t.game().Get<StudioDatabase>();
+    s.microPoints = 7;
+    s.LoadData();  // no file: a bare studio
+    EXPECT_EQ(s.microPoints, 0);
+    EXPECT_EQ(s.StudioOVR, 0);
+    s.ClearStudioData();
+    EXPECT_TRUE(t.log().Has(LogLevel::Warning, "StudioData file not found."));
+
+    s.microPoints = s.headPoints = s.monitorsPoints = s.soundPoints = s.laptopPoints = 10;
+    s.cardPoints = 9;
+    s.StudioOVR = StudioDatabase::Rating(10, 10, 10, 10, 10, 9);
+    s.SaveData();
+    t.Restart();
+    auto& again = t.game().Get<StudioDatabase>();
+    again.LoadData();
+    EXPECT_EQ(again.cardPoints, 9);
+    EXPECT_FLOAT_EQ(again.StudioOVR, 59.0f / 6);
+    again.ClearStudioData();
+    EXPECT_FALSE(again.FileExists());
+    EXPECT_EQ(again.microPoints, 0);
+    EXPECT_TRUE(t.log().Has(LogLevel::Info, "Cleared StudioData"));
+}
+
+}  // namespace
