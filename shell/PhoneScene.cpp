@@ -20,6 +20,7 @@
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
+#include "shell/StudioPage.h"
 
 namespace scenes {
 
@@ -48,6 +49,15 @@ int CanvasOfPanel(int index) {
         case 28: return 4;
         case 41: case 42: case 43: case 44: return 2;
         default: return 0;
+    }
+}
+
+// The panels of song production open over the Studio tab's page and go with it: another tab
+// hides them, and coming back finds the screen where the player left it.
+bool OnStudioPage(int index) {
+    switch (index) {
+        case 6: case 7: case 9: case 10: case 11: case 19: case 20: return true;
+        default: return false;
     }
 }
 
@@ -261,13 +271,15 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenesMenu.push_back(&page);
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
+    StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
     panelParents[0] = &ContentArea(base, "Panels");
     for (int k = 1; k < 6; ++k) panelParents[static_cast<std::size_t>(k)] = &kit::Fill(*controller.scenesCanvases[static_cast<std::size_t>(k)], "Panels");
     for (int i = 0; i <= 45; ++i) {
-        ui::Node& panel = kit::Panel(*panelParents[static_cast<std::size_t>(CanvasOfPanel(i))], "Panel" + std::to_string(i));
+        ui::Node& parent = OnStudioPage(i) ? *controller.scenesMenu[1] : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
+        ui::Node& panel = kit::Panel(parent, "Panel" + std::to_string(i));
         controller.scenes.push_back(&panel);
     }
 

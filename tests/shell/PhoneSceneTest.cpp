@@ -3,6 +3,7 @@
 
 #include "core/PlayerProfileDB.h"
 #include "core/ScenesController.h"
+#include "core/SongDataManager.h"
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
 #include "support/TestGame.h"
@@ -174,6 +175,28 @@ TEST(PhoneScene, TheAwardsCeremonyNamesItsYearAndLeavesForThePhone) {
     EXPECT_EQ(f.u.SceneIndex(), scenes::kPhone);
     EXPECT_TRUE(f.d.Visible("NextDay"));
     EXPECT_FALSE(f.d.Visible("Awards"));
+}
+
+TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
+    Fixture f(1);
+    f.d.Press("Tab1");
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("StudioHub/MySongs/Line"), "No songs in progress");
+    auto& drafts = f.t.game().Get<SongDataManager>();
+    SongData draft;
+    draft.songName = Text("First");
+    drafts.AddSong(draft);
+    drafts.SaveSongsToFile();
+    f.d.Press("Tab0");
+    f.d.Press("Tab1");
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("StudioHub/MySongs/Line"), "1 in progress");
+    f.d.Press("StudioHub/HomeStudio");
+    EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());
+    f.d.Press("Tab0");
+    EXPECT_FALSE(f.S().scenesSt[6]->ActiveInHierarchy());
+    f.d.Press("Tab1");
+    EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());  // where the player left it
 }
 
 }  // namespace

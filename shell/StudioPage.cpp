@@ -1,0 +1,77 @@
+// StudioPage: the Studio tab.
+#include "shell/StudioPage.h"
+
+#include <exception>
+
+#include "core/Kit.h"
+#include "core/Localization.h"
+#include "core/ScenesController.h"
+#include "core/SongDataManager.h"
+#include "platform/Format.h"
+#include "platform/Game.h"
+
+namespace {
+
+constexpr float kCardHeight = 176;
+constexpr float kWidth = 984;
+
+// A pressable card: icon, title, a secondary line and a chevron.
+ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const char* icon, const char* key, const char* english,
+                    const char* lineKey, const char* lineEnglish, std::function<void()> onPress) {
+    ui::Node& card = parent.AddChild(name);
+    card.Place({0.5f, 1}, {0, -top}, {kWidth, kCardHeight}, {0.5f, 1});
+    kit::Card(card);
+    kit::Icon(card, "Icon", icon, 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
+    ui::Text& title = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
+    ui::Text& line = kit::LocalLabel(card, "Line", lineKey, lineEnglish, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
+    kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
+    card.Add<ui::Button>().onClick.AddListener(std::move(onPress));
+    return line;
+}
+
+}  // namespace
+
+void StudioPage::Open(int panel) {
+    auto& panels = game().Get<ScenesController::Statics>().scenesSt;
+    if (panel >= 0 && static_cast<std::size_t>(panel) < panels.size() && panels[static_cast<std::size_t>(panel)])
+        panels[static_cast<std::size_t>(panel)]->SetActive(true);
+}
+
+void StudioPage::OnEnable() {
+    if (!songsLine) return;
+    auto& drafts = game().Get<SongDataManager>();
+    drafts.LoadSongsFromFile();
+    const std::size_t n = drafts.songsList.IsNull() ? 0 : drafts.songsList.Count();
+    if (n == 0) {
+        songsLine->SetText(LocalizationCont::UpdateTextStatic(game(), "NoSongsYet", "No songs in progress").ToString());
+    } else {
+        const Text format = LocalizationCont::UpdateTextStatic(game(), "SongsInProgress", "{0} in progress");
+        songsLine->SetText(Fmt(format.ToString(), std::to_string(n)));
+    }
+}
+
+StudioPage& StudioPage::Build(ui::Node& page) {
+    ui::Node& body = page.AddChild("StudioHub");
+    body.SetStretch();
+    auto& m = body.Add<StudioPage>();
+    ui::Text& title = kit::LocalLabel(body, "Title", "TabStudio", "Studio", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0.5f, 1}, {0, -theme::kSpace5}, {kWidth, 80}, {0.5f, 1});
+
+    ui::Button& create = kit::PrimaryButton(body, "NewSong", "NewSong", "New song");
+    create.node().Place({0.5f, 1}, {0, -176}, {kWidth, theme::kPrimaryButton}, {0.5f, 1});
+    create.onClick.AddListener([&m] { m.Open(10); });
+
+    float top = 176 + theme::kPrimaryButton + theme::kSpace5;
+    m.songsLine = &EntryCard(body, "MySongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
+                             [&m] { m.Open(9); });
+    top += kCardHeight + theme::kCardGap;
+    EntryCard(body, "HomeStudio", top, "fa:sliders", "HomeStudio", "Home studio", "HomeStudioLine", "Equipment for your own recordings",
+              [&m] { m.Open(6); });
+    top += kCardHeight + theme::kCardGap;
+    EntryCard(body, "Skills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production", [&m] { m.Open(7); });
+    return m;
+}
