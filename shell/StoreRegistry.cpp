@@ -11,6 +11,7 @@
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SaveUpgradeData.h"
+#include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
 #include "core/TourDatabase.h"
 #include "industry/ArtistsDatabase.h"
@@ -72,6 +73,12 @@ const std::vector<StoreEntry>& AllStores() {
         {AmazonChartDB::kFile, [](Game& g) { g.Get<AmazonChartDB>().ClearData(); },
          [](Game& g) { auto& s = g.Get<AmazonChartDB>(); s.Load(); s.Save(); }},
         {YTmusChartDB::kFile, [](Game& g) { g.Get<YTmusChartDB>().ClearData(); }, [](Game& g) { auto& s = g.Get<YTmusChartDB>(); s.Load(); s.Save(); }},
+        {InstPostDatabase::kFile, [](Game& g) { g.Get<InstPostDatabase>().ClearAllVideos(); },
+         [](Game& g) { auto& s = g.Get<InstPostDatabase>(); s.SaveInstPost(s.LoadVideos()); }},
+        {TTsDatabase::kFile, [](Game& g) { g.Get<TTsDatabase>().ClearAllVideos(); },
+         [](Game& g) { auto& s = g.Get<TTsDatabase>(); s.SaveTTs(s.LoadVideos()); }},
+        {TwitPostDatabase::kFile, [](Game& g) { g.Get<TwitPostDatabase>().ClearAllVideos(); },
+         [](Game& g) { auto& s = g.Get<TwitPostDatabase>(); s.SaveTwitPost(s.LoadVideos()); }},
         {StudioDatabase::kFile, [](Game& g) { g.Get<StudioDatabase>().ClearStudioData(); },
          [](Game& g) { auto& s = g.Get<StudioDatabase>(); s.LoadData(); s.SaveData(); }},
     };

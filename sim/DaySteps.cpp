@@ -88,7 +88,7 @@ void Albums(TimeManager& engine) {
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);
 }
 void Videos(TimeManager&, float) {}
-void Posts(TimeManager&, float) {}
+void Posts(TimeManager& engine, float rep) { engine.PostsPass(rep); }
 
 void Tours(TimeManager& engine) { engine.game().Get<TourDatabase>().Loadtours(); }
 

@@ -100,6 +100,13 @@ public:
     static float CalculateIncomeDays(int daysDifference);
     static float CalculateSalesDays(int daysDifference);
     float CalculateIncomeMultiplier(int daysDifference);
+    // Videos and posts: the views and growth factors by age, the income decay and rate of videos.
+    float CalculateViewsMult(int daysDifference);
+    float CalculatePostMult(int daysDifference);
+    static float CalculateIncomeDaysVideo(int daysDifference);
+    float CalculateIncomeVideo(const Text& ADstatus) const;
+    // The posts of the three social apps grow and win fans.
+    void PostsPass(float rep);
     // Charges the day's album campaigns (before the pass).
     void ChargeAlbumCampaigns();
     // The pass over every released row; false when there are no released songs.

@@ -1,0 +1,97 @@
+// Posts of the three social apps: their tables, numbering, and the day's growth by age.
+#include <gtest/gtest.h>
+
+#include "core/SocialPosts.h"
+#include "platform/ui/Ui.h"
+#include "sim/AudienceTables.h"
+#include "sim/TimeManager.h"
+#include "support/TestGame.h"
+
+namespace {
+
+const DateTime kToday(2024, 6, 10);
+
+TEST(SocialPosts, NumberingCustomPostsAndClearing) {
+    TestGame t;
+    auto& inst = t.game().Get<InstPostDatabase>();
+    inst.ClearAllVideos();
+    EXPECT_TRUE(t.log().Has(LogLevel::Warning, "Database file not found."));
+    inst.Add(InstPostReleased(Text::Empty(), 50, 0, kToday, -1, 0, Text("+")));
+    inst.Add(InstPostReleased(Text("Song"), 80, 0, kToday, 1, 0, Text::Empty()));
+    auto posts = inst.LoadVideos();
+    ASSERT_EQ(posts.Length(), 2u);
+    EXPECT_EQ(posts[0].ID, 0);
+    EXPECT_EQ(posts[1].ID, 1);
+    EXPECT_EQ(posts[0].CoverName, "+");  // a custom post keeps "+" until a photo is picked
+    posts[1].ID = 5;
+    inst.SaveInstPost(posts);
+    auto& blog = t.game().Get<TwitPostDatabase>();
+    blog.Add(TwitPostReleased(Text("%custompost%"), 10, 0, kToday, 0, 0, Text("hello")));
+    inst.Add(InstPostReleased(Text("Next"), 1, 0, kToday, 1, 0, Text::Empty()));
+    EXPECT_EQ(inst.LoadVideos()[2].ID, 6);
+    EXPECT_EQ(blog.LoadVideos()[0].TextPost, "hello");
+    blog.ClearAllVideos();
+    EXPECT_TRUE(t.log().Has(LogLevel::Info, "All Videos cleared from the database."));
+}
+
+struct PostFixture {
+    TestGame t;
+    ui::Ui u{t.game()};
+    TimeManager* engine = nullptr;
+    PostFixture() {
+        engine = &u.SceneRoot().AddChild("Hud").Add<TimeManager>();
+        engine->currentDate = kToday;
+    }
+    // The fan gain of one source: its rate, the top-up draw and four platform shares.
+    void FanDraws(float rate, float yt, float inst, float twit, float tt) {
+        t.random().Float(rate).Int(10).Float(yt).Float(inst).Float(twit).Float(tt);
+    }
+};
+
+TEST(PostsPass, EachPostGrowsByItsAgeAndWinsFans) {
+    PostFixture f;
+    Game& g = f.t.game();
+    g.Get<InstPostDatabase>().SaveInstPost({InstPostReleased(Text("A"), 1000, 0, kToday.AddDays(-1), 1, 0, Text::Empty()),
+                                           InstPostReleased(Text("B"), 1000, 0, kToday, 1, 1, Text::Empty()),
+                                           InstPostReleased(Text("Later"), 100, 0, kToday.AddDays(2), 1, 2, Text::Empty())});
+    g.Get<TTsDatabase>().SaveTTs({TTsReleased(Text("T"), 1000, 500, 0, kToday.AddDays(-30), 1, 0)});
+    // Short videos first: age 30 (0.035..0.07), then their fans (from 0.05 x 1000 = 50 views).
+    f.t.random().Float(0.05f);
+    f.FanDraws(0.005f, 0.15f, 0.1f, 0.011f, 0.56f);
+    // Photo posts: age 1 (0.65..0.85) and age 0 (exactly 1, no draw); the later post is skipped.
+    f.t.random().Float(0.75f);
+    f.FanDraws(0.005f, 0.15f, 0.8f, 0.012f, 0.005f);
+    f.engine->PostsPass(50);
+    EXPECT_EQ(f.t.random().Remaining(), 0u);
+    const auto photos = g.Get<InstPostDatabase>().LoadVideos();
+    EXPECT_EQ(photos[0].TotalLikes, 750);
+    EXPECT_EQ(photos[1].TotalLikes, 1000);
+    EXPECT_EQ(photos[2].TotalLikes, 0);
+    const auto shorts = g.Get<TTsDatabase>().LoadVideos();
+    EXPECT_EQ(shorts[0].DayViews, 50);
+    EXPECT_EQ(shorts[0].TotalViews, 550);
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    EXPECT_GT(fans.FansInst, fans.FansYT);  // 1,750 likes win followers mostly on the photo feed
+}
+
+TEST(PostsPass, FactorTablesAtTheirEdges) {
+    PostFixture f;
+    EXPECT_EQ(f.engine->CalculatePostMult(0), 1);
+    EXPECT_EQ(f.engine->CalculateViewsMult(0), 1);
+    EXPECT_EQ(f.t.random().Drawn(), 0u);  // no draw for the first day
+    f.t.random().Float(0.0001f).Float(0.0008f);
+    EXPECT_EQ(f.engine->CalculatePostMult(5000), 0.0001f);
+    EXPECT_EQ(f.engine->CalculateViewsMult(1680), 0.0008f);
+    struct Case {
+        int d;
+        float factor;
+    };
+    for (const auto& c : {Case{79, 1}, Case{80, 0.95f}, Case{2699, 0.45f}, Case{2700, 0.4f}})
+        EXPECT_EQ(TimeManager::CalculateIncomeDaysVideo(c.d), c.factor) << c.d;
+    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("MANY")), 0.0039f);
+    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("ABSENT")), 0);
+    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("lots")), 0);
+}
+
+}  // namespace
