@@ -90,10 +90,10 @@ void Albums(TimeManager& engine) {
 void Videos(TimeManager&, float) {}
 void Posts(TimeManager& engine, float rep) { engine.PostsPass(rep); }
 
-void Tours(TimeManager& engine) { engine.game().Get<TourDatabase>().Loadtours(); }
+void Tours(TimeManager& engine) { engine.ToursPass(); }
 
 void FeatRequests(TimeManager&) {}
-void Labels(TimeManager&) {}
+void Labels(TimeManager& engine) { engine.LabelsPass(); }
 void Beats(TimeManager&, float) {}
 void Marketplace(TimeManager&) {}
 void EventsAndOffers(TimeManager&) {}

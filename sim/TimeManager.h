@@ -107,6 +107,12 @@ public:
     float CalculateIncomeVideo(const Text& ADstatus) const;
     // The posts of the three social apps grow and win fans.
     void PostsPass(float rep);
+    // Tours: the ticket sales rate of a tour's scale by the days since it was planned.
+    static float TicketRate(int scale, int daysSinceCreated);
+    // Tickets before the start, a share of the profit on each concert day, the close and pause.
+    void ToursPass();
+    // Offers expire; a signed contract that ends with quotas unmet costs a fine.
+    void LabelsPass();
     // Charges the day's album campaigns (before the pass).
     void ChargeAlbumCampaigns();
     // The pass over every released row; false when there are no released songs.
