@@ -87,7 +87,7 @@ void Albums(TimeManager& engine) {
     }
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);
 }
-void Videos(TimeManager&, float) {}
+void Videos(TimeManager& engine, float hype, float rep) { engine.VideosPass(hype, rep); }
 void Posts(TimeManager& engine, float rep) { engine.PostsPass(rep); }
 
 void Tours(TimeManager& engine) { engine.ToursPass(); }

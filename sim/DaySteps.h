@@ -18,7 +18,7 @@ void InitializeListeners(Game& game);
 bool Releases(TimeManager& engine, float hype, float rep);
 void AfterReleasePass(TimeManager& engine, float rep);
 void Albums(TimeManager& engine);
-void Videos(TimeManager& engine, float rep);
+void Videos(TimeManager& engine, float hype, float rep);
 void Posts(TimeManager& engine, float rep);
 void Tours(TimeManager& engine);
 void FeatRequests(TimeManager& engine);

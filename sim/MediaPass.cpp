@@ -1,9 +1,14 @@
 // MediaPass: the day's videos and posts — views and likes that fall with age, video income and
 // the fans each wins.
+#include <algorithm>
 #include <cmath>
 
+#include "core/DailyStatDB.h"
 #include "core/SocialPosts.h"
+#include "core/Wallet.h"
 #include "platform/Game.h"
+#include "promotion/CampaignData.h"
+#include "promotion/VideosReleased.h"
 #include "sim/AudienceTables.h"
 #include "sim/HypeRepManager.h"
 #include "sim/TimeManager.h"
@@ -118,4 +123,62 @@ void TimeManager::PostsPass(float rep) {
         twit.SaveTwitPost(blog);
         fans.AddTwitFans(repMult, sum);
     }
+}
+
+void TimeManager::VideosPass(float hype, float rep) {
+    Game& g = game();
+    auto& db = g.Get<VideosDatabase>();
+    auto videos = db.LoadVideos();
+    if (videos.IsNull() || videos.Length() == 0) return;
+    const float repMult = HypeRepManager::MultHypeRep(rep, 1);
+    const float hb = HypeRepManager::MultHypeRep(hype, 0);
+    auto& campDb = g.Get<CampaignDatabase>();
+    auto camps = campDb.LoadCampaigns();
+    std::int64_t income = 0, views = 0;
+    for (auto& v : videos) {
+        if (v.ReleaseStatus == "false") continue;
+        const int d = (currentDate - v.ReleaseDate).Days() - 2;
+        if (d < 0) continue;
+        const float bonus = CalculateTotalBonus(d);
+        std::int64_t aud = 0;
+        auto& list = camps.Vec();
+        const auto it = std::find_if(list.begin(), list.end(), [&](const CampaignData& c) { return c.songName == v.VideoName && c.status == "video"; });
+        if (it != list.end()) {
+            CampaignData& c = *it;
+            if (!moneyManager || c.costs > moneyManager->money) {
+                c.statusEff = 0;
+            } else {
+                moneyManager->SpendMoney4(c.costs);
+                g.Get<DailyStatDB>().Ads += c.costs;
+                c.allScreenings += c.screenings;
+                c.allAuditions += c.auditions;
+                c.allCosts += c.costs;
+                c.statusEff = 1;
+                aud = c.auditions;
+            }
+            if (d >= 29) camps = campDb.DeleteCampaignFromArray(camps, v.VideoName, Text("video"));
+        }
+        const float vm = CalculateViewsMult(d);
+        const float rate = CalculateIncomeVideo(v.ADstatus);
+        const std::int64_t dayViews = Ceil(hb * (vm * static_cast<float>(v.Views) + static_cast<float>(aud))) +
+                                      Ceil(bonus * static_cast<float>(v.TotalViews));
+        v.TotalViews += dayViews;
+        v.DayViews = dayViews;
+        const float raw = hb * (static_cast<float>(Ceil(rate * static_cast<float>(dayViews))) + static_cast<float>(Ceil(0.0025f * static_cast<float>(aud)))) *
+                          CalculateIncomeDaysVideo(d);
+        std::int64_t inc = Floor(raw);
+        float carry = v.remainder + (raw - static_cast<float>(inc));
+        if (carry > 1) {
+            inc += 1;
+            carry -= 1;
+        }
+        v.remainder = carry;
+        income += inc;
+        views += dayViews;
+    }
+    if (moneyManager) moneyManager->AddMoney(income);
+    db.SaveVideos(videos);
+    campDb.SaveCampaigns(camps);
+    day.videoIncome = income;
+    g.Get<FansDatabase>().AddViewsFans(repMult, views);
 }

@@ -233,7 +233,7 @@ void TimeManager::OnButtonClick() {
     }
 
     Step("videos");
-    day_steps::Videos(*this, rep);
+    day_steps::Videos(*this, hype, rep);
     Step("posts");
     day_steps::Posts(*this, rep);
     Step("tours");

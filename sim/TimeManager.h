@@ -105,6 +105,8 @@ public:
     float CalculatePostMult(int daysDifference);
     static float CalculateIncomeDaysVideo(int daysDifference);
     float CalculateIncomeVideo(const Text& ADstatus) const;
+    // The released videos' views, income, campaigns and fans (hype and reputation of the day's start).
+    void VideosPass(float hype, float rep);
     // The posts of the three social apps grow and win fans.
     void PostsPass(float rep);
     // Tours: the ticket sales rate of a tour's scale by the days since it was planned.

@@ -1,7 +1,12 @@
 // Posts of the three social apps: their tables, numbering, and the day's growth by age.
 #include <gtest/gtest.h>
 
+#include "core/DailyStatDB.h"
+#include "core/PlayerData.h"
 #include "core/SocialPosts.h"
+#include "core/Wallet.h"
+#include "promotion/CampaignData.h"
+#include "promotion/VideosReleased.h"
 #include "platform/ui/Ui.h"
 #include "sim/AudienceTables.h"
 #include "sim/TimeManager.h"
@@ -92,6 +97,43 @@ TEST(PostsPass, FactorTablesAtTheirEdges) {
     EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("MANY")), 0.0039f);
     EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("ABSENT")), 0);
     EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("lots")), 0);
+}
+
+VideosReleased Video(const char* name, int age, std::int64_t views, const char* ads) {
+    VideosReleased v;
+    v.VideoName = Text(name);
+    v.Views = views;
+    v.ReleaseStatus = Text("true");
+    v.ADstatus = Text(ads);
+    v.TypeVideo = Text("Music");
+    v.ReleaseDate = kToday.AddDays(-age);
+    return v;
+}
+
+TEST(VideosPass, AVideoCountsFromItsSecondDayWithItsCampaign) {
+    PostFixture f;
+    Game& g = f.t.game();
+    g.Get<SaveLoadManager>().Save(PlayerData{1000, 100, 0});
+    ui::Node& hud = *f.engine->node().Parent();
+    f.engine->moneyManager = &hud.Add<MoneyManager>();
+    auto unreleased = Video("Draft", 5, 10000, "MANY");
+    unreleased.ReleaseStatus = Text("false");
+    g.Get<VideosDatabase>().SaveVideos({Video("Yesterday", 1, 10000, "MANY"), Video("Second day", 2, 10000, "MANY"), unreleased});
+    g.Get<CampaignDatabase>().SaveCampaigns(
+        {CampaignData(Text("Second day"), 50, {1, 1, 1}, {0, 0, 0}, 2000, 1000, 0, 0, 100, 0, 0, Text("video"), 0)});
+    f.FanDraws(0.005f, 0.6f, 0.14f, 0.02f, 0.007f);  // d = 0: no views or bonus draw, only the fans
+    f.engine->VideosPass(0, 50);
+    EXPECT_EQ(f.t.random().Remaining(), 0u);
+    const auto videos = g.Get<VideosDatabase>().LoadVideos();
+    EXPECT_EQ(videos[0].TotalViews, 0);  // age 1: not yet
+    EXPECT_EQ(videos[1].DayViews, 11000);  // the full base and the campaign's auditions
+    EXPECT_EQ(videos[2].TotalViews, 0);
+    // ceil(0.0039 x 11,000) + ceil(0.0025 x 1,000) = 43 + 3.
+    EXPECT_EQ(f.engine->day.videoIncome, 46);
+    EXPECT_EQ(f.engine->moneyManager->money, 1000 - 100 + 46);
+    const auto camps = g.Get<CampaignDatabase>().LoadCampaigns();
+    EXPECT_EQ(camps[0].allCosts, 100);
+    EXPECT_EQ(g.Get<DailyStatDB>().Ads, 100);
 }
 
 }  // namespace
