@@ -1,0 +1,83 @@
+// VideosReleased: the video table.
+#include "promotion/VideosReleased.h"
+
+#include <string>
+
+VideosReleased::VideosReleased(RandomSource& random, Text videoName, std::int64_t views, std::int64_t totalViews,
+                               std::int64_t dayViews, Text releaseStatus, std::int64_t budget, Text AdStatus, Text typeVideo,
+                               DateTime releaseDate)
+    : VideoName(std::move(videoName)), Views(views), TotalViews(totalViews), DayViews(dayViews),
+      ReleaseStatus(std::move(releaseStatus)), Budget(budget), ADstatus(std::move(AdStatus)), TypeVideo(std::move(typeVideo)),
+      ReleaseDate(releaseDate), CoverName("null"), remainder(0), customRating(random.Range(7.0f, 9.2f)),
+      commentIndex({-1, -1}) {}
+
+Array<VideosReleased> VideosDatabase::LoadVideos() {
+    try {
+        auto table = tables::ReadTable(game_, GetFilePath(), [](std::span<const std::uint8_t> b) {
+            // A table saved as null reads as an empty one, without a message.
+            if (nrbf::Decode(b).root.kind == nrbf::Value::Kind::Null) return Array<VideosReleased>(std::vector<VideosReleased>{});
+            return nrbf::DecodeArray<VideosReleased>(b);
+        });
+        if (table) return std::move(*table);
+        game_.Logger().Warning(kTexts.notFound);
+    } catch (const std::exception& e) {
+        game_.Logger().Error(std::string(kTexts.loadError) + e.what());
+    }
+    return Array<VideosReleased>(std::vector<VideosReleased>{});
+}
+
+bool VideosDatabase::SaveVideos(const Array<VideosReleased>& videos) {
+    // A null table is written as an empty one, so that every reader gets a table back.
+    if (videos.IsNull()) return Save(Array<VideosReleased>(std::vector<VideosReleased>{}));
+    return Save(videos);
+}
+
+int VideosDatabase::IndexOf(const Array<VideosReleased>& videos, const Text& name) {
+    if (videos.IsNull()) return -1;
+    for (std::size_t i = 0; i < videos.Length(); ++i)
+        if (videos[i].VideoName == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool VideosDatabase::DeleteVideoByName(const Text& name) {
+    auto& log = game_.Logger();
+    const std::string shown(name.View());
+    try {
+        auto videos = LoadVideos();
+        const int at = IndexOf(videos, name);
+        if (at < 0) {
+            log.Warning("Video '" + shown + "' not found.");
+            return false;
+        }
+        auto& rows = videos.Vec();
+        rows.erase(rows.begin() + at);
+        if (!SaveVideos(videos)) {
+            log.Error("Error deleting video: the table could not be written");
+            return false;
+        }
+        log.Info("Video '" + shown + "' deleted successfully.");
+        return true;
+    } catch (const std::exception& e) {
+        log.Error(std::string("Error deleting video: ") + e.what());
+        return false;
+    }
+}
+
+VideosDatabase::Renamed VideosDatabase::RenameSongVideos(const Text& oldTitle, const Text& newTitle) {
+    Renamed r;
+    auto videos = LoadVideos();
+    const int video = IndexOf(videos, oldTitle);
+    const std::string teaserName = std::string(oldTitle.View()) + std::string(VideosReleased::kTeaserSuffix);
+    const int teaser = IndexOf(videos, Text(teaserName));
+    if (video >= 0) {
+        videos[static_cast<std::size_t>(video)].VideoName = newTitle;
+        r.video = true;
+    }
+    if (teaser >= 0) {
+        videos[static_cast<std::size_t>(teaser)].VideoName =
+            Text(std::string(newTitle.View()) + std::string(VideosReleased::kTeaserSuffix));
+        r.teaser = true;
+    }
+    if (r.video || r.teaser) r.saved = SaveVideos(videos);
+    return r;
+}
