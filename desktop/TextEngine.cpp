@@ -67,7 +67,7 @@ private:
 // What shapes a text apart from its font size and width.
 KeyBuilder StyleKey(const ui::Text& t) {
     KeyBuilder k;
-    k.Add(t.GetText()).Add(t.font).Add(t.wrap).Add(t.bold).Add(t.lineSpacing).Add(static_cast<int>(t.alignment));
+    k.Add(t.GetText()).Add(t.font).Add(t.spriteSheet).Add(t.wrap).Add(t.bold).Add(t.lineSpacing).Add(static_cast<int>(t.alignment));
     return k;
 }
 
@@ -87,13 +87,19 @@ TextEngine::TextEngine(FontSet fonts, std::filesystem::path assetsDir)
 
 TextEngine::~TextEngine() = default;
 
-QString TextEngine::SpriteUrl(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return {};
+namespace {
+// A sheet or sprite name names one file in one folder: no separators, no way up.
+bool PlainName(const std::string& s) { return s.find('/') == std::string::npos && s.find('\\') == std::string::npos && s.find("..") == std::string::npos; }
+}  // namespace
+
+QString TextEngine::SpriteUrl(const std::string& sheet, const std::string& sprite) {
+    if (sprite.empty() || !PlainName(sprite) || !PlainName(sheet)) return {};
+    const std::string name = sheet.empty() ? sprite : sheet + "/" + sprite;
     auto [it, added] = sprites_.try_emplace(name);
     if (added) {
-        const auto dir = assetsDir_ / "images" / "sprites";
-        const auto svg = dir / (name + ".svg");
-        const auto png = dir / (name + ".png");
+        const auto dir = sheet.empty() ? assetsDir_ / "images" / "sprites" : assetsDir_ / "images" / "sprites" / sheet;
+        const auto svg = dir / (sprite + ".svg");
+        const auto png = dir / (sprite + ".png");
         if (std::filesystem::exists(svg)) {
             QSvgRenderer svgRenderer(QString::fromStdString(svg.string()));
             if (svgRenderer.isValid()) {
@@ -123,9 +129,9 @@ std::unique_ptr<QTextDocument> TextEngine::Build(const ui::Text& text, float fon
     doc->setDefaultTextOption(option);
 
     std::vector<std::string> used;
-    const HtmlText html = ToQtHtml(text.GetText(), fontSize, [&](const std::string& name) {
-        QString url = SpriteUrl(name);
-        if (!url.isEmpty()) used.push_back(name);
+    const HtmlText html = ToQtHtml(text.GetText(), fontSize, [&](const std::string& sprite) {
+        QString url = SpriteUrl(text.spriteSheet, sprite);
+        if (!url.isEmpty()) used.push_back(text.spriteSheet.empty() ? sprite : text.spriteSheet + "/" + sprite);
         return url;
     });
     doc->setHtml(QStringLiteral("<p style=\"white-space:pre-wrap;margin:0\">") + html.html + QStringLiteral("</p>"));

@@ -49,7 +49,8 @@ public:
 
 private:
     std::unique_ptr<QTextDocument> Build(const ui::Text& text, float fontSize, float wrapWidth);
-    QString SpriteUrl(const std::string& name);
+    // The resource name of a sprite of a sheet ("" the shared one), or empty when there is none.
+    QString SpriteUrl(const std::string& sheet, const std::string& sprite);
 
     FontSet fonts_;
     std::filesystem::path assetsDir_;

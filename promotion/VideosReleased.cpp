@@ -11,20 +11,7 @@ VideosReleased::VideosReleased(RandomSource& random, Text videoName, std::int64_
       ReleaseDate(releaseDate), CoverName("null"), remainder(0), customRating(random.Range(7.0f, 9.2f)),
       commentIndex({-1, -1}) {}
 
-Array<VideosReleased> VideosDatabase::LoadVideos() {
-    try {
-        auto table = tables::ReadTable(game_, GetFilePath(), [](std::span<const std::uint8_t> b) {
-            // A table saved as null reads as an empty one, without a message.
-            if (nrbf::Decode(b).root.kind == nrbf::Value::Kind::Null) return Array<VideosReleased>(std::vector<VideosReleased>{});
-            return nrbf::DecodeArray<VideosReleased>(b);
-        });
-        if (table) return std::move(*table);
-        game_.Logger().Warning(kTexts.notFound);
-    } catch (const std::exception& e) {
-        game_.Logger().Error(std::string(kTexts.loadError) + e.what());
-    }
-    return Array<VideosReleased>(std::vector<VideosReleased>{});
-}
+Array<VideosReleased> VideosDatabase::LoadVideos() { return Load(); }
 
 bool VideosDatabase::SaveVideos(const Array<VideosReleased>& videos) {
     // A null table is written as an empty one, so that every reader gets a table back.

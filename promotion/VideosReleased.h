@@ -58,10 +58,10 @@ public:
                                                "Error clearing Videos from the database: "};
     explicit VideosDatabase(Game& game) : ArrayStore(game, kFile, kTexts) {}
 
-    // The whole table in file order; empty when the file is missing, unreadable (kept aside
-    // and logged) or holds a null table (silently).
+    // The whole table in file order; empty when the file is missing or unreadable (then kept
+    // aside and logged).
     Array<VideosReleased> LoadVideos();
-    // True when the table was written.
+    // True when the table was written; a null table is written as an empty one.
     bool SaveVideos(const Array<VideosReleased>& videos);
     void ClearAllVideos() { Clear(); }
     // Removes the first video of exactly that name and saves; true when one was removed

@@ -21,6 +21,11 @@
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
 #include "shell/StudioPage.h"
+#include "production/CreatorManager.h"
+#include "production/SongListScene.h"
+#include "production/StudioManager.h"
+#include "production/UpgradeManager.h"
+#include "production/UpgradeSong.h"
 
 namespace scenes {
 
@@ -287,6 +292,11 @@ void BuildPhoneScene(ui::Node& root) {
     BuildTabBar(base, controller);
     BuildHome(*controller.scenesMenu[0], base);
     BuildStatsPage(*controller.scenesMenu[5]);
+    StudioManager::Build(*controller.scenes[6]);
+    UpgradeManager::Build(*controller.scenes[7]);
+    SongListScene::Build(*controller.scenes[9]);
+    CreatorManager::Build(*controller.scenes[10]);
+    UpgradeSong::Build(*controller.scenes[11]);
     MusicAwardsManager::Build(*controller.scenes[45]);
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();

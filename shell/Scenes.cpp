@@ -3,6 +3,8 @@
 
 #include "core/ScreenRatio.h"
 #include "core/Wallet.h"
+#include "industry/ArtistListManager.h"
+#include "production/CreatorManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -27,6 +29,9 @@ void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
 void OnQuit(ui::Ui& ui) {
     // A quit must not lose the money of the last action.
     if (MoneyManager* wallet = MoneyManager::Hud(ui.game())) wallet->SaveData();
+    // The feat hand-over lives only while an editor is open.
+    ArtistListManager::DeleteFeatPrefs(ui.game());
+    CreatorManager::DelPrefs(ui.game());
 }
 
 }  // namespace scenes

@@ -1,7 +1,11 @@
 // StoreRegistry: every save table of a slot.
 #include "shell/StoreRegistry.h"
 
+#include "beats/BeatDatabase.h"
+#include "beats/BeatReviewDatabase.h"
+#include "beats/ReruVeriDatabase.h"
 #include "career/CreditDB.h"
+#include "career/EventData.h"
 #include "career/JobDB.h"
 #include "career/WikiDB.h"
 #include "core/DailyStatDB.h"
@@ -22,6 +26,7 @@
 #include "platform/Game.h"
 #include "production/StudioDatabase.h"
 #include "promotion/CampaignData.h"
+#include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
 #include "sim/Charts.h"
 #include "sim/AudienceTables.h"
@@ -79,6 +84,15 @@ const std::vector<StoreEntry>& AllStores() {
          [](Game& g) { auto& s = g.Get<TTsDatabase>(); s.SaveTTs(s.LoadVideos()); }},
         {TwitPostDatabase::kFile, [](Game& g) { g.Get<TwitPostDatabase>().ClearAllVideos(); },
          [](Game& g) { auto& s = g.Get<TwitPostDatabase>(); s.SaveTwitPost(s.LoadVideos()); }},
+        {VideosDatabase::kFile, [](Game& g) { g.Get<VideosDatabase>().ClearAllVideos(); },
+         [](Game& g) { auto& s = g.Get<VideosDatabase>(); s.SaveVideos(s.LoadVideos()); }},
+        {BeatDatabase::kFile, [](Game& g) { g.Get<BeatDatabase>().ClearAllBeats(); },
+         [](Game& g) { auto& s = g.Get<BeatDatabase>(); s.SaveBeats(s.LoadBeats()); }},
+        {ReruVeriDatabase::kFile, [](Game& g) { g.Get<ReruVeriDatabase>().ClearAllMessages(); },
+         [](Game& g) { auto& s = g.Get<ReruVeriDatabase>(); s.SaveMessages(s.LoadMessages()); }},
+        {BeatReviewDatabase::kFile, [](Game& g) { g.Get<BeatReviewDatabase>().ClearReviews(); },
+         [](Game& g) { auto& s = g.Get<BeatReviewDatabase>(); s.Save(s.Load()); }},
+        {EventDatabase::kFile, [](Game& g) { g.Get<EventDatabase>().ClearEvents(); }, [](Game& g) { auto& s = g.Get<EventDatabase>(); s.Save(s.Load()); }},
         {StudioDatabase::kFile, [](Game& g) { g.Get<StudioDatabase>().ClearStudioData(); },
          [](Game& g) { auto& s = g.Get<StudioDatabase>(); s.LoadData(); s.SaveData(); }},
     };

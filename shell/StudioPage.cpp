@@ -9,6 +9,7 @@
 #include "core/SongDataManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
+#include "production/StudioManager.h"
 
 namespace {
 
@@ -66,12 +67,14 @@ StudioPage& StudioPage::Build(ui::Node& page) {
     create.onClick.AddListener([&m] { m.Open(10); });
 
     float top = 176 + theme::kPrimaryButton + theme::kSpace5;
-    m.songsLine = &EntryCard(body, "MySongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
+    m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
                              [&m] { m.Open(9); });
     top += kCardHeight + theme::kCardGap;
-    EntryCard(body, "HomeStudio", top, "fa:sliders", "HomeStudio", "Home studio", "HomeStudioLine", "Equipment for your own recordings",
-              [&m] { m.Open(6); });
+    EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production", [&m] { m.Open(7); });
     top += kCardHeight + theme::kCardGap;
-    EntryCard(body, "Skills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production", [&m] { m.Open(7); });
+    // The studio's levels at a glance; a press opens the full studio.
+    StudioManager& compact = StudioManager::BuildCompact(body);
+    compact.node().Place({0.5f, 1}, {0, -top}, {kWidth, 344}, {0.5f, 1});
+    compact.node().Add<ui::Button>().onClick.AddListener([&m] { m.Open(6); });
     return m;
 }

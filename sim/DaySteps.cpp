@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "beats/BeatsDay.h"
 #include "career/AwardsManager.h"
+#include "career/EventManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/TourDatabase.h"
+#include "industry/IndustryDay.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumDataManager.h"
@@ -92,13 +95,13 @@ void Posts(TimeManager& engine, float rep) { engine.PostsPass(rep); }
 
 void Tours(TimeManager& engine) { engine.ToursPass(); }
 
-void FeatRequests(TimeManager&) {}
+void FeatRequests(TimeManager& engine) { industry_day::FeatRequests(engine); }
 void Labels(TimeManager& engine) { engine.LabelsPass(); }
-void Beats(TimeManager&, float) {}
-void Marketplace(TimeManager&) {}
-void EventsAndOffers(TimeManager&) {}
+void Beats(TimeManager& engine, float hype, float rep) { beats::BeatsDay(engine, hype, rep); }
+void Marketplace(TimeManager& engine) { beats::MarketplaceDay(engine); }
+void EventsAndOffers(TimeManager& engine) { industry_day::EventsAndOffers(engine); }
 void FailureFanLoss(Game& game) { game.Get<FansDatabase>().MinusFansFailure(); }
-void UpdateEventsText(Game&) {}
+void UpdateEventsText(Game& game) { EventManager::UpdateEventsText(game); }
 void ClearCharts(Game& game) { ChartsDay::ClearAll(game); }
 
 void WipeSlot(ui::Ui& ui) { MenuManager::ClearAllData(ui); }

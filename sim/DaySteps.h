@@ -23,7 +23,7 @@ void Posts(TimeManager& engine, float rep);
 void Tours(TimeManager& engine);
 void FeatRequests(TimeManager& engine);
 void Labels(TimeManager& engine);
-void Beats(TimeManager& engine, float rep);
+void Beats(TimeManager& engine, float hype, float rep);
 void Marketplace(TimeManager& engine);
 void EventsAndOffers(TimeManager& engine);
 void FailureFanLoss(Game& game);

@@ -2,6 +2,7 @@
 // new game and the losses of a failure state.
 #include <cmath>
 
+#include "beats/BeatDatabase.h"
 #include "core/PlayerProfileDB.h"
 #include "platform/Game.h"
 #include "sim/AudienceTables.h"
@@ -144,6 +145,5 @@ void FansDatabase::MinusFans(float mult, float mult2) {
 }
 
 void FansDatabase::AmountBeatsBS() {
-    // No beat can be on sale before the beat studio exists; the count is then 0.
-    ReruVeriAmount = 0;
+    ReruVeriAmount = game_.Get<BeatDatabase>().AmountOnSale();
 }

@@ -245,7 +245,7 @@ void TimeManager::OnButtonClick() {
     Step("labels");
     day_steps::Labels(*this);
     Step("beats");
-    day_steps::Beats(*this, rep);
+    day_steps::Beats(*this, hype, rep);
     Step("marketplace");
     day_steps::Marketplace(*this);
     Step("events and label offers");

@@ -66,6 +66,9 @@ public:
     float minFontSize = 18;
     float lineSpacing = 1.25f;
     std::string font = "Inter";
+    // The sheet its <sprite=N> tags draw from (a folder of the sprite images); empty: the
+    // shared sheet.
+    std::string spriteSheet;
 
 private:
     std::string text_;

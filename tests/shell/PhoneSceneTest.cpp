@@ -181,7 +181,7 @@ TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
     Fixture f(1);
     f.d.Press("Tab1");
     f.d.Tick(1);
-    EXPECT_EQ(f.d.Text("StudioHub/MySongs/Line"), "No songs in progress");
+    EXPECT_EQ(f.d.Text("StudioHub/OpenSongs/Line"), "No songs in progress");
     auto& drafts = f.t.game().Get<SongDataManager>();
     SongData draft;
     draft.songName = Text("First");
@@ -190,8 +190,8 @@ TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
     f.d.Press("Tab0");
     f.d.Press("Tab1");
     f.d.Tick(1);
-    EXPECT_EQ(f.d.Text("StudioHub/MySongs/Line"), "1 in progress");
-    f.d.Press("StudioHub/HomeStudio");
+    EXPECT_EQ(f.d.Text("StudioHub/OpenSongs/Line"), "1 in progress");
+    f.d.Press("StudioHub/StudioCompact");
     EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());
     f.d.Press("Tab0");
     EXPECT_FALSE(f.S().scenesSt[6]->ActiveInHierarchy());

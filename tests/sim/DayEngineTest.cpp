@@ -20,9 +20,10 @@
 
 namespace {
 
-// A slot played in the phone scene; each day's hype drift is scripted.
+// A slot played in the phone scene with the game's own random source (the day draws events,
+// offers and drifts that these tests do not look at).
 struct DayFixture {
-    TestGame t;
+    TestGame t{20240101};
     ui::Ui u{t.game()};
     UiDriver d{u};
     explicit DayFixture(std::function<void(Game&)> seed = nullptr) {
@@ -38,7 +39,6 @@ struct DayFixture {
     // Presses the next-day button and lets the day run.
     void Day(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            t.random().Float(0.99f).Float(1.0f);  // the hype and reputation drift of the day
             if (d.Visible("DaySummary")) d.Press("DaySummary/Card/Close");  // the last day's summary first
             d.Press("NextDay");
             d.Tick(2);
@@ -56,7 +56,7 @@ TEST(DayEngine, TheOrderOfTheDay) {
                                         "ledger and statement", "hype drift", "requests cleared", "end"}));
     EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 1);
     EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Not Saved Releases"));
-    EXPECT_TRUE(f.d.Visible("Summary"));
+    EXPECT_TRUE(f.d.Visible("DaySummary/Card/Summary"));
 }
 
 TEST(DayEngine, ANewSlotStartsOnASundayAndTheFirstDayIsMonday) {
@@ -145,7 +145,7 @@ TEST(DayEngine, AFailingStepEndsTheDayWithWhatWasSavedKept) {
     f.Day();
     EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Sequence of"));
     EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 0);
-    EXPECT_FALSE(f.d.Visible("Summary"));
+    EXPECT_FALSE(f.d.Visible("DaySummary/Card/Summary"));
     auto& p = f.t.game().Get<PlayerProfileDB>();
     p.Load();
     EXPECT_EQ(p.Date, DateTime(2024, 6, 1));  // the date had moved on and stays moved
@@ -258,7 +258,7 @@ TEST(DayEngine, TheDifficultyTablesFollowTheSlot) {
 }
 
 TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {
-    TestGame t;
+    TestGame t(7);
     {
         t.game().Prefs().SetInt("save", 2);
         auto& job = t.game().Get<JobDB>();
@@ -276,7 +276,6 @@ TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {
     d.Tick(2);
     d.Press("Slots/Slot1");  // the menu moves to slot 1, which has no job
     d.Tick(2);
-    t.random().Float(0.99f).Float(1.0f);
     d.Press("NextDay");
     d.Tick(2);
     EXPECT_EQ(d.Node("Wallet").Require<MoneyManager>().money, 0);

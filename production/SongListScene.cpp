@@ -1,0 +1,207 @@
+// SongListScene: the song list.
+#include "production/SongListScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/ColorsManager.h"
+#include "core/Kit.h"
+#include "core/Localization.h"
+#include "core/ScenesController.h"
+#include "core/SongDataManager.h"
+#include "platform/Game.h"
+#include "platform/NumberFormat.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+constexpr float kWidth = 984;
+constexpr float kHeader = 160;
+constexpr float kBadgeWidth = 136;
+constexpr float kBadgeHeight = 80;
+const ui::Color kOnBand = theme::kBackground;  // the figure on its bright band colour
+
+}  // namespace
+
+// ---------------------------------------------------------------- rules
+
+std::string SongListScene::DetailLine(const SongData& song, const std::string& singleWord) {
+    std::string line = song.albumStatus == "%singlestatus%" ? singleWord : song.albumStatus.ToString();
+    line += " • ";
+    if (!song.Feat1.IsNullOrEmpty()) line += song.Feat2.IsNullOrEmpty() ? "1 feat • " : "2 feats • ";
+    line += song.CreateDate.ToString("dd.MM.yyyy");
+    return line;
+}
+
+std::string SongListScene::QualityText(float songOVR) {
+    return NumberFormat::Format(NumberFormat::Round(static_cast<double>(songOVR), 1), "0.#");
+}
+
+int SongListScene::QualityBand(float songOVR) {
+    const double v = std::floor(static_cast<double>(songOVR) * 10.0);
+    if (!std::isfinite(v)) return v > 0 ? std::numeric_limits<int>::max() : 0;  // NaN and -inf read as the lowest band
+    return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+// ---------------------------------------------------------------- the screen
+
+void SongListScene::OnEnable() {
+    ui().PushBackHandler(this, [this] {
+        if (node().Parent()) node().Parent()->SetActive(false);
+        return true;
+    });
+    if (!contentContainer || !rowTemplate) return;
+    game().Get<SongDataManager>().LoadSongsFromFile();
+    loaded_ = true;
+    ClearContentContainer(*contentContainer);
+    PopulateSongList();
+}
+
+void SongListScene::OnDisable() { ui().RemoveBackHandlers(this); }
+
+void SongListScene::OnDestroy() {
+    ui().RemoveBackHandlers(this);
+    SaveSongs();
+}
+
+void SongListScene::SaveSongs() {
+    // Only a list this screen has loaded is written back: it may otherwise be another slot's.
+    if (loaded_) game().Get<SongDataManager>().SaveSongsToFile();
+}
+
+void SongListScene::ClearContentContainer(ui::Node& container) {
+    for (std::size_t i = container.ChildCount(); i > 0; --i) container.ChildAt(i - 1).Destroy();
+}
+
+void SongListScene::PopulateSongList() {
+    const auto& list = game().Get<SongDataManager>().songsList;
+    std::vector<const SongData*> songs;
+    if (!list.IsNull())
+        for (const auto& s : list) songs.push_back(&s);
+    std::stable_sort(songs.begin(), songs.end(), [](const SongData* a, const SongData* b) { return a->CreateDate > b->CreateDate; });
+
+    const Array<Text>& general = LocalizationLoader::GeneralLocal(game());
+    const std::string single = general.IsNull() || general.Length() == 0 ? "Single" : general[0].ToString();
+
+    auto scope = ui().Building();
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        const SongData& song = *songs[i];
+        ui::Node& row = rowTemplate(*contentContainer, "Row" + std::to_string(i));
+        std::vector<ui::Text*> texts;
+        row.CollectInChildren(texts);
+        if (texts.size() >= 3) {
+            texts[0]->SetText(song.songName.ToString());
+            texts[1]->SetText(DetailLine(song, single));
+            texts[2]->SetText(QualityText(song.SongOVR));
+        }
+        if (row.ChildCount() >= 3)
+            if (auto* image = row.ChildAt(2).Get<ui::Image>()) image->SetColor(ColorsManager::ApplyColorUpg(QualityBand(song.SongOVR)));
+        if (auto* button = row.Get<ui::Button>()) {
+            const std::string title = song.songName.ToString();
+            button->onClick.AddListener([this, title] { NextSceneUpg(title); });
+        }
+    }
+    if (emptyNote) emptyNote->SetActive(songs.empty());
+}
+
+void SongListScene::NextSceneUpg(const std::string& title) { NextSceneUpg(game(), title); }
+
+void SongListScene::NextSceneUpg(Game& game, const std::string& title) {
+    game.Prefs().SetString("SelectedSongName", title);
+    const bool remix = title.find(kRemixTag) != std::string::npos;
+    NextSceneManager::NextSceneSt(game, kPanel, remix ? kRemixWorkbenchPanel : kWorkbenchPanel);
+}
+
+void SongListScene::OnCreateSongRemix() {
+    if (CreatedSongRemix) CreatedSongRemix->SetActive(true);
+}
+
+void SongListScene::OffCreateSongRemix() {
+    if (CreatedSongRemix) CreatedSongRemix->SetActive(false);
+}
+
+// ---------------------------------------------------------------- layout
+
+SongListScene& SongListScene::Build(ui::Node& panel) {
+    ui::Node& root = kit::Fill(panel, "SongList");
+    // Links first: the component wakes once the screen is complete.
+    auto scope = panel.ui().Building();
+    auto& m = root.Add<SongListScene>();
+
+    ui::Node& header = root.AddChild("Header");
+    header.Place({0.5f, 1}, {0, 0}, {kWidth, kHeader}, {0.5f, 1});
+    ui::Button& back = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
+    back.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
+    back.onClick.AddListener([&panel] { panel.SetActive(false); });
+    ui::Text& title = kit::LocalLabel(header, "Title", "MySongs", "My songs", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace3, 0}, {kWidth - 2 * (theme::kTouch + theme::kSpace3), 80}, {0, 0.5f});
+    ui::Button& create = kit::IconButton(header, "New", "fa:plus", theme::kTouch);
+    create.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
+    Game* game = &panel.ui().game();
+    create.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, kPanel, kCreatorPanel); });
+
+    ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
+    view.Add<ui::RectMask>();
+    auto& scroll = view.Add<ui::ScrollRect>();
+    ui::Node& content = view.AddChild("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
+    col.spacing = theme::kRowGap;
+    col.controlChildWidth = col.forceExpandWidth = true;
+    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
+    scroll.content = &content;
+
+    // Nothing written yet: a friendly line and the way to the creator.
+    ui::Node& empty = root.AddChild("Empty");
+    empty.Place({0.5f, 1}, {0, -(kHeader + 200)}, {kWidth, 400}, {0.5f, 1});
+    kit::Icon(empty, "Icon", "fa:music", 112, theme::kTextDisabled).node().Place({0.5f, 1}, {0, 0}, {112, 112}, {0.5f, 1});
+    ui::Text& line = kit::LocalLabel(empty, "Line", "NoSongsInList", "No songs yet. Your first hit starts here.", theme::kBody,
+                                     theme::kTextSecondary);
+    line.node().Place({0.5f, 1}, {0, -136}, {kWidth, 100}, {0.5f, 1});
+    ui::Button& write = kit::PrimaryButton(empty, "Create", "WriteASong", "Write a song");
+    write.node().Place({0.5f, 0}, {0, 0}, {600, theme::kPrimaryButton}, {0.5f, 0});
+    write.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, kPanel, kCreatorPanel); });
+    empty.SetActive(false);
+
+    m.contentContainer = &content;
+    m.emptyNote = &empty;
+    m.rowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
+        ui::Node& row = parent.AddChild(name);
+        row.SetSizeDelta({kWidth, theme::kRowHeight});
+        row.Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
+        kit::Card(row);
+        const float textLeft = theme::kSpace4 + theme::kRowCover + theme::kSpace3;
+        const float textWidth = kWidth - textLeft - kBadgeWidth - 2 * theme::kSpace4;
+        ui::Text& name0 = kit::Label(row, "Title", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+        name0.bold = true;
+        name0.wrap = false;
+        name0.autoSize = true;
+        name0.minFontSize = theme::kCaption;
+        name0.node().Place({0, 0.5f}, {textLeft, 28}, {textWidth, 60}, {0, 0.5f});
+        ui::Text& detail = kit::Label(row, "Detail", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        detail.wrap = false;
+        detail.autoSize = true;
+        detail.minFontSize = theme::kTiny;
+        detail.node().Place({0, 0.5f}, {textLeft, -30}, {textWidth, 50}, {0, 0.5f});
+        ui::Node& badge = row.AddChild("Quality");
+        badge.Place({1, 0.5f}, {-theme::kSpace4, 0}, {kBadgeWidth, kBadgeHeight}, {1, 0.5f});
+        kit::Card(badge, ColorsManager::Color12, theme::kChipRadius).raycastTarget = false;
+        ui::Text& value = kit::Label(badge, "Value", "", theme::kHeading, kOnBand);
+        value.bold = true;
+        value.tabularFigures = true;
+        value.node().SetStretch();
+        ui::Node& cover = row.AddChild("Cover");
+        cover.Place({0, 0.5f}, {theme::kSpace4, 0}, {theme::kRowCover, theme::kRowCover}, {0, 0.5f});
+        kit::Card(cover, theme::kRaised, theme::kRadius).raycastTarget = false;
+        kit::Icon(cover, "Icon", "fa:music", 48, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+        row.Add<ui::Button>();
+        return row;
+    };
+    return m;
+}

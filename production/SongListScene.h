@@ -1,0 +1,58 @@
+// SongListScene: the list of song and remix drafts (panel 9), rebuilt each time it is shown,
+// newest first; a row opens its draft on the song workbench (panel 11) or, for a remix,
+// on the remix workbench (panel 20), handing the title over through "SelectedSongName".
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/SongData.h"
+#include "platform/ui/Widgets.h"
+
+class Game;
+
+class SongListScene : public ui::Component {
+public:
+    static constexpr const char* kRemixTag = "<color=#D1E8FF>";
+    static constexpr int kPanel = 9;
+    static constexpr int kWorkbenchPanel = 11;
+    static constexpr int kRemixWorkbenchPanel = 20;
+    static constexpr int kCreatorPanel = 10;
+
+    // ------------------------------------------------------------ rules
+    // "Single • 1 feat • 05.03.2024": the single word (or the album's name), the feats, the date.
+    static std::string DetailLine(const SongData& song, const std::string& singleWord);
+    // The quality as the row shows it: one decimal, ties to even, no trailing zero ("6", "6.2").
+    static std::string QualityText(float songOVR);
+    // The 0..100 value the quality's colour band is chosen by: floor(SongOVR x 10).
+    static int QualityBand(float songOVR);
+
+    // ------------------------------------------------------------ screen objects
+    ui::Node* contentContainer = nullptr;
+    // Builds one row: among its texts in order the title, the detail line and the quality;
+    // its third child holds the quality image.
+    std::function<ui::Node&(ui::Node& parent, const std::string& name)> rowTemplate;
+    ui::Node* emptyNote = nullptr;        // shown while there is no draft
+    ui::Node* CreatedSongRemix = nullptr;
+
+    // ------------------------------------------------------------ operations
+    static void ClearContentContainer(ui::Node& container);
+    void PopulateSongList();
+    // Opens a row's draft: panel 20 for a remix title, else panel 11.
+    void NextSceneUpg(const std::string& title);
+    static void NextSceneUpg(Game& game, const std::string& title);
+    void OnCreateSongRemix();
+    void OffCreateSongRemix();
+    void SaveSongs();
+
+    // Lays the list out on a panel node.
+    static SongListScene& Build(ui::Node& panel);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool loaded_ = false;
+};

@@ -1,0 +1,144 @@
+// The song list: rows newest first with their detail line and quality band, rebuilt on
+// every showing, and each row opening its draft on the right workbench.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/ColorsManager.h"
+#include "core/Kit.h"
+#include "core/SaveUpgradeData.h"
+#include "core/ScenesController.h"
+#include "core/SongDataManager.h"
+#include "platform/ui/Ui.h"
+#include "production/SongListScene.h"
+#include "production/UpgradeSong.h"
+#include "support/TestGame.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+struct Row {
+    std::string name;
+    DateTime date;
+    float ovr = 5;
+    std::string album = "%singlestatus%";
+    std::string feat1 = "", feat2 = "";
+};
+
+// The phone's numbered panels with the list on 9 and the bench on 11.
+struct Phone {
+    TestGame t;
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+
+    Phone() {
+        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills a slot without them draws
+        t.game().Get<SaveUpgradeData>();
+        std::vector<ui::Node*> panels;
+        {
+            auto scope = u.Building();
+            for (int i = 0; i <= 20; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
+            SongListScene::Build(*panels[9]);
+            UpgradeSong::Build(*panels[11]);
+        }
+        t.game().Get<ScenesController::Statics>().scenesSt = panels;
+        u.RunLayout();
+    }
+    void Add(const Row& r, const char* remixed = "false") {
+        auto& db = t.game().Get<SongDataManager>();
+        db.LoadSongsFromFile();
+        db.AddSong(SongData(r.name, "Pop", "Love", r.album, 0, remixed, "false", r.feat1, r.feat2, 0, 0, 100, r.ovr,
+                            Array<std::int32_t>{0, 0}, Array<std::int32_t>{0, 0, 0}, Array<std::int32_t>{0, 0, 0, 0}, r.date));
+        db.SaveSongsToFile();
+    }
+    void ShowList() {
+        d.Node("Panel9").SetActive(false);
+        d.Node("Panel9").SetActive(true);
+        d.Tick();
+    }
+    std::string RowPath(int i) { return "Panel9/SongList/List/Content/Row" + std::to_string(i); }
+    std::size_t Rows() { return d.Node("Panel9/SongList/List/Content").ChildCount(); }
+};
+
+TEST(SongList, RowsAreNewestFirstWithTheirDetailLineAndQualityBand) {
+    Phone p;
+    const DateTime older(2024, 2, 10), newer(2024, 3, 5);
+    p.Add({"First of day", newer, 6.25f});
+    p.Add({"Old single", older, 1.9f});
+    p.Add({"On album", newer, 2.0f, "Night Drive", "Mara"});
+    p.Add({"Two feats", newer, 8.0f, "%singlestatus%", "Mara", "Jun"});
+    p.Add({"Second feat only", older, 6.0f, "%singlestatus%", "", "Jun"});
+    p.ShowList();
+
+    struct Expect {
+        std::string title, detail, quality;
+        ui::Color band;
+    };
+    const std::vector<Expect> rows{
+        {"First of day", "Single • 05.03.2024", "6.2", ColorsManager::Color78},  // 6.25 rounds to even
+        {"On album", "Night Drive • 1 feat • 05.03.2024", "2", ColorsManager::Color34},
+        {"Two feats", "Single • 2 feats • 05.03.2024", "8", ColorsManager::Color910},
+        {"Old single", "Single • 10.02.2024", "1.9", ColorsManager::Color12},
+        {"Second feat only", "Single • 10.02.2024", "6", ColorsManager::Color78},
+    };
+    ASSERT_EQ(p.Rows(), rows.size());
+    EXPECT_FALSE(p.d.Visible("Panel9/SongList/Empty"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = p.RowPath(static_cast<int>(i));
+        EXPECT_EQ(p.d.Text(row + "/Title"), rows[i].title) << i;
+        EXPECT_EQ(p.d.Text(row + "/Detail"), rows[i].detail) << i;
+        EXPECT_EQ(p.d.Text(row + "/Quality/Value"), rows[i].quality) << i;
+        EXPECT_EQ(p.d.Node(row + "/Quality").Require<ui::Image>().GetColor(), rows[i].band) << i;
+    }
+}
+
+TEST(SongList, EveryShowingListsTheTableAsItIsNow) {
+    Phone p;
+    p.Add({"A", DateTime(2024, 1, 1)});
+    p.ShowList();
+    ASSERT_EQ(p.Rows(), 1u);
+    p.Add({"B", DateTime(2024, 1, 2)});
+    p.Add({"Broken", DateTime(2024, 1, 3), std::numeric_limits<float>::quiet_NaN()});
+    p.ShowList();
+    ASSERT_EQ(p.Rows(), 3u);
+    EXPECT_EQ(p.d.Text(p.RowPath(1) + "/Title"), "B");
+    // A quality no draft should hold still gets a row, in the lowest band.
+    EXPECT_EQ(p.d.Node(p.RowPath(0) + "/Quality").Require<ui::Image>().GetColor(), ColorsManager::Color12);
+}
+
+TEST(SongList, ARowOpensItsSongOnTheWorkbenchAndARemixOnTheRemixBench) {
+    Phone p;
+    const std::string remix = "Neon <color=#D1E8FF>(Remix)";
+    p.Add({"Neon", DateTime(2024, 1, 1), 4.0f});
+    p.Add({remix, DateTime(2024, 1, 2)}, "false");  // the tag decides, not the flag
+    p.ShowList();
+
+    p.d.Press(p.RowPath(1));
+    p.d.Tick();
+    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Neon");
+    EXPECT_FALSE(p.d.Visible("Panel9"));
+    EXPECT_TRUE(p.d.Visible("Panel11"));
+    EXPECT_EQ(p.d.Text("Panel11/Workbench/Header/TitleDisplay/Title"), "Neon");
+
+    p.d.Press("Panel11/Workbench/Header/Back");
+    p.d.Tick();
+    EXPECT_TRUE(p.d.Visible("Panel9"));
+    p.d.Press(p.RowPath(0));
+    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), remix);
+    EXPECT_TRUE(p.d.Visible("Panel20"));
+    EXPECT_FALSE(p.d.Visible("Panel11"));
+}
+
+TEST(SongList, AnEmptyListSaysSoAndLeadsToTheCreator) {
+    Phone p;
+    p.ShowList();
+    EXPECT_EQ(p.Rows(), 0u);
+    EXPECT_TRUE(p.d.Visible("Panel9/SongList/Empty"));
+    EXPECT_EQ(p.d.Text("Panel9/SongList/Empty/Line"), "No songs yet. Your first hit starts here.");
+    p.d.Press("Panel9/SongList/Empty/Create");
+    EXPECT_TRUE(p.d.Visible("Panel10"));
+    EXPECT_FALSE(p.d.Visible("Panel9"));
+}
+
+}  // namespace
