@@ -14,7 +14,7 @@ namespace {
 
 // Names as screens write them; the installed font (4.7) has older names, and where it has
 // no such glyph the nearest one stands in (a card for the wallet, a stack for coins).
-constexpr std::array<std::pair<std::string_view, char32_t>, 66> kGlyphs = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 67> kGlyphs = {{
     {"arrow-down", 0xf063}, {"arrow-left", 0xf060}, {"arrow-right", 0xf061}, {"arrow-up", 0xf062},
     {"bars", 0xf0c9}, {"bell", 0xf0f3}, {"bolt", 0xf0e7}, {"calendar", 0xf073},
     {"camera", 0xf030}, {"cart-shopping", 0xf07a}, {"chart-bar", 0xf080}, {"chart-line", 0xf201},
@@ -30,8 +30,8 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 66> kGlyphs = {{
     {"right-from-bracket", 0xf08b}, {"rotate", 0xf021}, {"share", 0xf064}, {"sliders", 0xf1de},
     {"star", 0xf005}, {"stop", 0xf04d}, {"thumbs-up", 0xf164}, {"trash", 0xf1f8},
     {"triangle-exclamation", 0xf071}, {"trophy", 0xf091}, {"tv", 0xf26c}, {"unlock", 0xf09c},
-    {"user", 0xf007}, {"users", 0xf0c0}, {"video", 0xf03d}, {"volume-high", 0xf028},
-    {"wallet", 0xf09d}, {"xmark", 0xf00d},
+    {"user", 0xf007}, {"user-plus", 0xf234}, {"users", 0xf0c0}, {"video", 0xf03d},
+    {"volume-high", 0xf028}, {"wallet", 0xf09d}, {"xmark", 0xf00d},
 }};
 
 static_assert(std::is_sorted(kGlyphs.begin(), kGlyphs.end(), [](const auto& a, const auto& b) { return a.first < b.first; }),

@@ -2,7 +2,8 @@
 // renders what is on screen into PNG files, to look at a screen without a window.
 //   screens [--catalogue] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
-//     OUT.png.2.png, ...; --catalogue starts the slot with singles and albums already out.
+//     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead;
+//     --catalogue starts the slot with singles and albums already out.
 #include <QApplication>
 
 #include <cstdlib>
@@ -20,6 +21,30 @@
 namespace {
 void Tick(App& a, int frames) {
     for (int i = 0; i < frames; ++i) a.ui().Tick(1.0f / 60);
+}
+ui::Node* FindNode(App& a, const std::string& name) {
+    ui::Node* n = a.ui().Find(name);
+    if (!n) {
+        const auto slash = name.find('/');
+        n = a.ui().FindDeep(name.substr(0, slash));
+        if (n && slash != std::string::npos) n = n->Find(name.substr(slash + 1));
+    }
+    return n;
+}
+bool Press(App& a, const std::string& name);
+// "PATH=TEXT": focuses the field, types the text and leaves it, as a player would.
+bool TypeInto(App& a, const std::string& arg) {
+    const auto eq = arg.find('=');
+    ui::Node* n = FindNode(a, arg.substr(0, eq));
+    auto* field = n ? n->Get<ui::InputField>() : nullptr;
+    if (!field) {
+        std::cerr << "screens: no input field " << arg.substr(0, eq) << "\n";
+        return false;
+    }
+    Press(a, arg.substr(0, eq));
+    field->UserEdit(arg.substr(eq + 1));
+    field->Unfocus();
+    return true;
 }
 bool Press(App& a, const std::string& name) {
     // A path from the root, or a name found anywhere followed by a path below it.
@@ -81,7 +106,8 @@ int main(int argc, char** argv) {
         }
         renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(argv[2]);
         for (int i = 3; i < argc; ++i) {
-            if (!Press(a, argv[i])) status = 1;
+            const std::string arg = argv[i];
+            if (!(arg.find('=') != std::string::npos ? TypeInto(a, arg) : Press(a, arg))) status = 1;
             Tick(a, 40);
             renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(QString::fromUtf8(argv[2]) + "." + QString::number(i - 2) + ".png");
         }
