@@ -1,5 +1,6 @@
 // One simulated day on a late-game slot: 1,000 released rows (500 singles, 100 remixes, 50
-// albums of 8 tracks) and a dozen running campaigns. Each iteration starts from the same saved
+// albums of 8 tracks), a dozen running campaigns, 20 videos, 300 posts, beats on sale, a tour
+// and a label contract. Each iteration starts from the same saved
 // slot, so every measured day is the same day.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,11 @@ struct LateGame {
         slot.albums = 50;
         slot.tracksPerAlbum = 8;  // 400 rows
         slot.campaigns = 12;
+        slot.videos = 20;
+        slot.posts = 100;  // on each of the three apps: 300
+        slot.beatsOnSale = 10;
+        slot.tour = true;
+        slot.label = true;
         slot.spreadDays = 900;
         slot.money = 1'000'000;
         slot.Write(*game);

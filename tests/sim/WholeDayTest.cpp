@@ -5,13 +5,19 @@
 #include <cmath>
 #include <numeric>
 
+#include "beats/BeatDatabase.h"
 #include "core/PlayerProfileDB.h"
+#include "core/SocialPosts.h"
+#include "core/TourDatabase.h"
+#include "industry/LabelDatabase.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "promotion/CampaignData.h"
+#include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
 #include "shell/Scenes.h"
+#include "shell/StoreRegistry.h"
 #include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 #include "sim/TimeManager.h"
@@ -140,6 +146,11 @@ TEST(WholeDay, AYearStaysWithinSaneBounds) {
     slot.campaigns = 2;
     slot.spreadDays = 60;
     slot.money = 20000;
+    slot.videos = 3;
+    slot.posts = 5;
+    slot.beatsOnSale = 3;
+    slot.tour = true;
+    slot.label = true;
     CatalogueDays f(slot, 2024);
     Game& g = f.t.game();
     std::int64_t lastTotal = 0;
@@ -168,7 +179,25 @@ TEST(WholeDay, AYearStaysWithinSaneBounds) {
         ASSERT_GE(l.AllListeners, 0);
         ASSERT_GE(l.Subs, 0);
         for (const auto v : l.DaysListeners) ASSERT_GE(v, 0);
+        for (const auto& v : g.Get<VideosDatabase>().LoadVideos()) {
+            ASSERT_GE(v.TotalViews, 0);
+            ASSERT_TRUE(std::isfinite(v.remainder));
+        }
+        for (const auto& p : g.Get<InstPostDatabase>().LoadVideos()) ASSERT_GE(p.TotalLikes, 0);
+        for (const auto& p : g.Get<TTsDatabase>().LoadVideos()) ASSERT_GE(p.TotalViews, 0);
+        for (const auto& b : g.Get<BeatDatabase>().LoadBeats()) {
+            ASSERT_GE(b.TotalPlays, 0);
+            for (const auto n : b.AmountSales) ASSERT_GE(n, 0);
+        }
+        for (const auto& t : g.Get<TourDatabase>().Loadtours()) ASSERT_GE(t.tickets, 0);
     }
+    // The tour played and closed, and the contract ran its year (its quota unmet: a fine).
+    const auto tours = g.Get<TourDatabase>().Loadtours();
+    ASSERT_EQ(tours.Length(), 1u);
+    EXPECT_EQ(tours[0].ended, "true");
+    EXPECT_GT(tours[0].tickets, 0);
+    EXPECT_TRUE(g.Get<LabelDatabase>().LoadLabels().Vec().empty() ||
+                g.Get<LabelDatabase>().LoadLabels()[0].LabelName != "Northbound Records");
     auto& profile = g.Get<PlayerProfileDB>();
     profile.Load();
     EXPECT_EQ(profile.Date, slot.today.AddDays(365));
@@ -177,10 +206,9 @@ TEST(WholeDay, AYearStaysWithinSaneBounds) {
     // Every table the days wrote still reads back whole: nothing was kept aside as damaged.
     EXPECT_FALSE(f.t.log().HasContaining(LogLevel::Warning, "damaged"));
     EXPECT_FALSE(f.t.log().HasContaining(LogLevel::Error, ""));
-    g.Get<AlbumDataManager>().Load();
-    g.Get<CampaignDatabase>().LoadCampaigns();
-    g.Get<SpotChartDB>().Load();
-    g.Get<SpotifyStatsDB>().Load();
+    // Every table the days wrote still reads back.
+    for (const auto& store : AllStores()) store.touch(g);
+    EXPECT_FALSE(f.t.log().HasContaining(LogLevel::Error, ""));
 }
 
 }  // namespace

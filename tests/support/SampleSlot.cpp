@@ -6,10 +6,15 @@
 
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
+#include "beats/BeatDatabase.h"
 #include "core/ReleasesDatabase.h"
+#include "core/SocialPosts.h"
+#include "core/TourDatabase.h"
+#include "industry/LabelDatabase.h"
 #include "platform/Game.h"
 #include "platform/Random.h"
 #include "promotion/CampaignData.h"
+#include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
 #include "sim/TimeManager.h"
 
@@ -65,4 +70,56 @@ void SampleSlot::Write(Game& game) const {
     game.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(std::move(songs)));
     game.Get<AlbumDataManager>().Save(Array<AlbumData>(std::move(albumRows)));
     if (!camps.empty()) game.Get<CampaignDatabase>().SaveCampaigns(Array<CampaignData>(std::move(camps)));
+
+    if (videos > 0) {
+        static constexpr const char* kAds[] = {"FEW", "MEDIUM", "MANY"};
+        std::vector<VideosReleased> rows;
+        for (int i = 0; i < videos; ++i) {
+            VideosReleased v;
+            v.VideoName = Text("Single " + std::to_string(i + 1));
+            v.Views = r.Range(5000, 50000);
+            v.ReleaseStatus = Text("true");
+            v.ADstatus = Text(kAds[i % 3]);
+            v.TypeVideo = Text("Music");
+            v.ReleaseDate = dayOf(i, videos);
+            v.CoverName = Text("null");
+            v.customRating = 8;
+            v.commentIndex = Array<std::int32_t>{-1, -1};
+            rows.push_back(std::move(v));
+        }
+        game.Get<VideosDatabase>().SaveVideos(Array<VideosReleased>(std::move(rows)));
+    }
+    if (posts > 0) {
+        std::vector<InstPostReleased> photos;
+        std::vector<TTsReleased> shorts;
+        std::vector<TwitPostReleased> blog;
+        for (int i = 0; i < posts; ++i) {
+            const DateTime day = dayOf(i, posts);
+            const Text name("Single " + std::to_string(i % (singles > 0 ? singles : 1) + 1));
+            photos.emplace_back(name, r.Range(100, 5000), 0, day, 1, i, Text::Empty());
+            shorts.emplace_back(name, r.Range(500, 20000), 0, 0, day, 1, i);
+            blog.emplace_back(name, r.Range(100, 8000), 0, day, 0, i, Text("New music out now"));
+        }
+        game.Get<InstPostDatabase>().SaveInstPost(Array<InstPostReleased>(std::move(photos)));
+        game.Get<TTsDatabase>().SaveTTs(Array<TTsReleased>(std::move(shorts)));
+        game.Get<TwitPostDatabase>().SaveTwitPost(Array<TwitPostReleased>(std::move(blog)));
+    }
+    if (beatsOnSale > 0) {
+        std::vector<BeatData> rows;
+        for (int i = 0; i < beatsOnSale; ++i) {
+            BeatData b(Text("Beat " + std::to_string(i + 1)), Text("Trap"), Array<std::int32_t>{60, 55}, 50, 40, 60, today.AddDays(-40));
+            b.Prices = Array<std::int32_t>{30, 60, 120, 600};
+            b.plays = r.Range(200, 3000);
+            b.Status = Text("sale");
+            b.ReleaseDate = today.AddDays(-1 - i);
+            rows.push_back(std::move(b));
+        }
+        game.Get<BeatDatabase>().SaveBeats(Array<BeatData>(std::move(rows)));
+    }
+    if (tour)
+        game.Get<TourDatabase>().Savetours({TourData(Text("First Tour"), 0, 3000, 20, 25, 0, 5, 0, 2000, 5, Text("false"),
+                                                    today.AddDays(-3), today.AddDays(10), today.AddDays(15), 2)});
+    if (label)
+        game.Get<LabelDatabase>().SaveLabels({LabelData(Text("Northbound Records"), 0, 0, 0, 0, 0, 2, 5000, 20, 10, 10, 10, 60, 12, 0,
+                                                        Text("signed"), today.AddDays(-30), today.AddDays(335))});
 }

@@ -13,6 +13,11 @@ struct SampleSlot {
     int albums = 1;           // albums, released in full
     int tracksPerAlbum = 3;
     int campaigns = 0;        // single campaigns on the newest singles; one album campaign when albums > 0
+    int videos = 0;           // music videos of the newest singles, out
+    int posts = 0;            // posts on each of the three social apps
+    int beatsOnSale = 0;
+    bool tour = false;        // a tour planned a few days ago, starting in ten days
+    bool label = false;       // a signed contract with a year to run
     DateTime today{2024, 6, 10};
     int spreadDays = 30;      // releases fall on the days before today, newest first
     std::int64_t money = 5000;
