@@ -13,6 +13,7 @@
 #include "desktop/DataFolderLock.h"
 #include "desktop/Fonts.h"
 #include "desktop/GameWindow.h"
+#include "desktop/PhotoPicker.h"
 #include "desktop/QtDevice.h"
 #include "desktop/TextEngine.h"
 #include "shell/App.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     gameOptions.logFile = data / "Player.log";
     gameOptions.assetsDir = assets;
     gameOptions.device = std::make_unique<desktop::QtDevice>();
+    gameOptions.device->SetPhotoSource(std::make_unique<desktop::PhotoPicker>());
     App app(std::move(gameOptions), AppOptions{slot});
     auto text = std::make_shared<desktop::TextEngine>(fonts, assets);
     app.ui().SetTextMeasurer(std::make_unique<desktop::QtTextMeasurer>(text));

@@ -2,9 +2,32 @@
 // the defaults here are what a headless run (tests) has.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 class Log;
+
+// The player's answer when the game asks for one image from the gallery.
+struct PhotoPick {
+    enum class Outcome {
+        Picked,     // `path` is the chosen file
+        Cancelled,  // the picker was closed without a choice
+        Denied,     // reading images is not allowed
+        AskAgain,   // the permission prompt was dismissed; the player may start the pick again
+    };
+    Outcome outcome = Outcome::Cancelled;
+    std::filesystem::path path;
+};
+
+// The gallery: a picker for one image. The answer is called exactly once, on the UI thread,
+// either before PickPhoto returns or later (while the picker is open the frames go on).
+class PhotoSource {
+public:
+    virtual ~PhotoSource() = default;
+    virtual void PickPhoto(std::function<void(PhotoPick)> answer) = 0;
+};
 
 class Device {
 public:
@@ -14,4 +37,14 @@ public:
     virtual bool InternetReachable() const { return false; }
     // Opens a web page or a mail-to link in the desktop's opener; false when nothing could.
     virtual bool OpenUrl(const std::string& url) { (void)url; return false; }
+    // Asks the gallery for one image; without a gallery the pick is cancelled at once.
+    virtual void PickPhoto(std::function<void(PhotoPick)> answer) {
+        if (photos_) photos_->PickPhoto(std::move(answer));
+        else answer(PhotoPick{});
+    }
+    // Installs the gallery (the desktop's file picker; a test's scripted source).
+    void SetPhotoSource(std::unique_ptr<PhotoSource> source) { photos_ = std::move(source); }
+
+private:
+    std::unique_ptr<PhotoSource> photos_;
 };

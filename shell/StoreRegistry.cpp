@@ -8,6 +8,7 @@
 #include "career/EventData.h"
 #include "career/JobDB.h"
 #include "career/WikiDB.h"
+#include "core/AvatarData.h"
 #include "core/DailyStatDB.h"
 #include "core/MonthStat.h"
 #include "core/NotificationData.h"
@@ -93,6 +94,7 @@ const std::vector<StoreEntry>& AllStores() {
         {BeatReviewDatabase::kFile, [](Game& g) { g.Get<BeatReviewDatabase>().ClearReviews(); },
          [](Game& g) { auto& s = g.Get<BeatReviewDatabase>(); s.Save(s.Load()); }},
         {EventDatabase::kFile, [](Game& g) { g.Get<EventDatabase>().ClearEvents(); }, [](Game& g) { auto& s = g.Get<EventDatabase>(); s.Save(s.Load()); }},
+        {AvatarDatabase::kFile, [](Game& g) { g.Get<AvatarDatabase>().ClearAll(); }, [](Game& g) { auto& s = g.Get<AvatarDatabase>(); s.Save(s.Load()); }},
         {StudioDatabase::kFile, [](Game& g) { g.Get<StudioDatabase>().ClearStudioData(); },
          [](Game& g) { auto& s = g.Get<StudioDatabase>(); s.LoadData(); s.SaveData(); }},
     };
