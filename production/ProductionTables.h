@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace production {
@@ -73,6 +75,30 @@ inline constexpr std::array<const char*, 20> kThemes{
     "Addiction", "Crime",     "Dreams",  "Drugs",   "Family", "Freedom", "Friends", "Life", "Love", "Money",
     "Motherland", "Nostalgia", "Party",  "Past",    "Sadness", "Society", "Success", "Time", "War",  "Future",
 };
+
+// A remix's producers: the carousel labels and prices of kProducer, each with the arrangement
+// and mastering points a hired remix producer brings (row 0, own production, starts at 0 and 0).
+struct RemixProducerRow {
+    std::int32_t arrange;
+    std::int32_t mastering;
+};
+inline constexpr std::array<RemixProducerRow, 13> kRemixProducer{{
+    {0, 0},   {14, 12}, {20, 22}, {31, 33}, {42, 40}, {49, 51}, {62, 60},
+    {73, 71}, {76, 78}, {84, 82}, {87, 89}, {93, 95}, {100, 100},
+}};
+
+// The mark a remix's title carries after its source's name, everywhere in the game.
+inline constexpr const char* kRemixTag = "<color=#D1E8FF> (Remix)</color>";
+inline constexpr const char* kColorTagStart = "<color=";
+// The source release's name of a remix title: the text before its first "<color=" tag;
+// nothing when the title has no tag.
+std::optional<std::string> SourceKey(std::string_view title);
+// A released song's quality as remix points: ceil(quality x 10) in single precision,
+// taken to 0..100 (only a damaged file holds a quality outside 0..10).
+std::int32_t RemixSourcePoints(float songOVR);
+// A remix's quality: the mean of its four bars (arrangement, mastering, source, studio) over
+// 10, in single precision: (a + m + source + studio) x 0.25 / 10.
+float RemixQuality(std::int64_t arrange, std::int64_t mastering, std::int64_t source, std::int64_t studio);
 
 // The amount of a price text: every character that is not a decimal digit is dropped and the
 // rest read as a number ("$1,200" is 1200, "0$" and "$0" are 0). Digits beyond what a 32-bit

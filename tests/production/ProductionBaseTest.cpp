@@ -1,6 +1,8 @@
 // The production option tables and the home studio's store.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
 #include "support/TestGame.h"
@@ -19,6 +21,27 @@ TEST(ProductionTables, PriceTextsReadAsTheirDigits) {
     EXPECT_EQ(production::kLyrics[12].points, 100);
     EXPECT_EQ(production::kProducer[3].points, 33);
     EXPECT_EQ(production::PriceAmount(production::kStudio[9].price), 4000);
+}
+
+TEST(ProductionTables, RemixRules) {
+    using production::SourceKey;
+    EXPECT_EQ(SourceKey(std::string("Night Drive") + production::kRemixTag), "Night Drive");
+    EXPECT_EQ(SourceKey("Night Drive"), std::nullopt);
+    // A remix of a remix is looked up by the first song's name.
+    EXPECT_EQ(SourceKey(std::string("A") + production::kRemixTag + production::kRemixTag), "A");
+    struct Case {
+        float ovr;
+        std::int32_t points;
+    };
+    for (const auto& c : {Case{6.31f, 64}, Case{6.3f, 63}, Case{6.25f, 63}, Case{9.0f, 90}, Case{7.46f, 75}, Case{0, 0},
+                          Case{12.0f, 100}, Case{-1.0f, 0}, Case{std::nanf(""), 0}})
+        EXPECT_EQ(production::RemixSourcePoints(c.ovr), c.points) << c.ovr;
+    EXPECT_FLOAT_EQ(production::RemixQuality(0, 0, 63, 30), 2.325f);
+    EXPECT_FLOAT_EQ(production::RemixQuality(100, 100, 90, 100), 9.75f);
+    EXPECT_FLOAT_EQ(production::RemixQuality(100, 100, 80, 52), 8.3f);
+    EXPECT_FLOAT_EQ(production::RemixQuality(0, 0, 75, 62), 3.425f);
+    EXPECT_EQ(production::kRemixProducer[12].arrange, 100);
+    EXPECT_EQ(production::kRemixProducer[5].mastering, 51);
 }
 
 TEST(StudioDatabase, LoadSaveAndClear) {
