@@ -14,7 +14,7 @@ namespace {
 
 // Names as screens write them; the installed font (4.7) has older names, and where it has
 // no such glyph the nearest one stands in (a card for the wallet, a stack for coins).
-constexpr std::array<std::pair<std::string_view, char32_t>, 67> kGlyphs = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 68> kGlyphs = {{
     {"arrow-down", 0xf063}, {"arrow-left", 0xf060}, {"arrow-right", 0xf061}, {"arrow-up", 0xf062},
     {"bars", 0xf0c9}, {"bell", 0xf0f3}, {"bolt", 0xf0e7}, {"calendar", 0xf073},
     {"camera", 0xf030}, {"cart-shopping", 0xf07a}, {"chart-bar", 0xf080}, {"chart-line", 0xf201},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 67> kGlyphs = {{
     {"clock", 0xf017}, {"coins", 0xf1c0}, {"comment", 0xf075}, {"desktop", 0xf108},
     {"envelope", 0xf0e0}, {"film", 0xf008}, {"fire", 0xf06d}, {"gear", 0xf013},
     {"gift", 0xf06b}, {"globe", 0xf0ac}, {"graduation-cap", 0xf19d}, {"headphones", 0xf025},
-    {"heart", 0xf004}, {"house", 0xf015}, {"image", 0xf03e}, {"laptop", 0xf109},
+    {"heart", 0xf004}, {"house", 0xf015}, {"image", 0xf03e}, {"laptop", 0xf109}, {"list-ol", 0xf0cb},
     {"lock", 0xf023}, {"magnifying-glass", 0xf002}, {"microchip", 0xf2db}, {"microphone", 0xf130},
     {"minus", 0xf068}, {"mobile", 0xf10b}, {"money-bill", 0xf0d6}, {"music", 0xf001},
     {"pause", 0xf04c}, {"pen", 0xf040}, {"play", 0xf04b}, {"plus", 0xf067},

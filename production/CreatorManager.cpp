@@ -30,6 +30,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Unicode.h"
 #include "platform/ui/Ui.h"
+#include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
 #include "production/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
@@ -486,11 +487,7 @@ void CreatorManager::CheckIndexs(int ProdValue, int LyricsValue, int StudioValue
     }
 }
 
-namespace {
-
-// The fee a roster artist takes for a feat: 0.7 to 0.95 of the listed fee, rounded up.
-// An artist no longer on the roster costs nothing and draws nothing.
-std::int64_t DrawFee(Game& game, const Array<ArtistData>& roster, const std::string& name, const char* slot) {
+std::int64_t CreatorManager::DrawFee(Game& game, const Array<ArtistData>& roster, const std::string& name, const char* slot) {
     if (!roster.IsNull())
         for (const auto& a : roster)
             if (a.artistName == name) {
@@ -501,8 +498,6 @@ std::int64_t DrawFee(Game& game, const Array<ArtistData>& roster, const std::str
     game.Logger().Warning(Fmt("{0} \"{1}\" is not on the roster; no fee is due", slot, name));
     return 0;
 }
-
-}  // namespace
 
 void CreatorManager::CreateSong() {
     Game& g = game();
@@ -588,26 +583,11 @@ void CreatorManager::CreateSong() {
 
 // ---------------------------------------------------------------- flashes and pops
 
-namespace {
-
-ui::Sequence FlashSequence(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
-    ui::Ui& u = target.node().ui();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (!ref) co_return;
-        target.SetColor(ui::Color::Lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
-        elapsed += u.DeltaTime();
-        co_await ui::NextFrame();
-    }
-    if (ref) target.SetColor(to);
-}
-
-}  // namespace
 
 void CreatorManager::ColorFlash(ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
     std::erase_if(flashes_, [&](const Flash& f) { return f.graphic == &target || !f.node; });
     flashes_.push_back({target.node().Ref(), &target, to});
-    StartSequence(FlashSequence(target.node().Ref(), target, from, to, duration));
+    StartSequence(creator_layout::ColorFade(target.node().Ref(), target, from, to, duration));
 }
 
 void CreatorManager::FinishFlashes() {
@@ -647,122 +627,7 @@ void CreatorManager::RestoreArrows() {
 
 // ---------------------------------------------------------------- layout
 
-namespace {
-
-constexpr float kWidth = 984;
-constexpr float kHeader = 236;
-constexpr float kCarousel = 232;
-constexpr float kProductionCarousel = 280;
-constexpr float kInner = 32;
-constexpr float kRow = 84;
-
-// Runs a callback each time its node is hidden.
-class WhenHidden : public ui::Component {
-public:
-    explicit WhenHidden(std::function<void()> f) : f_(std::move(f)) {}
-
-protected:
-    void OnDisable() override {
-        if (f_) f_();
-    }
-
-private:
-    std::function<void()> f_;
-};
-
-struct CarouselParts {
-    ui::Text* label = nullptr;
-    ui::Text* price = nullptr;
-    ui::Button* next = nullptr;
-    ui::Button* prev = nullptr;
-};
-
-ui::Text& Caption(ui::Node& parent, const char* key, const char* english) {
-    ui::Text& t = kit::LocalLabel(parent, "Caption", key, english, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    t.wrap = false;
-    t.node().Place({0, 1}, {kInner, -theme::kSpace3}, {kWidth - 2 * kInner, 44}, {0, 1});
-    return t;
-}
-
-// A card with its caption, the choice in the middle and an arrow on each side.
-CarouselParts CarouselCard(ui::Node& page, const char* name, float top, const char* key, const char* english, bool withPrice) {
-    const float height = withPrice ? kProductionCarousel : kCarousel;
-    ui::Node& card = page.AddChild(name);
-    card.Place({0.5f, 1}, {0, -top}, {kWidth, height}, {0.5f, 1});
-    kit::Card(card);
-    Caption(card, key, english);
-    const float mid = -28;  // below the caption
-    CarouselParts parts;
-    ui::Button& prev = kit::IconButton(card, "Prev", "fa:chevron-left");
-    prev.node().Place({0, 0.5f}, {kInner + theme::kTouch / 2, mid}, {theme::kTouch, theme::kTouch});
-    ui::Button& next = kit::IconButton(card, "Next", "fa:chevron-right");
-    next.node().Place({1, 0.5f}, {-(kInner + theme::kTouch / 2), mid}, {theme::kTouch, theme::kTouch});
-    const float labelWidth = kWidth - 2 * (kInner + theme::kTouch + theme::kSpace3);
-    ui::Text& label = kit::Label(card, "Choice", "", theme::kHeading, theme::kText);
-    label.bold = true;
-    label.wrap = false;
-    label.autoSize = true;
-    label.minFontSize = theme::kCaption;
-    label.node().Place({0.5f, 0.5f}, {0, withPrice ? mid + 26 : mid}, {labelWidth, 64});
-    parts.label = &label;
-    if (withPrice) {
-        ui::Text& price = kit::Label(card, "Price", "", theme::kBody, theme::kMoney);
-        price.tabularFigures = true;
-        price.wrap = false;
-        price.node().Place({0.5f, 0.5f}, {0, mid - 36}, {labelWidth, 48});
-        parts.price = &price;
-    }
-    parts.next = &next;
-    parts.prev = &prev;
-    return parts;
-}
-
-// A notice under the title field, shown for a moment when a title is refused.
-ui::Node& Notice(ui::Node& page, const char* name, float top, const char* key, const char* english) {
-    ui::Node& n = page.AddChild(name);
-    n.Place({0.5f, 1}, {0, -top}, {kWidth, 88}, {0.5f, 1});
-    kit::Card(n, theme::kRaised, theme::kChipRadius).raycastTarget = false;
-    kit::Icon(n, "Icon", "fa:triangle-exclamation", 44, theme::kWarning).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
-    ui::Text& t = kit::LocalLabel(n, "Text", key, english, theme::kCaption, theme::kWarning, ui::TextAnchor::MiddleLeft);
-    t.autoSize = true;
-    t.minFontSize = theme::kTiny;
-    t.node().SetStretch(kInner + 44 + theme::kSpace3, 0, kInner, 0);
-    n.SetActive(false);
-    return n;
-}
-
-// One line of the summary: a caption on the left, its amount on the right.
-ui::Text& SummaryRow(ui::Node& card, const char* name, float top, const char* key, const char* english, bool strong = false) {
-    ui::Node& row = card.AddChild(name);
-    const float h = strong ? kRow + 24 : kRow;
-    row.Place({0.5f, 1}, {0, -top}, {kWidth - 2 * kInner, h}, {0.5f, 1});
-    ui::Text& caption = kit::LocalLabel(row, "Label", key, english, strong ? theme::kHeading : theme::kBody,
-                                        strong ? theme::kText : theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    caption.bold = strong;
-    caption.wrap = false;
-    caption.node().SetStretch(0, 0, 420, 0);
-    ui::Text& value = kit::Label(row, "Value", "", strong ? theme::kHeading : theme::kBody, theme::kText, ui::TextAnchor::MiddleRight);
-    value.bold = strong;
-    value.tabularFigures = true;
-    value.wrap = false;
-    value.autoSize = true;
-    value.minFontSize = theme::kCaption;
-    value.node().SetStretch(320, 0, 0, 0);
-    return value;
-}
-
-// The two buttons at the foot of a page: back on the left, on on the right (or on alone).
-ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const char* english, bool primary, int side) {
-    ui::Button& b = primary ? kit::PrimaryButton(page, name, key, english) : kit::SecondaryButton(page, name, key, english);
-    const float half = (kWidth - theme::kCardGap) / 2;
-    const float h = theme::kPrimaryButton;  // both the same height, side by side
-    if (side == 0) b.node().Place({0.5f, 0}, {0, theme::kSpace5}, {kWidth, h}, {0.5f, 0});
-    else if (side < 0) b.node().Place({0.5f, 0}, {-(half + theme::kCardGap) / 2, theme::kSpace5}, {half, h}, {0.5f, 0});
-    else b.node().Place({0.5f, 0}, {(half + theme::kCardGap) / 2, theme::kSpace5}, {half, h}, {0.5f, 0});
-    return b;
-}
-
-}  // namespace
+using namespace creator_layout;
 
 CreatorManager& CreatorManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();  // the screen wakes with its links in place

@@ -14,6 +14,7 @@
 
 #include "core/SongData.h"
 #include "core/SongReleased.h"
+#include "industry/ArtistData.h"
 #include "industry/LabelData.h"
 #include "platform/Array.h"
 #include "platform/List.h"
@@ -63,6 +64,9 @@ public:
     static std::string CompactCostText(std::int64_t amount);
     // " <size=80%><color=#007906>(-20%)", after the total while a label is signed.
     static std::string DiscountTag(std::int32_t discount);
+    // The fee a roster artist takes for a feat: 0.7 to 0.95 of the listed fee, rounded up.
+    // An artist no longer on the roster costs nothing and draws nothing (a warning names the slot).
+    static std::int64_t DrawFee(Game& game, const Array<ArtistData>& roster, const std::string& name, const char* slot);
     // Index after a step of +1 or -1 on a carousel of n entries, wrapping both ways.
     static int Step(int index, int delta, int n);
 

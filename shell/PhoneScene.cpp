@@ -22,6 +22,8 @@
 #include "shell/Scenes.h"
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
+#include "production/CreatorManagerRemix.h"
+#include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
 #include "production/UpgradeManager.h"
@@ -61,7 +63,7 @@ int CanvasOfPanel(int index) {
 // hides them, and coming back finds the screen where the player left it.
 bool OnStudioPage(int index) {
     switch (index) {
-        case 6: case 7: case 9: case 10: case 11: case 19: case 20: return true;
+        case 6: case 7: case 9: case 10: case 11: case 18: case 19: case 20: return true;
         default: return false;
     }
 }
@@ -297,6 +299,8 @@ void BuildPhoneScene(ui::Node& root) {
     SongListScene::Build(*controller.scenes[9]);
     CreatorManager::Build(*controller.scenes[10]);
     UpgradeSong::Build(*controller.scenes[11]);
+    ReleaseSceneManager::Build(*controller.scenes[18]);
+    CreatorManagerRemix::Build(*controller.scenes[19]);
     MusicAwardsManager::Build(*controller.scenes[45]);
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();

@@ -70,6 +70,9 @@ StudioPage& StudioPage::Build(ui::Node& page) {
     m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
                              [&m] { m.Open(9); });
     top += kCardHeight + theme::kCardGap;
+    EntryCard(body, "OpenRemix", top, "fa:rotate", "RemixASong", "Remix a song", "RemixLine", "A new take on one of your releases",
+              [&m] { m.Open(18); });
+    top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production", [&m] { m.Open(7); });
     top += kCardHeight + theme::kCardGap;
     // The studio's levels at a glance; a press opens the full studio.
