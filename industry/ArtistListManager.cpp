@@ -23,6 +23,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
 #include "production/SongsCreatorCont.h"
+#include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 
 namespace {
@@ -493,6 +494,7 @@ void ArtistListManager::BackFeats() {
     UpdatePriceText();
 
     if (upgradeSong) upgradeSong->TextFeats(bookedFeat1, bookedFeat2);
+    else if (upgradeRemix) upgradeRemix->TextFeats(bookedFeat1, bookedFeat2);
     if (songsCreatorCont) songsCreatorCont->MoneyTxtOn(2);
 }
 
@@ -1009,6 +1011,7 @@ ArtistListManager::Panels ArtistListManager::Build(ui::Node& screen, SongsCreato
     m.moneyManager = setup.moneyManager;
     m.songsCreatorCont = c;
     m.upgradeSong = setup.upgradeSong;
+    m.upgradeRemix = setup.upgradeRemix;
     m.textToChange = &price;
     m.textToChange2 = &yours;
     m.LocalizeText = {one.title, two.title};

@@ -25,6 +25,7 @@ class Game;
 class MoneyManager;
 class SongsCreatorCont;
 class UpgradeSong;
+class UpgradeRemix;
 
 class ArtistListManager : public ui::Component {
 public:
@@ -84,6 +85,7 @@ public:
     MoneyManager* moneyManager = nullptr;  // the status bar's wallet when unset
     SongsCreatorCont* songsCreatorCont = nullptr;
     UpgradeSong* upgradeSong = nullptr;
+    UpgradeRemix* upgradeRemix = nullptr;
     ui::Text* textToChange = nullptr;   // price text, flashed when money is short
     ui::Text* textToChange2 = nullptr;  // share text, flashed when the share is negative
     std::vector<ui::Text*> LocalizeText;       // the two slot titles
@@ -123,6 +125,7 @@ public:
         ui::Text* songName = nullptr;   // workbench: the text that names the draft; its confirm pays the fees
         ui::Text* remixText = nullptr;  // remix editors: the remix's title, to carry the source song's feats
         UpgradeSong* upgradeSong = nullptr;
+        UpgradeRemix* upgradeRemix = nullptr;  // the remix workbench, whose feats line the confirm refreshes
         MoneyManager* moneyManager = nullptr;
     };
     struct Panels {

@@ -27,6 +27,7 @@
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
 #include "production/UpgradeManager.h"
+#include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 
 namespace scenes {
@@ -301,6 +302,7 @@ void BuildPhoneScene(ui::Node& root) {
     UpgradeSong::Build(*controller.scenes[11]);
     ReleaseSceneManager::Build(*controller.scenes[18]);
     CreatorManagerRemix::Build(*controller.scenes[19]);
+    UpgradeRemix::Build(*controller.scenes[20]);
     MusicAwardsManager::Build(*controller.scenes[45]);
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
