@@ -248,3 +248,27 @@ TEST(ReleasePass, TablesOfAge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A released remix lifts its source while the source is still marked "Remixed".
+TEST(ReleasePass, AReleasedRemixLiftsItsMarkedSource) {
+    for (const char* mark : {"Remixed", "false"}) {
+        PassFixture f;
+        SongReleased source = Song("Night Drive", 1, {1000, 0, 0, 0});
+        source.Remixed = Text(mark);
+        SongReleased remix = Song("Night Drive<color=#D1E8FF> (Remix)</color>", 1, {0, 0, 0, 0});
+        remix.Remixed = Text("Remixed");
+        remix.DayStreams = Array<std::int64_t>{2000, 0, 0, 0};
+        f.Releases({source, remix});  // the remix is released later, so it comes after its source
+        f.t.random().Int(50).Float(0.0005f);  // the source's band and sales rate
+        if (std::string(mark) == "Remixed") f.t.random().Float(0.05f);  // its share of yesterday's remix streams
+        f.t.random().Int(2).Int(50).Float(0.0005f).Int(2);  // no lucky sale; the remix's own draws
+        f.Run();
+        const auto songs = f.After();
+        // 5 % of the remix's 2,000 streams of the day come on top of the source's own 1,000.
+        EXPECT_EQ(songs[0].DayStreams[0], std::string(mark) == "Remixed" ? 1100 : 1000) << mark;
+    }
+}
+
+}  // namespace
