@@ -23,6 +23,8 @@
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
+#include "production/RemixManager.h"
+#include "production/SwitcherManager.h"
 #include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
@@ -257,6 +259,25 @@ ui::Node& BuildPhone(ui::Node& page) {
     return phone;
 }
 
+// Back from the remix setup (a scene of its own) with a new remix: the phone opens on the
+// Studio tab's song list, where the remix waits.
+class ReturnToSongList : public ui::Component {
+public:
+    explicit ReturnToSongList(ScenesController& c) : controller_(c) {}
+
+protected:
+    void Start() override {
+        auto& flag = game().Get<RemixManager::Statics>().openSongList;
+        if (!flag) return;
+        flag = false;
+        controller_.NextMenu(1);
+        if (controller_.scenes.size() > 9 && controller_.scenes[9]) controller_.scenes[9]->SetActive(true);
+    }
+
+private:
+    ScenesController& controller_;
+};
+
 }  // namespace
 
 void BuildPhoneScene(ui::Node& root) {
@@ -299,8 +320,9 @@ void BuildPhoneScene(ui::Node& root) {
     UpgradeManager::Build(*controller.scenes[7]);
     SongListScene::Build(*controller.scenes[9]);
     CreatorManager::Build(*controller.scenes[10]);
+    SwitcherManager::BuildSteps(*controller.scenes[10]);
     UpgradeSong::Build(*controller.scenes[11]);
-    ReleaseSceneManager::Build(*controller.scenes[18]);
+    ReleaseSceneManager::Build(*controller.scenes[18]).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
     CreatorManagerRemix::Build(*controller.scenes[19]);
     UpgradeRemix::Build(*controller.scenes[20]);
     MusicAwardsManager::Build(*controller.scenes[45]);
@@ -325,6 +347,7 @@ void BuildPhoneScene(ui::Node& root) {
     spinner.node().Place({0.5f, 0.5f}, {0, 80}, {220, 220});
     kit::LocalLabel(load, "Text", "Loading", "Loading…", theme::kHeading, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, -100}, {900, 70});
     controller.SceneLoad = &load;
+    root.AddChild("Return").Add<ReturnToSongList>(controller);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "production/CreatorManager.h"
+#include "production/RemixManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -16,6 +17,7 @@ void BuildPhoneScene(ui::Node& root);
 void StartGame(ui::Ui& ui, int startSlot) {
     ui.RegisterScene(kMenu, BuildMenu);
     ui.RegisterScene(kPhone, BuildPhoneScene);
+    ui.RegisterScene(kRemixSetup, RemixManager::BuildScene);
     if (startSlot >= 1 && startSlot <= 9) {
         ui.game().Prefs().SetInt("save", startSlot);
         ui.LoadScene(kPhone);

@@ -3,12 +3,17 @@
 
 namespace ui {
 class Ui;
+class Node;
 }
 
 namespace scenes {
 
 constexpr int kMenu = 0;
 constexpr int kPhone = 1;
+constexpr int kRemixSetup = 2;
+
+// The phone scene's services that every scene of its own shares (localisation, letterbox).
+void SharedSceneServices(ui::Node& root);
 
 // Registers every scene and loads the first: the menu, or a slot's phone scene.
 void StartGame(ui::Ui& ui, int startSlot);

@@ -9,7 +9,9 @@
 #include "core/SongDataManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
+#include "platform/ui/Ui.h"
 #include "production/StudioManager.h"
+#include "production/SwitcherManager.h"
 
 namespace {
 
@@ -64,11 +66,15 @@ StudioPage& StudioPage::Build(ui::Node& page) {
 
     ui::Button& create = kit::PrimaryButton(body, "NewSong", "NewSong", "New song");
     create.node().Place({0.5f, 1}, {0, -176}, {kWidth, theme::kPrimaryButton}, {0.5f, 1});
-    create.onClick.AddListener([&m] { m.Open(10); });
+    Game* game = &page.ui().game();
+    create.onClick.AddListener([game] { SwitcherManager::OpenOneScreen(*game); });
 
     float top = 176 + theme::kPrimaryButton + theme::kSpace5;
     m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
                              [&m] { m.Open(9); });
+    top += kCardHeight + theme::kCardGap;
+    EntryCard(body, "OpenSteps", top, "fa:list-ol", "StepByStepSong", "Step-by-step song", "StepByStepLine",
+              "Title, production and costs, one step at a time", [game] { SwitcherManager::OpenMultiStep(*game); });
     top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenRemix", top, "fa:rotate", "RemixASong", "Remix a song", "RemixLine", "A new take on one of your releases",
               [&m] { m.Open(18); });

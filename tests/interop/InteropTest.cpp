@@ -23,7 +23,9 @@
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
+#include "platform/Base64.h"
 #include "platform/nrbf/Schema.h"
+#include "production/TempSongData.h"
 #include "support/TestGame.h"
 
 // Failures show a text's characters.
@@ -148,6 +150,9 @@ void VisitMembers(const PlayerProfile& p, F&& f) {
     f("Costs", p.Costs); f("Merchs", p.Merchs); f("Date", p.Date); f("EnergySystem", p.EnergySystem);
     f("LevelComplexity", p.LevelComplexity); f("EnergyBonusFood", p.EnergyBonusFood);
 }
+
+template <class F>
+void VisitMembers(const TempSongData& r, F&& f) { f("songName", r.songName); f("genre", r.genre); f("theme", r.theme); }
 
 template <class F>
 void VisitMembers(const SongData& s, F&& f) {
@@ -482,6 +487,7 @@ const std::vector<PeerTable>& PeerTables() {
         {"releases", [](auto b) { return Canon::Of(nrbf::DecodeArray<SongReleased>(b)); }},
         {"kitchen", [](auto b) { return Canon::Of(nrbf::DecodeRecord<Kitchen>(b)); }},
         {"pantry", [](auto b) { return Canon::Of(nrbf::DecodeRecord<Pantry>(b)); }},
+        {"temp", [](auto b) { return Canon::Of(nrbf::DecodeRecord<TempSongData>(b)); }},
     };
     return tables;
 }
@@ -605,8 +611,13 @@ OurWrite::OurWrite() {
     game.WriteFile("Kitchen.dat", nrbf::EncodeRecord(kitchen));
     expected["kitchen"] = Canon::Of(kitchen);
 
+    // The step-by-step creators' carried record, as its preference holds it (Base64 of the bytes).
+    const TempSongData carried{Text("Caf\u00e9 Noir \u2014 \u6771\u4eac"), Text("Jazz"), Text("City")};
+    game.WriteFile("Temp.dat", Base64Decode(carried.ToBase64()).value());
+    expected["temp"] = Canon::Of(carried);
+
     files = {{"profile", "PlayerProfile1.dat"}, {"songs", "songsData1.dat"}, {"releases", "SongsReleased1.dat"},
-             {"kitchen", "Kitchen.dat"}};
+             {"kitchen", "Kitchen.dat"}, {"temp", "Temp.dat"}};
     std::vector<std::string> args{"read"};
     for (const auto& [kind, name] : files) args.push_back(kind + "=" + (game.dir() / name).string());
     printed = Sections(RunPeer(args));

@@ -40,6 +40,14 @@ public class PlayerProfile {
     public int EnergyBonusFood { get; set; }
 }
 
+// The step-by-step creators' carried record.
+[Serializable]
+public class TempSongData {
+    public string songName;
+    public string genre;
+    public string theme;
+}
+
 [Serializable]
 public class SongData {
     public string songName;
@@ -182,7 +190,7 @@ public class Pantry {
 // ---------------------------------------------------------------- the tables, as InteropTest.cpp builds them
 
 static class Tables {
-    public static readonly string[] Kinds = {"profile", "songs", "releases", "kitchen", "pantry"};
+    public static readonly string[] Kinds = {"profile", "songs", "releases", "kitchen", "pantry", "temp"};
 
     // A text object of its own; literals would all be one interned object.
     static string Fresh(string s) { return new string(s.ToCharArray()); }
@@ -196,6 +204,8 @@ static class Tables {
             case "releases": return Releases();
             case "kitchen": return MakeKitchen();
             case "pantry": return new Pantry {First = new List<Shelf>(), Second = new List<Shelf>()};
+            case "temp":
+                return new TempSongData {songName = Fresh("Caf\u00e9 Noir \u2014 \u6771\u4eac"), genre = Fresh("Jazz"), theme = Fresh("City")};
         }
         throw new ArgumentException("unknown table " + kind);
     }
