@@ -11,3 +11,10 @@ void SongDataManager::ClearAllSongs() {
     songsList = List<SongData>::New();
     SaveSongsToFile();
 }
+
+SongData* SongDataManager::FindSong(std::string_view name) {
+    if (songsList.IsNull()) return nullptr;
+    for (auto& d : songsList)
+        if (d.songName == name) return &d;
+    return nullptr;
+}

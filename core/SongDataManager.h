@@ -1,6 +1,8 @@
 // SongDataManager: the list of songs and remixes in production ("songsData{0}.dat").
 #pragma once
 
+#include <string_view>
+
 #include "core/SongData.h"
 #include "core/Tables.h"
 
@@ -19,5 +21,7 @@ public:
     void AddSong(SongData song) { songsList.Add(std::move(song)); }
     // Answers from the list in memory (exact, case-sensitive); does not reload.
     bool CheckIfSongExists(const Text& name) const;
+    // The first draft of that name in the list in memory, or nullptr; does not reload.
+    SongData* FindSong(std::string_view name);
     void ClearAllSongs();
 };

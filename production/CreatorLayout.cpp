@@ -89,6 +89,18 @@ ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const 
     return b;
 }
 
+ui::Text& TotalRow(ui::Node& card, float& top) {
+    top += kRow + theme::kSpace2 / 2;
+    ui::Node& line = card.AddChild("Line");
+    line.Place({0.5f, 1}, {0, -top}, {kWidth - 2 * kInner, 2}, {0.5f, 1});
+    line.Add<ui::Image>().SetColor(theme::kLine);
+    top += theme::kSpace2 / 2;
+    ui::Text& total = SummaryRow(card, "TotalCost", top, "Total", "Total", true);
+    total.SetColor(theme::kMoney);
+    top += kRow + 24 + theme::kSpace2;
+    return total;
+}
+
 ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
     ui::Ui& u = target.node().ui();
     float elapsed = 0;

@@ -43,6 +43,9 @@ CarouselParts CarouselCard(ui::Node& page, const char* name, float top, const ch
 ui::Node& Notice(ui::Node& page, const char* name, float top, const char* key, const char* english);
 // One line of the summary: a caption on the left, its amount on the right.
 ui::Text& SummaryRow(ui::Node& card, const char* name, float top, const char* key, const char* english, bool strong = false);
+// Below the last cost row (whose top is given): a line, then the total in the money colour;
+// top moves on to where the next row goes.
+ui::Text& TotalRow(ui::Node& card, float& top);
 // The two buttons at the foot of a page: back on the left (side -1), on on the right (1), or on alone (0).
 ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const char* english, bool primary, int side);
 // Fades a graphic's colour from one to another over a time, a frame at a time; ends at once

@@ -734,14 +734,7 @@ CreatorManager& CreatorManager::Build(ui::Node& panel) {
         m.costsText[1] = &SummaryRow(card, "ProducerCost", top += kRow, "Producer", "Producer");
         m.costsText[2] = &SummaryRow(card, "StudioCost", top += kRow, "ProdStudio", "Studio");
         m.costsText[3] = &SummaryRow(card, "FeatsCost", top += kRow, "Feats", "Feats");
-        top += kRow + theme::kSpace2 / 2;
-        ui::Node& line = card.AddChild("Line");
-        line.Place({0.5f, 1}, {0, -top}, {kWidth - 2 * kInner, 2}, {0.5f, 1});
-        line.Add<ui::Image>().SetColor(theme::kLine);
-        top += theme::kSpace2 / 2;
-        m.costsText[4] = &SummaryRow(card, "TotalCost", top, "Total", "Total", true);
-        m.costsText[4]->SetColor(theme::kMoney);
-        top += kRow + 24 + theme::kSpace2;
+        m.costsText[4] = &TotalRow(card, top);
         SummaryRow(card, "EnergyCost", top, "EnergyCost", "Energy").SetText(std::to_string(kEnergyCost));
         m.qualityText = &SummaryRow(card, "Quality", top += kRow, "StartingQuality", "Starting quality");
 

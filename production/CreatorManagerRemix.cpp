@@ -487,14 +487,7 @@ CreatorManagerRemix& CreatorManagerRemix::Build(ui::Node& panel) {
         m.costsText[0] = &SummaryRow(card, "ProducerCost", y, "Producer", "Producer");
         m.costsText[1] = &SummaryRow(card, "StudioCost", y += kRow, "ProdStudio", "Studio");
         m.costsText[2] = &SummaryRow(card, "FeatsCost", y += kRow, "Feats", "Feats");
-        y += kRow + theme::kSpace2 / 2;
-        ui::Node& line = card.AddChild("Line");
-        line.Place({0.5f, 1}, {0, -y}, {kWidth - 2 * kInner, 2}, {0.5f, 1});
-        line.Add<ui::Image>().SetColor(theme::kLine);
-        y += theme::kSpace2 / 2;
-        m.costsText[3] = &SummaryRow(card, "TotalCost", y, "Total", "Total", true);
-        m.costsText[3]->SetColor(theme::kMoney);
-        y += kRow + 24 + theme::kSpace2;
+        m.costsText[3] = &TotalRow(card, y);
         SummaryRow(card, "EnergyCost", y, "EnergyCost", "Energy").SetText(std::to_string(kEnergyCost));
         m.qualityText = &SummaryRow(card, "Quality", y += kRow, "StartingQuality", "Starting quality");
 

@@ -725,14 +725,7 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
         summary.producerText = &SummaryRow(card, "ProducerCost", top += kRow, "Producer", "Producer");
         summary.studioText = &SummaryRow(card, "StudioCost", top += kRow, "ProdStudio", "Studio");
         summary.featsText = &SummaryRow(card, "FeatsCost", top += kRow, "Feats", "Feats");
-        top += kRow + theme::kSpace2 / 2;
-        ui::Node& line = card.AddChild("Line");
-        line.Place({0.5f, 1}, {0, -top}, {kWidth - 2 * kInner, 2}, {0.5f, 1});
-        line.Add<ui::Image>().SetColor(theme::kLine);
-        top += theme::kSpace2 / 2;
-        summary.totalAmountText = &SummaryRow(card, "TotalCost", top, "Total", "Total", true);
-        summary.totalAmountText->SetColor(theme::kMoney);
-        top += kRow + 24 + theme::kSpace2;
+        summary.totalAmountText = &TotalRow(card, top);
         ui::Text& wallet = SummaryRow(card, "YourMoney", top, "YourMoney", "Your money");
         wallet.SetColor(kMoneyRest);
         summary.walletMoneyText = &wallet;

@@ -120,27 +120,16 @@ UpgradeRemix* UpgradeRemix::Current(Game& game) {
 
 SongData* UpgradeRemix::Draft() const {
     const auto& s = St();
-    if (!s.hasLoaded) return nullptr;
-    auto& list = game().Get<SongDataManager>().songsList;
-    if (list.IsNull()) return nullptr;
-    for (auto& d : list)
-        if (d.songName == s.LoadedsongName) return &d;
-    return nullptr;
+    return s.hasLoaded ? game().Get<SongDataManager>().FindSong(s.LoadedsongName) : nullptr;
 }
 
 bool UpgradeRemix::HasDraft() const { return Draft() != nullptr; }
 
 void UpgradeRemix::UpdateStatusSong(Game& game) {
     auto& s = game.Get<Statics>();
-    const auto& list = game.Get<SongDataManager>().songsList;
-    s.hasLoaded = false;
-    if (list.IsNull()) return;
-    for (const auto& d : list)
-        if (d.songName == s.LoadedsongName) {
-            s.LoadedSong = d;
-            s.hasLoaded = true;
-            return;
-        }
+    const SongData* d = game.Get<SongDataManager>().FindSong(s.LoadedsongName);
+    s.hasLoaded = d != nullptr;
+    if (d) s.LoadedSong = *d;
 }
 
 EnergyManager* UpgradeRemix::Energy() const {

@@ -163,27 +163,16 @@ UpgradeSong* UpgradeSong::Current(Game& game) {
 
 SongData* UpgradeSong::Draft() const {
     const auto& s = St();
-    if (!s.hasLoaded) return nullptr;
-    auto& list = game().Get<SongDataManager>().songsList;
-    if (list.IsNull()) return nullptr;
-    for (auto& d : list)
-        if (d.songName == s.LoadedsongName) return &d;
-    return nullptr;
+    return s.hasLoaded ? game().Get<SongDataManager>().FindSong(s.LoadedsongName) : nullptr;
 }
 
 bool UpgradeSong::HasDraft() const { return Draft() != nullptr; }
 
 void UpgradeSong::UpdateStatusSong(Game& game) {
     auto& s = game.Get<Statics>();
-    const auto& list = game.Get<SongDataManager>().songsList;
-    s.hasLoaded = false;
-    if (list.IsNull()) return;
-    for (const auto& d : list)
-        if (d.songName == s.LoadedsongName) {
-            s.LoadedSong = d;
-            s.hasLoaded = true;
-            return;
-        }
+    const SongData* d = game.Get<SongDataManager>().FindSong(s.LoadedsongName);
+    s.hasLoaded = d != nullptr;
+    if (d) s.LoadedSong = *d;
 }
 
 EnergyManager* UpgradeSong::Energy() const {

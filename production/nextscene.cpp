@@ -8,22 +8,14 @@
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "production/CreatorLayout.h"
 #include "production/CreatorManager.h"
 #include "production/RemixManager.h"
 #include "production/SongsCreatorCont.h"
 #include "production/SwitcherManager.h"
 
 ui::Sequence nextscene::ColorFade(ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
-    const ui::NodeRef ref = target.node().Ref();
-    ui::Ui& u = target.node().ui();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (!ref) co_return;
-        target.SetColor(ui::Color::Lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
-        elapsed += u.DeltaTime();
-        co_await ui::NextFrame();
-    }
-    if (ref) target.SetColor(to);
+    return creator_layout::ColorFade(target.node().Ref(), target, from, to, duration);
 }
 
 ui::Sequence nextscene::ShowFor(ui::Node& node, float seconds) {
