@@ -90,4 +90,19 @@ ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::str
     return n.Add<ui::Button>();
 }
 
+ui::Node& ScrollColumn(ui::Node& view, float gap) {
+    view.Add<ui::RectMask>();
+    auto& scroll = view.Add<ui::ScrollRect>();
+    ui::Node& content = view.AddChild("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
+    col.spacing = gap;
+    col.controlChildWidth = col.forceExpandWidth = true;
+    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
+    scroll.content = &content;
+    return content;
+}
+
 }  // namespace kit

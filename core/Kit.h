@@ -33,5 +33,8 @@ ui::Button& PrimaryButton(ui::Node& parent, const std::string& name, const std::
 ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english);
 // A round icon button, at least the touch size.
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
+// Makes a node a scrolling column: it masks and scrolls a "Content" child whose rows are laid
+// out top down at full width, spaced by the gap; returns the content to add rows to.
+ui::Node& ScrollColumn(ui::Node& view, float gap);
 
 }  // namespace kit

@@ -2,7 +2,13 @@
 // summary rows, the foot buttons, a title notice — and their measures on the 1080 canvas.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Theme.h"
 
 #include "platform/ui/Widgets.h"
 
@@ -48,6 +54,44 @@ ui::Text& SummaryRow(ui::Node& card, const char* name, float top, const char* ke
 ui::Text& TotalRow(ui::Node& card, float& top);
 // The two buttons at the foot of a page: back on the left (side -1), on on the right (1), or on alone (0).
 ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const char* english, bool primary, int side);
+// The step-by-step creators' production carousels: a card per row, one under another, each
+// with a name part of its own (its labels, its own-option label refreshed from itself); the
+// arrows step the name part and the price part together, as the two must stay in line.
+template <class Part>
+struct PriceRow {
+    const char* name;
+    const char* key;
+    const char* english;
+    std::vector<std::string> labels;
+    void (Part::*next)();
+    void (Part::*prev)();
+};
+template <class Part, std::size_t N>
+std::array<ui::Text*, N> PriceCarousels(ui::Node& body, Part& prices, const std::array<PriceRow<Part>, N>& rows, Part* Part::*selfLink) {
+    std::array<ui::Text*, N> priceTexts{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const PriceRow<Part>& r = rows[k];
+        const CarouselParts parts = CarouselCard(body, r.name, static_cast<float>(k) * (kProductionCarousel + theme::kCardGap), r.key,
+                                                 r.english, true);
+        auto& carousel = parts.label->node().Parent()->template Add<Part>();
+        carousel.amounts = r.labels;
+        carousel.displayText = parts.label;
+        carousel.upgradeManager = true;
+        carousel.*selfLink = &carousel;
+        priceTexts[k] = parts.price;
+        const auto next = r.next, prev = r.prev;
+        parts.next->onClick.AddListener([&carousel, &prices, next] {
+            carousel.Next();
+            (prices.*next)();
+        });
+        parts.prev->onClick.AddListener([&carousel, &prices, prev] {
+            carousel.Previous();
+            (prices.*prev)();
+        });
+    }
+    return priceTexts;
+}
+
 // Fades a graphic's colour from one to another over a time, a frame at a time; ends at once
 // when the graphic's node goes.
 ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration);

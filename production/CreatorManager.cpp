@@ -205,13 +205,22 @@ void CreatorManager::Awake() {
         if (Buttons[k]) StartPos[k] = Buttons[k]->node().LocalPosition();
 }
 
+CreatorManager::Hud CreatorManager::FindHud(Game& game) {
+    Hud h;
+    h.money = MoneyManager::Hud(game);
+    if (!h.money) return h;
+    h.energy = h.money->node().Get<EnergyManager>();
+    h.time = h.money->node().Get<TimeManager>();
+    if (ui::Node* icon = h.money->node().Find("Energy/Icon")) h.energyIcon = icon->Get<ui::Image>();
+    return h;
+}
+
 void CreatorManager::FindWallet() {
-    moneyManager = MoneyManager::Hud(game());
-    energyManager = moneyManager ? moneyManager->node().Get<EnergyManager>() : nullptr;
-    timeManager = moneyManager ? moneyManager->node().Get<TimeManager>() : nullptr;
-    EnergyImage = nullptr;
-    if (moneyManager)
-        if (ui::Node* icon = moneyManager->node().Find("Energy/Icon")) EnergyImage = icon->Get<ui::Image>();
+    const Hud h = FindHud(game());
+    moneyManager = h.money;
+    energyManager = h.energy;
+    timeManager = h.time;
+    EnergyImage = h.energyIcon;
     // The icon's own colour, taken the first time this icon is seen (before any flash of ours).
     if (EnergyImage && energyIcon_.Get() != &EnergyImage->node()) {
         energyIcon_ = EnergyImage->node().Ref();

@@ -67,6 +67,14 @@ public:
     // The fee a roster artist takes for a feat: 0.7 to 0.95 of the listed fee, rounded up.
     // An artist no longer on the roster costs nothing and draws nothing (a warning names the slot).
     static std::int64_t DrawFee(Game& game, const Array<ArtistData>& roster, const std::string& name, const char* slot);
+    // The status bar's wallet, day state and energy icon, as far as the scene has them.
+    struct Hud {
+        MoneyManager* money = nullptr;
+        EnergyManager* energy = nullptr;
+        TimeManager* time = nullptr;
+        ui::Image* energyIcon = nullptr;
+    };
+    static Hud FindHud(Game& game);
     // Index after a step of +1 or -1 on a carousel of n entries, wrapping both ways.
     static int Step(int index, int delta, int n);
 

@@ -80,12 +80,11 @@ void CreatorManagerRemix::Awake() {
 }
 
 void CreatorManagerRemix::FindWallet() {
-    moneyManager = MoneyManager::Hud(game());
-    energyManager = moneyManager ? moneyManager->node().Get<EnergyManager>() : nullptr;
-    timeManager = moneyManager ? moneyManager->node().Get<TimeManager>() : nullptr;
-    EnergyImage = nullptr;
-    if (moneyManager)
-        if (ui::Node* icon = moneyManager->node().Find("Energy/Icon")) EnergyImage = icon->Get<ui::Image>();
+    const CreatorManager::Hud h = CreatorManager::FindHud(game());
+    moneyManager = h.money;
+    energyManager = h.energy;
+    timeManager = h.time;
+    EnergyImage = h.energyIcon;
     if (EnergyImage && energyIcon_.Get() != &EnergyImage->node()) {
         energyIcon_ = EnergyImage->node().Ref();
         energyIconColor_ = EnergyImage->GetColor();

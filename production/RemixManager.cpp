@@ -606,39 +606,12 @@ void RemixManager::BuildScene(ui::Node& root) {
         auto& prices = body.Add<RemixManager>();
         GivePrices(prices);
         prices.ProducerMoneySwitcher = prices.StudioMoneySwitcher = &prices;
-        struct Row {
-            const char* name;
-            const char* key;
-            const char* english;
-            std::vector<std::string> labels;
-            void (RemixManager::*next)();
-            void (RemixManager::*prev)();
-        };
+        using Row = PriceRow<RemixManager>;
         const std::array<Row, 2> rows{{
             {"Producer", "Producer", "Producer", Labels(production::kProducer), &RemixManager::NextMoney2, &RemixManager::PreviousMoney2},
             {"Studio", "ProdStudio", "Studio", Labels(production::kStudio), &RemixManager::NextMoney3, &RemixManager::PreviousMoney3},
         }};
-        std::array<ui::Text*, 2> priceTexts{};
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const Row& r = rows[k];
-            const CarouselParts parts = CarouselCard(body, r.name, static_cast<float>(k) * (kProductionCarousel + theme::kCardGap), r.key,
-                                                     r.english, true);
-            auto& carousel = body.At(r.name).Add<RemixManager>();
-            carousel.amounts = r.labels;
-            carousel.displayText = parts.label;
-            carousel.upgradeManager = true;
-            carousel.RemixManager1 = &carousel;
-            priceTexts[k] = parts.price;
-            const auto next = r.next, prev = r.prev;
-            parts.next->onClick.AddListener([&carousel, &prices, next] {
-                carousel.Next();
-                (prices.*next)();
-            });
-            parts.prev->onClick.AddListener([&carousel, &prices, prev] {
-                carousel.Previous();
-                (prices.*prev)();
-            });
-        }
+        const std::array<ui::Text*, 2> priceTexts = PriceCarousels(body, prices, rows, &RemixManager::RemixManager1);
         prices.displayTextMoney2 = priceTexts[0];
         prices.displayTextMoney3 = priceTexts[1];
         FootButton(body, "Back", "Back", "Back", false, -1).onClick.AddListener([&cont] { cont.songs2Off(); });

@@ -145,17 +145,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
     create.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, kPanel, kCreatorPanel); });
 
     ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
-    view.Add<ui::RectMask>();
-    auto& scroll = view.Add<ui::ScrollRect>();
-    ui::Node& content = view.AddChild("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
-    col.spacing = theme::kRowGap;
-    col.controlChildWidth = col.forceExpandWidth = true;
-    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &content;
+    ui::Node& content = kit::ScrollColumn(view, theme::kRowGap);
 
     // Nothing written yet: a friendly line and the way to the creator.
     ui::Node& empty = root.AddChild("Empty");

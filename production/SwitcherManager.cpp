@@ -665,40 +665,13 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
         auto& prices = body.Add<SwitcherManager>();
         GivePrices(prices);
         prices.LyricsMoneySwitcher = prices.ProducerMoneySwitcher = prices.StudioMoneySwitcher = &prices;
-        struct Row {
-            const char* name;
-            const char* key;
-            const char* english;
-            std::vector<std::string> labels;
-            void (SwitcherManager::*next)();
-            void (SwitcherManager::*prev)();
-        };
+        using Row = PriceRow<SwitcherManager>;
         const std::array<Row, 3> rows{{
             {"Lyrics", "ProdLyrics", "Lyrics", Labels(production::kLyrics), &SwitcherManager::NextMoney, &SwitcherManager::PreviousMoney},
             {"Producer", "Producer", "Producer", Labels(production::kProducer), &SwitcherManager::NextMoney2, &SwitcherManager::PreviousMoney2},
             {"Studio", "ProdStudio", "Studio", Labels(production::kStudio), &SwitcherManager::NextMoney3, &SwitcherManager::PreviousMoney3},
         }};
-        std::array<ui::Text*, 3> priceTexts{};
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const Row& r = rows[k];
-            const CarouselParts parts = CarouselCard(body, r.name, static_cast<float>(k) * (kProductionCarousel + theme::kCardGap), r.key,
-                                                     r.english, true);
-            auto& carousel = body.At(r.name).Add<SwitcherManager>();
-            carousel.amounts = r.labels;
-            carousel.displayText = parts.label;
-            carousel.upgradeManager = true;
-            carousel.switcherManager1 = &carousel;
-            priceTexts[k] = parts.price;
-            const auto next = r.next, prev = r.prev;
-            parts.next->onClick.AddListener([&carousel, &prices, next] {
-                carousel.Next();
-                (prices.*next)();
-            });
-            parts.prev->onClick.AddListener([&carousel, &prices, prev] {
-                carousel.Previous();
-                (prices.*prev)();
-            });
-        }
+        const std::array<ui::Text*, 3> priceTexts = PriceCarousels(body, prices, rows, &SwitcherManager::switcherManager1);
         prices.displayTextMoney = priceTexts[0];
         prices.displayTextMoney2 = priceTexts[1];
         prices.displayTextMoney3 = priceTexts[2];

@@ -87,17 +87,7 @@ ReleaseSceneManager& ReleaseSceneManager::Build(ui::Node& panel) {
     title.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace3, 0}, {kWidth - 2 * (theme::kTouch + theme::kSpace3), 80}, {0, 0.5f});
 
     ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
-    view.Add<ui::RectMask>();
-    auto& scroll = view.Add<ui::ScrollRect>();
-    ui::Node& content = view.AddChild("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
-    col.spacing = theme::kRowGap;
-    col.controlChildWidth = col.forceExpandWidth = true;
-    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &content;
+    ui::Node& content = kit::ScrollColumn(view, theme::kRowGap);
 
     ui::Node& empty = root.AddChild("Empty");
     empty.Place({0.5f, 1}, {0, -(kHeader + 200)}, {kWidth, 300}, {0.5f, 1});
