@@ -67,11 +67,6 @@ int ClampBar(long long v) { return static_cast<int>(std::clamp<long long>(v, 0, 
 // Entry i of a stored array, 0 when the array is null or too short.
 int EntryOr0(const Array<std::int32_t>& a, std::size_t i) { return !a.IsNull() && i < a.Length() ? a[i] : 0; }
 
-// The home studio's rating as points, truncated toward zero, kept to 0..100.
-int HomeStudioPoints(float studioOVR) {
-    if (!std::isfinite(studioOVR)) return 0;
-    return ClampBar(static_cast<long long>(std::trunc(static_cast<double>(studioOVR) * 10.0)));
-}
 
 bool HiredProducer(int index) { return index >= 1 && index < static_cast<int>(production::kRemixProducer.size()); }
 
@@ -97,17 +92,6 @@ UpgradeSong::GainRange UpgradeRemix::GainForSkill(int skill) {
     return {4, 7};
 }
 
-int UpgradeRemix::StudioPoints(Game& game, int studioIndex, float studioOVR) {
-    if (studioIndex >= 1 && studioIndex < static_cast<int>(production::kStudio.size()))
-        return production::kStudio[static_cast<std::size_t>(studioIndex)].points;
-    if (studioIndex == 10) {
-        const auto labels = game.Get<LabelDatabase>().LoadLabels();
-        const LabelData* signedLabel = LabelDatabase::FirstSigned(labels);
-        return signedLabel ? ClampBar(signedLabel->Studio) : HomeStudioPoints(studioOVR);
-    }
-    if (studioIndex == 0) return HomeStudioPoints(studioOVR);
-    return 0;
-}
 
 // ---------------------------------------------------------------- statics
 
@@ -260,7 +244,7 @@ void UpgradeRemix::DeriveBars() {
         log.Error(std::string("Home studio could not be read: ") + e.what());
         barsKnown_ = false;
     }
-    upgradeSongPoints4 = barsKnown_ ? StudioPoints(g, StudioValue, studioOVR) : 0;
+    upgradeSongPoints4 = barsKnown_ ? UpgradeSong::StudioBar(g, StudioValue, studioOVR) : 0;
 }
 
 void UpgradeRemix::DeriveOriginal() {

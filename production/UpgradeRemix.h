@@ -32,10 +32,7 @@ public:
 
     // The inclusive range of one press's gain (arrangement or mastering) for a production skill.
     static UpgradeSong::GainRange GainForSkill(int skill);
-    // The studio bar by the draft's studio index: a rented studio's points, the signed label's
-    // studio (index 10), or the home studio's rating x 10 truncated (index 0, and 10 without a
-    // signed label); 0 for an index no table has.
-    static int StudioPoints(Game& game, int studioIndex, float studioOVR);
+    // The studio bar is the song workbench's (UpgradeSong::StudioBar).
 
     // The suffixes of the preference keys a remix draft owns: its title followed directly by one.
     static constexpr std::array<const char*, 8> kRemixPrefSuffixes{

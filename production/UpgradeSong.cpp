@@ -293,18 +293,20 @@ void UpgradeSong::DeriveBars() {
     else if (ProdValue >= 1 && ProdValue < static_cast<int>(production::kProducer.size()))
         upgradeSongPoints4 = production::kProducer[static_cast<std::size_t>(ProdValue)].points;
     else upgradeSongPoints4 = 0;
-    if (StudioValue >= 1 && StudioValue < static_cast<int>(production::kStudio.size())) {
-        upgradeSongPoints5 = production::kStudio[static_cast<std::size_t>(StudioValue)].points;
-    } else if (StudioValue == 10) {
-        const auto labels = g.Get<LabelDatabase>().LoadLabels();
-        const LabelData* signedLabel = LabelDatabase::FirstSigned(labels);
-        upgradeSongPoints5 = signedLabel ? ClampBar(signedLabel->Studio) : HomeStudioPoints(studioOVR);
-    } else if (StudioValue == 0) {
-        upgradeSongPoints5 = HomeStudioPoints(studioOVR);
-    } else {
-        upgradeSongPoints5 = 0;
-    }
+    upgradeSongPoints5 = StudioBar(g, StudioValue, studioOVR);
     SongOVR = Quality(upgradeSongPoints, upgradeSongPoints2, upgradeSongPoints3, upgradeSongPoints4, upgradeSongPoints5);
+}
+
+int UpgradeSong::StudioBar(Game& game, int studioIndex, float studioOVR) {
+    if (studioIndex >= 1 && studioIndex < static_cast<int>(production::kStudio.size()))
+        return production::kStudio[static_cast<std::size_t>(studioIndex)].points;
+    if (studioIndex == 10) {
+        const auto labels = game.Get<LabelDatabase>().LoadLabels();
+        const LabelData* signedLabel = LabelDatabase::FirstSigned(labels);
+        return signedLabel ? ClampBar(signedLabel->Studio) : HomeStudioPoints(studioOVR);
+    }
+    if (studioIndex == 0) return HomeStudioPoints(studioOVR);
+    return 0;
 }
 
 void UpgradeSong::LockButtons() {

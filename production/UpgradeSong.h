@@ -46,6 +46,10 @@ public:
     static std::string BarFigure(int points);
     // caption + separator + "<color=#RRGGBB>" + figure + "</color>", coloured by the bar's band.
     static std::string BarText(const std::string& caption, std::string_view separator, int points);
+    // The studio bar of a draft made at a studio tier: a rented studio's points, the signed
+    // label's studio (the home studio once no label is signed), or the home studio's rating
+    // as points (truncated); 0 for a tier the table does not have.
+    static int StudioBar(Game& game, int studioIndex, float studioOVR);
     // "ft. A", "ft. A, B", or "" (also when only the second is set).
     static std::string FeatsLine(const std::string& feat, const std::string& feat2);
 
