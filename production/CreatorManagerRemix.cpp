@@ -386,13 +386,16 @@ void CreatorManagerRemix::CreateSong() {
         log.Error("The new remix could not be saved; nothing was spent");
         return;
     }
-    // 5. The source is marked, so it is not offered for a remix again.
-    for (auto& s : SavedSongs)
-        if (s.SongName == Song->SongName) {
-            s.Remixed = Text("Remixed");
-            break;
-        }
-    releases.SaveSongs(SavedSongs);
+    // 5. The source is marked, so it is not offered for a remix again. The table is read
+    // afresh: a day may have passed since the screen was shown, and its figures must stay.
+    SavedSongs = releases.LoadSongs();
+    if (!SavedSongs.IsNull())
+        for (auto& s : SavedSongs)
+            if (s.SongName == Song->SongName) {
+                s.Remixed = Text("Remixed");
+                releases.SaveSongs(SavedSongs);
+                break;
+            }
     // 7.
     if (UpgradeSong* bench = UpgradeSong::Current(g); bench && bench->IsEnabled()) bench->SetCurrentSongName(title);
     // 8. Paid for, and booked as production spending.

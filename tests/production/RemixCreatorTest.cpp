@@ -273,6 +273,18 @@ TEST(RemixCreatorScreen, RefusedWithoutMoneyOrEnergy) {
     }
 }
 
+TEST(RemixCreatorScreen, ADayPlayedWhileTheScreenIsOpenKeepsItsFigures) {
+    RemixCreator c;
+    c.Open();
+    auto& releases = c.G().Get<ReleasesDatabase>();
+    Array<SongReleased> after = releases.LoadSongs();  // the day's pass writes new figures
+    for (auto& r : after) r.TotalStreams = 777;
+    releases.SaveSongs(after);
+    c.Create();
+    for (const auto& r : releases.LoadSongs()) EXPECT_EQ(r.TotalStreams, 777) << r.SongName.ToString();
+    EXPECT_EQ(c.Source()->Remixed, "Remixed");
+}
+
 TEST(RemixCreatorScreen, AReleaseThatIsGoneMakesNothing) {
     RemixCreator c;
     c.Open();
