@@ -101,6 +101,26 @@ ui::Text& TotalRow(ui::Node& card, float& top) {
     return total;
 }
 
+ui::Button& FeatsButton(ui::Node& page, float top) {
+    ui::Button& b = kit::SecondaryButton(page, "Feats", "AddFeats", "Add feats");
+    b.node().Place({0.5f, 1}, {0, -top}, {kWidth, theme::kSecondaryButton}, {0.5f, 1});
+    kit::Icon(b.node(), "Icon", "fa:users", 44, theme::kAccent).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
+    return b;
+}
+
+ui::Text& DeleteControl(ui::Node& root, ui::Button*& button) {
+    ui::Node& del = root.AddChild("Delete");
+    del.Place({0.5f, 0}, {0, theme::kSpace5}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
+    auto& card = kit::Card(del, theme::kSurface);
+    card.outline = theme::kOutline;
+    card.outlineColor = theme::kWarning;
+    ui::Text& text = kit::Label(del, "Label", "DELETE THIS SONG", theme::kBody, theme::kWarning);
+    text.bold = true;
+    text.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
+    button = &del.Add<ui::Button>();
+    return text;
+}
+
 ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
     ui::Ui& u = target.node().ui();
     float elapsed = 0;

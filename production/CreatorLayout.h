@@ -92,6 +92,13 @@ std::array<ui::Text*, N> PriceCarousels(ui::Node& body, Part& prices, const std:
     return priceTexts;
 }
 
+// "Add feats" under the summary card, whose top edge is given.
+ui::Button& FeatsButton(ui::Node& page, float top);
+
+// The workbenches' delete control at the foot of the screen, outlined in the warning colour;
+// returns its caption (the press count goes there) and sets its button.
+ui::Text& DeleteControl(ui::Node& root, ui::Button*& button);
+
 // Fades a graphic's colour from one to another over a time, a frame at a time; ends at once
 // when the graphic's node goes.
 ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration);

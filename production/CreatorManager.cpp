@@ -747,9 +747,7 @@ CreatorManager& CreatorManager::Build(ui::Node& panel) {
         SummaryRow(card, "EnergyCost", top, "EnergyCost", "Energy").SetText(std::to_string(kEnergyCost));
         m.qualityText = &SummaryRow(card, "Quality", top += kRow, "StartingQuality", "Starting quality");
 
-        ui::Button& featsButton = kit::SecondaryButton(page, "Feats", "AddFeats", "Add feats");
-        featsButton.node().Place({0.5f, 1}, {0, -(rowsHeight + 2 * kInner + theme::kCardGap)}, {kWidth, theme::kSecondaryButton}, {0.5f, 1});
-        kit::Icon(featsButton.node(), "Icon", "fa:users", 44, theme::kAccent).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
+        ui::Button& featsButton = FeatsButton(page, rowsHeight + 2 * kInner + theme::kCardGap);
 
         FootButton(page, "Back", "Back", "Back", false, -1).onClick.AddListener([&m] { m.OnOffScene(32); });
         FootButton(page, "Create", "CreateSong", "Create song", true, 1).onClick.AddListener([&m] { m.CreateSong(); });

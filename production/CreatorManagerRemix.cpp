@@ -493,9 +493,7 @@ CreatorManagerRemix& CreatorManagerRemix::Build(ui::Node& panel) {
         SummaryRow(card, "EnergyCost", y, "EnergyCost", "Energy").SetText(std::to_string(kEnergyCost));
         m.qualityText = &SummaryRow(card, "Quality", y += kRow, "StartingQuality", "Starting quality");
 
-        ui::Button& featsButton = kit::SecondaryButton(page, "Feats", "AddFeats", "Add feats");
-        featsButton.node().Place({0.5f, 1}, {0, -(rowsHeight + 2 * kInner + theme::kCardGap)}, {kWidth, theme::kSecondaryButton}, {0.5f, 1});
-        kit::Icon(featsButton.node(), "Icon", "fa:users", 44, theme::kAccent).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
+        ui::Button& featsButton = FeatsButton(page, rowsHeight + 2 * kInner + theme::kCardGap);
 
         FootButton(page, "Back", "Back", "Back", false, -1).onClick.AddListener([&m] { m.OnOffScene(21); });
         ui::Button& create = FootButton(page, "Create", "CreateRemix", "Create remix", true, 1);

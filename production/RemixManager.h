@@ -122,6 +122,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class nextscene;  // its Pay reads the wallet links and what stops a creation
     bool PricesLinked() const { return displayTextMoney2 && displayTextMoney3; }
     bool SummaryLinked() const { return producerText && studioText; }
     void StepMoney(int which, int delta);

@@ -356,32 +356,7 @@ std::string SwitcherManager::CannotCreate() {
 }
 
 void SwitcherManager::SpendMoneySong() {
-    Game& g = game();
-    FindWallet();
-    if (!moneyManager || !energyManager) {
-        g.Logger().Warning("No wallet on screen: the song cannot be paid for");
-        MoneyCheck = true;
-        return;
-    }
-    // Nothing is charged for a song that cannot be made.
-    if (const std::string why = CannotCreate(); !why.empty()) {
-        g.Logger().Warning("The song cannot be created: " + why + "; nothing is charged");
-        MoneyCheck = true;
-        return;
-    }
-    if (moneyManager->money < totalAmountInt) {
-        if (textMoneyColor) StartSequence(nextscene::ColorFade(*textMoneyColor, targetColor, originalColor, colorChangeDuration));
-        MoneyCheck = true;
-    } else if (energyManager->energy < kEnergyCost) {
-        if (textEnergyColor) StartSequence(nextscene::ColorFade(*textEnergyColor, targetColor, originalColor2, colorChangeDuration));
-        if (imageComponent) StartSequence(nextscene::ColorFade(*imageComponent, targetColor, originalColor2, colorChangeDuration));
-        MoneyCheck = true;
-    } else {
-        moneyManager->SpendMoney(totalAmountInt);
-        g.Get<DailyStatDB>().Book(&DailyStat::Production, totalAmountInt);
-        energyManager->SubtractEnergy(kEnergyCost);
-        MoneyCheck = false;
-    }
+    nextscene::Pay(*this, kEnergyCost, "song");
     ShowWallet();
 }
 
@@ -712,9 +687,7 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
         summary.textEnergyColor = &energy;
         summary.imageComponent = &bolt;
 
-        ui::Button& featsButton = kit::SecondaryButton(body, "Feats", "AddFeats", "Add feats");
-        featsButton.node().Place({0.5f, 1}, {0, -(rowsHeight + 2 * kInner + theme::kCardGap)}, {kWidth, theme::kSecondaryButton}, {0.5f, 1});
-        kit::Icon(featsButton.node(), "Icon", "fa:users", 44, theme::kAccent).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
+        ui::Button& featsButton = FeatsButton(body, rowsHeight + 2 * kInner + theme::kCardGap);
         featsButton.onClick.AddListener([&cont] { cont.FeatsOn(); });
 
         FootButton(body, "Back", "Back", "Back", false, -1).onClick.AddListener([&cont] { cont.songs3Off(); });

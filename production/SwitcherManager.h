@@ -155,6 +155,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class nextscene;  // its Pay reads the wallet links and what stops a creation
     bool PricesLinked() const { return displayTextMoney && displayTextMoney2 && displayTextMoney3; }
     bool SummaryLinked() const { return lyricsText && producerText && studioText; }
     void StepMoney(int which, int delta);

@@ -21,6 +21,7 @@
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
+#include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
 #include "production/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
@@ -586,16 +587,9 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     });
 
     // Delete, counted to the fourth press.
-    ui::Node& del = root.AddChild("Delete");
-    del.Place({0.5f, 0}, {0, theme::kSpace5}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
-    auto& delCard = kit::Card(del, theme::kSurface);
-    delCard.outline = theme::kOutline;
-    delCard.outlineColor = theme::kWarning;
-    ui::Text& delText = kit::Label(del, "Label", "DELETE THIS SONG", theme::kBody, theme::kWarning);
-    delText.bold = true;
-    delText.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
-    auto& delButton = del.Add<ui::Button>();
-    delButton.onClick.AddListener([&m] { m.DeleteSong(); });
+    ui::Button* delButton = nullptr;
+    ui::Text& delText = creator_layout::DeleteControl(root, delButton);
+    delButton->onClick.AddListener([&m] { m.DeleteSong(); });
 
     m.SongNameText = &title;
     m.SongGenreTheme = &genre;
@@ -604,7 +598,7 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     m.textFeats = &featsLine;
     m.TextButtonRelease = {&releaseText, &albumText};
     m.TextDeleteButton = &delText;
-    m.DeleteButton = &delButton;
+    m.DeleteButton = delButton;
 
     // The feats panel and its artist picker, over the bench; their confirm pays the fees and
     // writes the feats into the draft named by the title.
