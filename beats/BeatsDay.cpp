@@ -17,8 +17,8 @@
 #include "core/Wallet.h"
 #include "platform/Game.h"
 #include "sim/AudienceTables.h"
+#include "sim/DayContext.h"
 #include "sim/HypeRepManager.h"
-#include "sim/TimeManager.h"
 
 namespace beats {
 namespace {
@@ -162,7 +162,7 @@ std::int64_t SellBeat(Game& game, BeatData& beat, DateTime today, float h, std::
 
 // ---------------------------------------------------------------- the steps
 
-BeatsDayResult SellBeats(Game& game, DateTime today, float hype, float rep, MoneyManager* wallet) {
+BeatsDayResult SellBeats(Game& game, DateTime today, float hype, float rep, Wallet& wallet) {
     BeatsDayResult day;
     auto& db = game.Get<BeatDatabase>();
     auto beats = db.LoadBeats();
@@ -180,7 +180,7 @@ BeatsDayResult SellBeats(Game& game, DateTime today, float hype, float rep, Mone
         Grow(day.plays, plays);
     }
 
-    if (wallet) wallet->AddMoney(day.income);
+    wallet.AddMoney(day.income);
     const float repMult = HypeRepManager::MultHypeRep(rep, 1);
     db.SaveBeats(beats);
     game.Get<FansDatabase>().AddReruVeriFans(repMult, day.plays);
@@ -193,16 +193,14 @@ void ExpireMessages(Game& game, DateTime today) {
         if ((message.DeleteDate - today).Days() <= 0) db.RemoveMessage(message.NameUser);
 }
 
-void BeatsDay(TimeManager& engine, float hype, float rep) {
-    const auto day = SellBeats(engine.game(), engine.currentDate, hype, rep, engine.moneyManager);
-    engine.day.beatIncome = day.income;
+void BeatsDay(const DayContext& day, float hype, float rep) {
+    const auto sold = SellBeats(day.game, day.today, hype, rep, day.wallet);
+    day.values.beatIncome = sold.income;
 }
 
-void MarketplaceDay(TimeManager& engine) {
-    Game& game = engine.game();
-    ReruVeriManager::GenerateOrder(game, engine.currentDate);
-    ExpireMessages(game, engine.currentDate);
-    if (engine.reruVeriManager) engine.reruVeriManager->CalculateOrders();
+void MarketplaceDay(const DayContext& day) {
+    ReruVeriManager::GenerateOrder(day.game, day.today);
+    ExpireMessages(day.game, day.today);
 }
 
 }  // namespace beats

@@ -8,8 +8,8 @@
 #include "platform/DateTime.h"
 
 class Game;
-class MoneyManager;
-class TimeManager;
+class Wallet;
+struct DayContext;
 
 namespace beats {
 
@@ -20,18 +20,18 @@ struct BeatsDayResult {
 };
 
 // The beat step for `today` with the hype and reputation loaded at the start of the day:
-// sells, pays `wallet` (when set), saves the beats and turns the plays into followers.
+// sells, pays into `wallet`, saves the beats and turns the plays into followers.
 // Nothing happens without beats.
-BeatsDayResult SellBeats(Game& game, DateTime today, float hype, float rep, MoneyManager* wallet);
+BeatsDayResult SellBeats(Game& game, DateTime today, float hype, float rep, Wallet& wallet);
 // Every conversation whose expiry day has come leaves the inbox, with every other
 // conversation of the same client.
 void ExpireMessages(Game& game, DateTime today);
 
-// The day's beat step: SellBeats for the engine's date and wallet; the income becomes the
+// The day's beat step: SellBeats for the day's date and wallet; the income becomes the
 // day's beat income (the ledger's marketplace figure).
-void BeatsDay(TimeManager& engine, float hype, float rep);
-// The day's marketplace step: custom orders, expiry, the unread counter of the engine's
-// marketplace (when it has one).
-void MarketplaceDay(TimeManager& engine);
+void BeatsDay(const DayContext& day, float hype, float rep);
+// The day's marketplace step: custom orders and expiry (the engine then refreshes the unread
+// counter of the marketplace on screen).
+void MarketplaceDay(const DayContext& day);
 
 }  // namespace beats

@@ -2,11 +2,11 @@
 #include "career/MusicAwardsManager.h"
 
 #include "core/Kit.h"
+#include "core/Panels.h"
 #include "core/Localization.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "shell/Scenes.h"
 
 int MusicAwardsManager::Year(Game& game) { return game.Prefs().GetInt("YearAwards", 2024); }
 

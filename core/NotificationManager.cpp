@@ -4,7 +4,7 @@
 #include "core/Localization.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
-#include "sim/TimeManager.h"
+#include "core/Today.h"
 
 namespace {
 constexpr std::array<std::pair<const char*, const char*>, 3> kWords{{
@@ -14,7 +14,6 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kWords{{
 void NotificationManager::Awake() {
     auto& s = game().Get<Statics>();
     if (LastNotifi) s.LastNotifiStat = LastNotifi;
-    if (timeManager) s.timeManagerStat = timeManager;
     if (AmountNotifis) s.AmountNotifisStat = AmountNotifis;
     for (std::size_t i = 0; i < kWords.size(); ++i)
         s.LocalizeTexts[i] = LocalizationCont::UpdateTextStatic(game(), kWords[i].first, kWords[i].second);
@@ -24,17 +23,11 @@ void NotificationManager::OnDestroy() {
     auto& s = game().Get<Statics>();
     if (LastNotifi && s.LastNotifiStat == LastNotifi) s.LastNotifiStat = nullptr;
     if (AmountNotifis && s.AmountNotifisStat == AmountNotifis) s.AmountNotifisStat = nullptr;
-    if (timeManager && s.timeManagerStat == timeManager) s.timeManagerStat = nullptr;
 }
 
 void NotificationManager::OnEnable() {
     if (LastNotifi) UpdateLastNotifi(game());
     UpdateAllNotifis();
-}
-
-DateTime NotificationManager::Today(Game& game) {
-    if (TimeManager* t = game.Get<Statics>().timeManagerStat) return t->currentDate;
-    return game.Get<TimeManager::Statics>().currentDateStat;
 }
 
 void NotificationManager::NewNotifiRelease(Game& game, const Text& name, DateTime releaseDate) {

@@ -7,12 +7,9 @@
 #include "core/NotificationData.h"
 #include "platform/ui/Widgets.h"
 
-class TimeManager;
-
 class NotificationManager : public ui::Component {
 public:
     struct Statics {
-        TimeManager* timeManagerStat = nullptr;
         ui::Text* LastNotifiStat = nullptr;
         ui::Text* AmountNotifisStat = nullptr;
         std::array<Text, 3> LocalizeTexts;
@@ -20,7 +17,6 @@ public:
 
     ui::Text* LastNotifi = nullptr;
     ui::Text* AmountNotifis = nullptr;
-    TimeManager* timeManager = nullptr;
     ui::Text* AllNotifis = nullptr;
 
     static void NewNotifiRelease(Game& game, const Text& name, DateTime releaseDate);
@@ -39,7 +35,4 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-
-private:
-    static DateTime Today(Game& game);
 };

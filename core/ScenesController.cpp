@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "shell/Ads.h"
+#include "platform/Ads.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ ui::Sequence ScenesController::LoadMenu() {
         game().Logger().Info("WAITING");
         co_await ui::NextFrame();
     }
-    AdsManager::ShowInterstitialAD2(game());
+    ShowInterstitial(game(), 1);
 }
 
 void ScenesController::OnOffPhoneScenes(Game& game) {

@@ -22,9 +22,7 @@
 #include "platform/Unicode.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
-#include "production/SongsCreatorCont.h"
-#include "production/UpgradeRemix.h"
-#include "production/UpgradeSong.h"
+#include "industry/SongsCreatorCont.h"
 
 namespace {
 
@@ -421,7 +419,7 @@ void ArtistListManager::CheckFeats() {
 
 // ==================================================================== confirming and charging
 
-MoneyManager* ArtistListManager::Wallet() const { return moneyManager ? moneyManager : MoneyManager::Hud(game()); }
+::Wallet& ArtistListManager::Wallet() const { return game().Get<::Wallet>(); }
 
 void ArtistListManager::Flash(ui::Text* text, ui::Color to) {
     if (text && IsEnabled()) StartSequence(SongsCreatorCont::Flash(*text, kFlashRed, to, kFlashSeconds));
@@ -440,9 +438,8 @@ void ArtistListManager::BackFeats() {
         Flash(textToChange2, kWhite);
         return;
     }
-    MoneyManager* wallet = Wallet();
-    if (!wallet || wallet->money < amount) {
-        if (!wallet) log.Warning("No wallet to pay the feats from.");
+    ::Wallet& wallet = Wallet();
+    if (wallet.money() < amount) {
         Flash(textToChange, kMoneyGreen);
         return;
     }
@@ -486,23 +483,22 @@ void ArtistListManager::BackFeats() {
     const std::string bookedFeat1 = song->Feat1.ToString(), bookedFeat2 = song->Feat2.ToString();
     drafts.SaveSongsToFile();
 
-    wallet->SpendMoney(amount);
+    wallet.SpendMoney(amount);
     g.Get<DailyStatDB>().Book(&DailyStat::OtherSpend, amount);
     // What is paid for is on the song now: another confirm must not charge it again.
     prefs.SetInt(kFeat1Price, 0);
     prefs.SetInt(kFeat2Price, 0);
     UpdatePriceText();
 
-    if (upgradeSong) upgradeSong->TextFeats(bookedFeat1, bookedFeat2);
-    else if (upgradeRemix) upgradeRemix->TextFeats(bookedFeat1, bookedFeat2);
+    if (featsLine) featsLine(bookedFeat1, bookedFeat2);
     if (songsCreatorCont) songsCreatorCont->MoneyTxtOn(2);
 }
 
 void ArtistListManager::BackFeat() {
     const std::int64_t amount = PriceOf(game(), kFeat1Price) + PriceOf(game(), kFeat2Price);
-    MoneyManager* wallet = Wallet();
-    if (!wallet || wallet->money < amount) return;
-    wallet->SpendMoney(amount);
+    ::Wallet& wallet = Wallet();
+    if (wallet.money() < amount) return;
+    wallet.SpendMoney(amount);
     game().Get<DailyStatDB>().Book(&DailyStat::OtherSpend, amount);
 }
 
@@ -1008,10 +1004,8 @@ ArtistListManager::Panels ArtistListManager::Build(ui::Node& screen, SongsCreato
     m.ArtistName = one.carriedName;
     m.ArtistName2 = two.carriedName;
     m.FeatPrice = &price;
-    m.moneyManager = setup.moneyManager;
     m.songsCreatorCont = c;
-    m.upgradeSong = setup.upgradeSong;
-    m.upgradeRemix = setup.upgradeRemix;
+    m.featsLine = setup.featsLine;
     m.textToChange = &price;
     m.textToChange2 = &yours;
     m.LocalizeText = {one.title, two.title};

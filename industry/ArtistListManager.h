@@ -22,10 +22,8 @@
 #include "platform/ui/Widgets.h"
 
 class Game;
-class MoneyManager;
+class Wallet;
 class SongsCreatorCont;
-class UpgradeSong;
-class UpgradeRemix;
 
 class ArtistListManager : public ui::Component {
 public:
@@ -82,10 +80,10 @@ public:
     ui::Text* ArtistName = nullptr;
     ui::Text* ArtistName2 = nullptr;
     ui::Text* FeatPrice = nullptr;
-    MoneyManager* moneyManager = nullptr;  // the status bar's wallet when unset
     SongsCreatorCont* songsCreatorCont = nullptr;
-    UpgradeSong* upgradeSong = nullptr;
-    UpgradeRemix* upgradeRemix = nullptr;
+    // A workbench's feats line, refreshed with the booked feats when the confirm pays them.
+    using FeatsLine = std::function<void(const std::string& feat1, const std::string& feat2)>;
+    FeatsLine featsLine;
     ui::Text* textToChange = nullptr;   // price text, flashed when money is short
     ui::Text* textToChange2 = nullptr;  // share text, flashed when the share is negative
     std::vector<ui::Text*> LocalizeText;       // the two slot titles
@@ -124,9 +122,7 @@ public:
     struct Setup {
         ui::Text* songName = nullptr;   // workbench: the text that names the draft; its confirm pays the fees
         ui::Text* remixText = nullptr;  // remix editors: the remix's title, to carry the source song's feats
-        UpgradeSong* upgradeSong = nullptr;
-        UpgradeRemix* upgradeRemix = nullptr;  // the remix workbench, whose feats line the confirm refreshes
-        MoneyManager* moneyManager = nullptr;
+        FeatsLine featsLine;  // a workbench's feats line, which the confirm refreshes
     };
     struct Panels {
         ui::Node* featsPanel = nullptr;    // "FeatsPanel"
@@ -156,7 +152,7 @@ private:
     void CheckFeat(int k);
     void SlotMoved(int k);
     const ArtistData* FindArtist(const std::string& name);
-    MoneyManager* Wallet() const;
+    ::Wallet& Wallet() const;
     void ShowShare(int share);
     void Fill(const std::vector<ArtistData>& artists);
     void Flash(ui::Text* text, ui::Color to);

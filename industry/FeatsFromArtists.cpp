@@ -8,12 +8,12 @@
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
 #include "core/ReleasesDatabase.h"
+#include "core/Today.h"
 #include "industry/ArtistsDatabase.h"
 #include "industry/FeatRequestDatabase.h"
 #include "platform/Game.h"
 #include "releases/PreloadManager.h"
 #include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void FeatsFromArtists::OnDestroy() {
 
 void FeatsFromArtists::OnEnable() {
     if (AmountFeats && timeManager) {
-        RemoveExpired(game(), timeManager->currentDate);
+        RemoveExpired(game(), Today(game()));
         UpdateTextAmount(game());
     }
 }

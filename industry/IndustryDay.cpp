@@ -7,13 +7,13 @@
 #include "industry/LabelManager.h"
 #include "platform/Game.h"
 #include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
+#include "sim/DayContext.h"
 
 namespace industry_day {
 
-void FeatRequests(TimeManager& engine) {
-    Game& g = engine.game();
-    const DateTime today = engine.currentDate;
+void FeatRequests(const DayContext& day) {
+    Game& g = day.game;
+    const DateTime today = day.today;
     auto& db = g.Get<FeatRequestDatabase>();
     // One load for the pass; removals and releases rewrite the file as it goes.
     const auto requests = db.LoadFeatRequests();
@@ -34,11 +34,11 @@ void FeatRequests(TimeManager& engine) {
     FeatsFromArtists::filtrationArtists(g, today);
 }
 
-void EventsAndOffers(TimeManager& engine) {
-    Game& g = engine.game();
+void EventsAndOffers(const DayContext& day) {
+    Game& g = day.game;
     EventManager::AddNewEvent(g);
     if (g.Get<FansDatabase>().FansAmount > 15000)
-        for (int i = 0; i < 11; ++i) LabelManager::AddLabel(g, engine.currentDate);
+        for (int i = 0; i < 11; ++i) LabelManager::AddLabel(g, day.today);
 }
 
 }  // namespace industry_day

@@ -2,14 +2,14 @@
 // day engine after it has moved the date on.
 #pragma once
 
-class TimeManager;
+struct DayContext;
 
 namespace industry_day {
 
 // Open requests past their last day go, the badge follows, accepted feats whose day has
 // come are released; then the roster may send new requests.
-void FeatRequests(TimeManager& engine);
+void FeatRequests(const DayContext& day);
 // The day's random events are drawn; above 15,000 fans labels get eleven tries at an offer.
-void EventsAndOffers(TimeManager& engine);
+void EventsAndOffers(const DayContext& day);
 
 }  // namespace industry_day

@@ -2,9 +2,12 @@
 // with results coming back to a listener on the UI thread.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Node.h"
+
+class Game;
 
 enum class AdCompletion { Completed, Skipped, Unknown };
 
@@ -35,3 +38,16 @@ public:
     virtual void Load(const std::string& placement, AdsListener* listener, ui::NodeRef alive) = 0;
     virtual void Show(const std::string& placement, AdsListener* listener, ui::NodeRef alive) = 0;
 };
+
+// What the run's screens and the day ask of advertising, installed by the shell for the run:
+// the service (rewarded placements), and the interstitial shown after a day (placement 0)
+// and on leaving for the menu (placement 1). With nothing installed nothing is shown.
+struct AdsHub {
+    AdsService* service = nullptr;
+    std::function<void(int placement)> interstitial;
+};
+
+// Shows the run's interstitial for a placement; a warning when the shell installed none.
+void ShowInterstitial(Game& game, int placement);
+// The run's advertising service, or nullptr (with a warning) when the shell installed none.
+AdsService* AdsServiceOf(Game& game);

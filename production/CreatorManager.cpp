@@ -20,6 +20,7 @@
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/MoneyText.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
@@ -32,7 +33,7 @@
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 #include "sim/TimeManager.h"
@@ -529,8 +530,8 @@ void CreatorManager::CreateSong() {
         log.Warning("No wallet on screen: the song cannot be paid for");
         return;
     }
-    const bool energyShort = energyManager->energy < kEnergyCost;
-    if (AllCosts != 0 && moneyManager->money < AllCosts) {
+    const bool energyShort = energyManager->energy() < kEnergyCost;
+    if (AllCosts != 0 && moneyManager->money() < AllCosts) {
         FlashMoney();
         if (energyShort) FlashEnergy();
         return;
@@ -565,7 +566,7 @@ void CreatorManager::CreateSong() {
 
     const std::size_t genre = static_cast<std::size_t>(currentIndex[kGenre]) % amountsGenres.size();
     const std::size_t theme = static_cast<std::size_t>(currentIndex[kTheme]) % amountsThemes.size();
-    const DateTime date = timeManager ? timeManager->currentDate : g.Get<TimeManager::Statics>().currentDateStat;
+    const DateTime date = Today(g);
     drafts.AddSong(SongData(Text(title), Text(amountsGenres[genre]), Text(amountsThemes[theme]), SingleStatus(), 0, False(), False(),
                             feat1.empty() ? Text::Empty() : Text(feat1), feat2.empty() ? Text::Empty() : Text(feat2), fee1, fee2,
                             share, quality, Array<std::int32_t>{0, 0}, Array<std::int32_t>{idx[0], idx[1], idx[2]},

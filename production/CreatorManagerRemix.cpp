@@ -15,6 +15,7 @@
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
@@ -27,7 +28,7 @@
 #include "production/CreatorLayout.h"
 #include "production/CreatorManager.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 #include "sim/TimeManager.h"
@@ -334,8 +335,8 @@ void CreatorManagerRemix::CreateSong() {
         return;
     }
     // 1, 2. Money first (also when the total is 0), then energy.
-    const bool energyShort = energyManager->energy < kEnergyCost;
-    if (moneyManager->money < AllCosts) {
+    const bool energyShort = energyManager->energy() < kEnergyCost;
+    if (moneyManager->money() < AllCosts) {
         FlashMoney();
         if (energyShort) FlashEnergy();
         return;
@@ -375,7 +376,7 @@ void CreatorManagerRemix::CreateSong() {
     // 6 before 5: the draft is kept first, so a draft that cannot be saved leaves the source
     // unmarked and nothing paid.
     const auto& idx = g.Get<Statics>().indexsUpg;
-    const DateTime date = timeManager ? timeManager->currentDate : g.Get<TimeManager::Statics>().currentDateStat;
+    const DateTime date = Today(g);
     drafts.AddSong(SongData(Text(title), Song->Genre, Song->Theme, TextLiteral<"%singlestatus%">(), 0, Text("true"),
                             TextLiteral<"false">(), feat1.empty() ? Text::Empty() : Text(feat1),
                             feat2.empty() ? Text::Empty() : Text(feat2), fee1, fee2, share, quality,

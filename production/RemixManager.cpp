@@ -11,10 +11,12 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
+#include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
@@ -27,12 +29,11 @@
 #include "production/CreatorLayout.h"
 #include "production/CreatorManager.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/SwitcherManager.h"
 #include "production/UpgradeSong.h"
 #include "production/nextscene.h"
-#include "shell/Scenes.h"
 #include "sim/TimeManager.h"
 
 // ---------------------------------------------------------------- rules
@@ -116,7 +117,7 @@ void RemixManager::OnDisable() {
 void RemixManager::OnDestroy() { SwitcherManager::DelPrefs(game()); }
 
 void RemixManager::ShowWallet() {
-    if (walletMoneyText && moneyManager) walletMoneyText->SetText(money_text::FormatMoney(static_cast<float>(moneyManager->money)));
+    if (walletMoneyText && moneyManager) walletMoneyText->SetText(money_text::FormatMoney(static_cast<float>(moneyManager->money())));
 }
 
 std::optional<SongReleased> RemixManager::Source(Array<SongReleased>& releases, std::size_t* at) {
@@ -321,18 +322,6 @@ std::int64_t RosterFee(Game& game, const Array<ArtistData>& roster, const std::s
             if (a.artistName == name) return a.fitCost;
     game.Logger().Warning("\"" + name + "\" is not on the roster; no fee is kept for the feat");
     return 0;
-}
-
-DateTime Today(Game& game) {
-    const DateTime date = game.Get<TimeManager::Statics>().currentDateStat;
-    if (!(date == DateTime::MinValue())) return date;
-    auto& profile = game.Get<PlayerProfileDB>();
-    try {
-        profile.Load();
-    } catch (const std::exception& e) {
-        game.Logger().Error(std::string("The profile cannot be read: ") + e.what());
-    }
-    return profile.Date;
 }
 
 }  // namespace
@@ -544,7 +533,6 @@ protected:
 }  // namespace
 
 void RemixManager::BuildScene(ui::Node& root) {
-    scenes::SharedSceneServices(root);
     ui::Node& canvas = kit::CanvasLayer(root, "Canvas", 0);
     canvas.Add<ui::Image>().SetColor(theme::kBackground);
     StatusBar(canvas);

@@ -2,12 +2,12 @@
 #include "production/RewardedAdSkills.h"
 
 #include "core/ScreenRatio.h"
+#include "platform/Ads.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
 #include "production/UpgradeManager.h"
-#include "shell/LocalAds.h"
 
 float RewardedAdSkills::Now() const { return static_cast<float>(ui().Time()); }
 
@@ -18,7 +18,7 @@ bool RewardedAdSkills::CooledDown(Game& game, float now) {
 
 void RewardedAdSkills::LoadAd() {
     isAdLoaded = false;
-    LocalAds::For(ui()).Load(rewardedAdId, this, node().Ref());
+    if (AdsService* ads = AdsServiceOf(game())) ads->Load(rewardedAdId, this, node().Ref());
 }
 
 void RewardedAdSkills::ShowAd() {
@@ -26,7 +26,7 @@ void RewardedAdSkills::ShowAd() {
     const float now = Now();
     game().Logger().Info(Fmt("{0} adCooldown ({1})", NumberFormat::ToString(now - s.lastAdTime), NumberFormat::ToString(s.adCooldown)));
     if (isAdLoaded && CooledDown(game(), now)) {
-        LocalAds::For(ui()).Show(rewardedAdId, this, node().Ref());
+        if (AdsService* ads = AdsServiceOf(game())) ads->Show(rewardedAdId, this, node().Ref());
         return;
     }
     game().Logger().Warning("Rewarded ad is not ready yet");

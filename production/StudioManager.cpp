@@ -212,7 +212,7 @@ void StudioManager::Upgrade(std::size_t piece) {
     }
     index = std::clamp(index, 0, kMaxLevel - 1);
     const std::int32_t price = (this->*p.prices)[static_cast<std::size_t>(index)];
-    if (level >= kMaxLevel || wallet->money < price) {
+    if (level >= kMaxLevel || wallet->money() < price) {
         Refuse();
         return;
     }

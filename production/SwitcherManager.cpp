@@ -18,6 +18,7 @@
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
@@ -30,7 +31,7 @@
 #include "production/CreatorLayout.h"
 #include "production/CreatorManager.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 #include "production/nextscene.h"
@@ -164,7 +165,7 @@ void SwitcherManager::OnDisable() {
 void SwitcherManager::OnDestroy() { DelPrefs(game()); }
 
 void SwitcherManager::ShowWallet() {
-    if (walletMoneyText && moneyManager) walletMoneyText->SetText(money_text::FormatMoney(static_cast<float>(moneyManager->money)));
+    if (walletMoneyText && moneyManager) walletMoneyText->SetText(money_text::FormatMoney(static_cast<float>(moneyManager->money())));
 }
 
 // ---------------------------------------------------------------- carousels
@@ -422,7 +423,7 @@ void SwitcherManager::CreateSong() {
     CheckIndexs(prefs.GetInt("SelectedProducerIndex", 0), prefs.GetInt("SelectedLyricsIndex", 0), prefs.GetInt("SelectedStudioIndex", 0));
     const float quality = CreatorManager::SongQuality(producerPoints, ghostwriterPoints, studioPoints, voicePoints);
     // 8.
-    const DateTime date = timeManager ? timeManager->currentDate : g.Get<TimeManager::Statics>().currentDateStat;
+    const DateTime date = Today(g);
     createDate = date.ToString();
     prefs.SetString(title + "_DateIndex", createDate);
     // 9.

@@ -173,7 +173,7 @@ void UpgradeManager::Buy(std::size_t k) {
     if (p >= maxUpgradePoints) return;
     const std::int32_t price = CalculateEnergyCost(p);
     EnergyManager* energy = Energy();
-    if (!energy || energy->energy < price) return;
+    if (!energy || energy->energy() < price) return;
     // The skills are written before the energy is taken, so a failed write costs nothing.
     ++p;
     try {

@@ -23,7 +23,7 @@
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "releases/AlbumDataManager.h"
 
@@ -365,7 +365,7 @@ void UpgradeRemix::Purchase(bool arrange) {
 
     const int cost = UpgradeSong::CalculateEnergyCost(game(), p);
     EnergyManager* energy = Energy();
-    if (energy && energy->energy >= cost && p < maxUpgradePoints) {
+    if (energy && energy->energy() >= cost && p < maxUpgradePoints) {
         energy->SubtractEnergy(cost);
         p += UpgradeRandom();
         if (p > maxUpgradePoints) p = maxUpgradePoints;
@@ -605,7 +605,7 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     auto& cont = root.Add<SongsCreatorCont>();
     ArtistListManager::Setup setup;
     setup.songName = &title;
-    setup.upgradeRemix = &m;
+    setup.featsLine = [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); };
     ArtistListManager::Build(root, cont, setup);
     m.feats = &cont;
     m.FeatsButton = &featsButton;

@@ -24,7 +24,7 @@
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
@@ -400,7 +400,7 @@ void UpgradeSong::Purchase(bool lyrics) {
 
     const int cost = CalculateEnergyCost(game(), p);
     EnergyManager* energy = Energy();
-    if (energy && energy->energy >= cost && p < maxUpgradePoints) {
+    if (energy && energy->energy() >= cost && p < maxUpgradePoints) {
         energy->SubtractEnergy(cost);
         p += lyrics ? UpgradeRandom() : UpgradeRandom2();
         if (p > maxUpgradePoints) p = maxUpgradePoints;
@@ -695,7 +695,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     auto& cont = root.Add<SongsCreatorCont>();
     ArtistListManager::Setup setup;
     setup.songName = &title;
-    setup.upgradeSong = &m;
+    setup.featsLine = [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); };
     ArtistListManager::Build(root, cont, setup);
     m.feats = &cont;
     m.FeatsButton = &featsButton;

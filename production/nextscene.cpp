@@ -11,7 +11,7 @@
 #include "production/CreatorLayout.h"
 #include "production/CreatorManager.h"
 #include "production/RemixManager.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/SwitcherManager.h"
 
 ui::Sequence nextscene::ColorFade(ui::Graphic& target, ui::Color from, ui::Color to, float duration) {

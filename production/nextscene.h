@@ -67,9 +67,9 @@ void nextscene::Pay(Part& part, std::int32_t energyCost, const char* what) {
         g.Logger().Warning(std::string("The ") + what + " cannot be created: " + why + "; nothing is charged");
         return;
     }
-    if (part.moneyManager->money < part.totalAmountInt) {
+    if (part.moneyManager->money() < part.totalAmountInt) {
         if (part.textMoneyColor) part.StartSequence(ColorFade(*part.textMoneyColor, part.targetColor, part.originalColor, part.colorChangeDuration));
-    } else if (part.energyManager->energy < energyCost) {
+    } else if (part.energyManager->energy() < energyCost) {
         if (part.textEnergyColor) part.StartSequence(ColorFade(*part.textEnergyColor, part.targetColor, part.originalColor2, part.colorChangeDuration));
         if (part.imageComponent) part.StartSequence(ColorFade(*part.imageComponent, part.targetColor, part.originalColor2, part.colorChangeDuration));
     } else {

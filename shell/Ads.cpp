@@ -53,6 +53,8 @@ void AdsManager::Awake() {
     if (!s._instance) {
         s._instance = this;
         KeepForRun(node());
+        Game& g = game();
+        g.Get<AdsHub>().interstitial = [&g](int placement) { Show(g, placement); };
     } else {
         node().Destroy();
     }
@@ -60,11 +62,13 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
     auto& s = game().Get<Statics>();
-    if (s._instance == this) s._instance = nullptr;
+    if (s._instance == this) {
+        s._instance = nullptr;
+        game().Get<AdsHub>().interstitial = nullptr;
+    }
 }
 
-namespace {
-void Show(Game& game, int placement) {
+void AdsManager::Show(Game& game, int placement) {
     auto* manager = game.Get<AdsManager::Statics>()._instance;
     if (!manager || !manager->interstitialAd) {
         // Started straight in a slot: the menu that makes the ads objects never ran.
@@ -74,7 +78,6 @@ void Show(Game& game, int placement) {
     game.Get<InterstitialAd::Statics>().statusAdId = placement;
     manager->interstitialAd->ShowAd();
 }
-}  // namespace
 
 void AdsManager::ShowInterstitialAD(Game& game) { Show(game, 0); }
 void AdsManager::ShowInterstitialAD2(Game& game) { Show(game, 1); }

@@ -42,6 +42,9 @@ public:
     // On leaving for the menu or ending a career (placement 1).
     static void ShowInterstitialAD2(Game& game);
 
+private:
+    static void Show(Game& game, int placement);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

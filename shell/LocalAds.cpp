@@ -45,11 +45,15 @@ ui::Sequence Countdown(ui::Text& label, ui::Image& bar, float seconds, Game& gam
 
 AdsService& LocalAds::For(ui::Ui& ui) {
     auto& h = ui.game().Get<Holder>();
-    if (!h.service) h.service = std::make_unique<LocalAds>(ui);
+    if (!h.service) Install(ui, std::make_unique<LocalAds>(ui));
     return *h.service;
 }
 
-void LocalAds::Install(ui::Ui& ui, std::unique_ptr<AdsService> service) { ui.game().Get<Holder>().service = std::move(service); }
+void LocalAds::Install(ui::Ui& ui, std::unique_ptr<AdsService> service) {
+    auto& h = ui.game().Get<Holder>();
+    h.service = std::move(service);
+    ui.game().Get<AdsHub>().service = h.service.get();
+}
 
 ui::Node& LocalAds::Host() {
     if (ui::Node* n = ui_.Persistent().Child("LocalAds")) return *n;

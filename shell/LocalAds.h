@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& Loaded() const { return loaded_; }
     bool Showing() const;
 
-    // This run's service (made on first use).
+    // This run's service (made on first use), installed as the run's advertising.
     static AdsService& For(ui::Ui& ui);
     // Replaces this run's service (tests).
     static void Install(ui::Ui& ui, std::unique_ptr<AdsService> service);

@@ -222,7 +222,6 @@ void BuildHome(ui::Node& page, ui::Node& canvas) {
     auto& newest = feed.Add<NotificationManager>();
     newest.LastNotifi = &last;
     newest.AmountNotifis = &badge;
-    newest.timeManager = &canvas.At("StatusBar/Wallet").Require<TimeManager>();
 
     // Every stored notice, oldest first, on its own panel.
     ui::Node& list = kit::Panel(page, "AllNotices");

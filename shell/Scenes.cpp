@@ -2,10 +2,13 @@
 #include "shell/Scenes.h"
 
 #include "core/ScreenRatio.h"
+#include "core/SlotWipe.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "production/CreatorManager.h"
 #include "production/RemixManager.h"
+#include "shell/LocalAds.h"
+#include "shell/MenuManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -15,9 +18,15 @@ void BuildMenu(ui::Node& root);
 void BuildPhoneScene(ui::Node& root);
 
 void StartGame(ui::Ui& ui, int startSlot) {
+    // What the layers below ask of the shell: the advertising service and the slot wipe.
+    LocalAds::For(ui);
+    ui.game().Get<SlotWipe>().wipe = MenuManager::ClearAllData;
     ui.RegisterScene(kMenu, BuildMenu);
     ui.RegisterScene(kPhone, BuildPhoneScene);
-    ui.RegisterScene(kRemixSetup, RemixManager::BuildScene);
+    ui.RegisterScene(kRemixSetup, [](ui::Node& root) {
+        SharedSceneServices(root);
+        RemixManager::BuildScene(root);
+    });
     if (startSlot >= 1 && startSlot <= 9) {
         ui.game().Prefs().SetInt("save", startSlot);
         ui.LoadScene(kPhone);

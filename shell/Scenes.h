@@ -1,16 +1,14 @@
 // Scenes: the scenes of the game by number and what the whole run shares across them.
 #pragma once
 
+#include "core/Panels.h"
+
 namespace ui {
 class Ui;
 class Node;
 }
 
 namespace scenes {
-
-constexpr int kMenu = 0;
-constexpr int kPhone = 1;
-constexpr int kRemixSetup = 2;
 
 // The phone scene's services that every scene of its own shares (localisation, letterbox).
 void SharedSceneServices(ui::Node& root);

@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Today.h"
 #include "platform/Game.h"
 #include "sim/TimeManager.h"
 
@@ -353,7 +354,7 @@ void ChartEngine::PlaceAlbums() {
             StatusCheckALB(a);
             continue;
         }
-        DaysDiffAlb = (statics.currentDateStat - a.ReleaseDate).Days() - 1;
+        DaysDiffAlb = (Today(game_) - a.ReleaseDate).Days() - 1;
         const auto v = charts::Decay(sum, static_cast<double>(0.996f), DaysDiffAlb);
         const int place = v && *v > service_.albumLine ? charts::FindPlace(*v, service_.albumTable) : 0;
         if (place == 0) StatusCheckALB(a);

@@ -16,7 +16,6 @@
 #include "sim/Charts.h"
 #include "sim/HypeRepManager.h"
 #include "sim/ListenersManager.h"
-#include "shell/MenuManager.h"
 #include "sim/AudienceTables.h"
 #include "sim/TimeManager.h"
 
@@ -24,21 +23,21 @@ namespace day_steps {
 
 void InitializeListeners(Game& game) { ListenersManager::InitializeListeners(game); }
 
-bool Releases(TimeManager& engine, float hype, float rep) { return engine.ReleasePass(hype, rep); }
+bool Releases(const DayContext& day, float hype, float rep) { return TimeManager::ReleasePass(day, hype, rep); }
 
-void AfterReleasePass(TimeManager& engine, float rep) {
-    Game& g = engine.game();
+void AfterReleasePass(const DayContext& day, float rep) {
+    Game& g = day.game;
     auto& s = g.Get<TimeManager::Statics>();
     const float repMult = HypeRepManager::MultHypeRep(rep, 1);
 
     auto& fans = g.Get<FansDatabase>();
     fans.AmountBeatsBS();
     fans.LoadData();
-    fans.AddStreamsFans(repMult, engine.day.allStreams, engine.day.streams0);
+    fans.AddStreamsFans(repMult, day.values.allStreams, day.values.streams0);
 
     s.LoadedSongs = g.Get<ReleasesDatabase>().LoadSongs();
     s.LoadedAlbums = g.Get<AlbumDataManager>().Load();
-    if (engine.currentDate.Day() == 1) AwardsManager::UpdateAwards(g);
+    if (day.today.Day() == 1) AwardsManager::UpdateAwards(g);
 
     std::vector<SongReleased> sorted = s.LoadedSongs.Vec();
     const auto streams0 = [](const SongReleased& r) -> std::int64_t {
@@ -56,7 +55,7 @@ void AfterReleasePass(TimeManager& engine, float rep) {
     ChartsDay::ClearAll(g);
     ChartsDay::AlbumCharts(g);
     for (auto& song : s.LoadedSongs) {
-        const int d = (engine.currentDate - song.ReleaseDate).Days() - 1;
+        const int d = (day.today - song.ReleaseDate).Days() - 1;
         ListenersManager::CalculateDayList(g, song, d, mult1);
         ChartsDay::SongCharts(g, song, d);
     }
@@ -65,17 +64,17 @@ void AfterReleasePass(TimeManager& engine, float rep) {
     ChartsDay::SaveAll(g);
     listeners.Save();
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);
-    ListenersManager::CalculateAllListeners(g, engine.day.streams0, engine.currentDate.Day());
+    ListenersManager::CalculateAllListeners(g, day.values.streams0, day.today.Day());
 }
 
-void Albums(TimeManager& engine) {
-    Game& g = engine.game();
+void Albums(const DayContext& day) {
+    Game& g = day.game;
     auto& s = g.Get<TimeManager::Statics>();
     const auto songs = g.Get<ReleasesDatabase>().LoadSongs();
     g.Logger().Info("ALBUMS != NULL!!!");
     if (s.LoadedAlbums.IsNull()) return;
     for (auto& album : s.LoadedAlbums) {
-        const int days = (engine.currentDate - album.ReleaseDate).Days();
+        const int days = (day.today - album.ReleaseDate).Days();
         if (days == 0) {
             PreloadManager::AddAlbum(g, album);
         } else if (days >= 1 && days <= 7 && !album.songNames.IsNull()) {
@@ -90,20 +89,18 @@ void Albums(TimeManager& engine) {
     }
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);
 }
-void Videos(TimeManager& engine, float hype, float rep) { engine.VideosPass(hype, rep); }
-void Posts(TimeManager& engine, float rep) { engine.PostsPass(rep); }
+void Videos(const DayContext& day, float hype, float rep) { TimeManager::VideosPass(day, hype, rep); }
+void Posts(const DayContext& day, float rep) { TimeManager::PostsPass(day, rep); }
 
-void Tours(TimeManager& engine) { engine.ToursPass(); }
+void Tours(const DayContext& day) { TimeManager::ToursPass(day); }
 
-void FeatRequests(TimeManager& engine) { industry_day::FeatRequests(engine); }
-void Labels(TimeManager& engine) { engine.LabelsPass(); }
-void Beats(TimeManager& engine, float hype, float rep) { beats::BeatsDay(engine, hype, rep); }
-void Marketplace(TimeManager& engine) { beats::MarketplaceDay(engine); }
-void EventsAndOffers(TimeManager& engine) { industry_day::EventsAndOffers(engine); }
+void FeatRequests(const DayContext& day) { industry_day::FeatRequests(day); }
+void Labels(const DayContext& day) { TimeManager::LabelsPass(day); }
+void Beats(const DayContext& day, float hype, float rep) { beats::BeatsDay(day, hype, rep); }
+void Marketplace(const DayContext& day) { beats::MarketplaceDay(day); }
+void EventsAndOffers(const DayContext& day) { industry_day::EventsAndOffers(day); }
 void FailureFanLoss(Game& game) { game.Get<FansDatabase>().MinusFansFailure(); }
 void UpdateEventsText(Game& game) { EventManager::UpdateEventsText(game); }
 void ClearCharts(Game& game) { ChartsDay::ClearAll(game); }
-
-void WipeSlot(ui::Ui& ui) { MenuManager::ClearAllData(ui); }
 
 }  // namespace day_steps

@@ -2,6 +2,7 @@
 #include "sim/FansManager.h"
 
 #include "core/Kit.h"
+#include "core/Today.h"
 #include "platform/Game.h"
 #include "sim/AudienceTables.h"
 #include "sim/TimeManager.h"
@@ -12,15 +13,15 @@ void FansManager::OnEnable() {
     fansAmount = fans.FansAmount;
     game().Logger().Info("Fans = " + std::to_string(fansAmount));
     UpdateText();
-    shownDay_ = game().Get<TimeManager::Statics>().currentDateStat;
+    shownDay_ = Today(game());
     StartSequence(FollowDays());
 }
 
 // A day runs within one frame; once the date has moved on, the day's fans are stored.
 ui::Sequence FansManager::FollowDays() {
     for (;;) {
-        co_await ui::WaitUntil([this] { return game().Get<TimeManager::Statics>().currentDateStat != shownDay_; });
-        shownDay_ = game().Get<TimeManager::Statics>().currentDateStat;
+        co_await ui::WaitUntil([this] { return Today(game()) != shownDay_; });
+        shownDay_ = Today(game());
         UpdateText();
     }
 }

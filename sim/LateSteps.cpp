@@ -33,8 +33,8 @@ float TimeManager::TicketRate(int scale, int dc) {
     return 0;
 }
 
-void TimeManager::ToursPass() {
-    Game& g = game();
+void TimeManager::ToursPass(const DayContext& day) {
+    Game& g = day.game;
     auto& db = g.Get<TourDatabase>();
     auto tours = db.Loadtours();
     if (tours.IsNull() || tours.Length() == 0) return;
@@ -46,10 +46,10 @@ void TimeManager::ToursPass() {
             continue;
         }
         if (t.ended == "true") continue;
-        const int ds = (t.startDate - currentDate).Days();
+        const int ds = (t.startDate - day.today).Days();
         log.Info(Fmt("DifferenceStart: {0}", std::to_string(ds)));
         if (ds >= 1) {
-            const int dc = (currentDate - t.CreateDate).Days();
+            const int dc = (day.today - t.CreateDate).Days();
             const float rate = TicketRate(t.indexScale, dc);
             const auto sold = static_cast<std::int64_t>(std::ceil(rate / 10 * static_cast<float>(fans.FansAmount)));
             t.tickets = std::min<std::int64_t>(t.tickets + sold, t.capacity);
@@ -58,8 +58,8 @@ void TimeManager::ToursPass() {
             t.profit = static_cast<std::int32_t>(std::clamp<std::int64_t>(profit, INT32_MIN, INT32_MAX));
             continue;
         }
-        const int de = (t.endDate - currentDate).Days();
-        log.Info("currentDate: " + currentDate.ToString("dd.MM.yy") + " / endDate: " + t.endDate.ToString("dd.MM.yy"));
+        const int de = (t.endDate - day.today).Days();
+        log.Info("currentDate: " + day.today.ToString("dd.MM.yy") + " / endDate: " + t.endDate.ToString("dd.MM.yy"));
         log.Info(Fmt("DifferenceEnd: {0}", std::to_string(de)));
         if (de >= 1) {
             t.ended = Text("started");
@@ -67,14 +67,14 @@ void TimeManager::ToursPass() {
             Text onTour = g.Get<NotificationManager::Statics>().LocalizeTexts[2];
             if (onTour.IsNull() || onTour.Length() == 0)
                 onTour = LocalizationCont::UpdateTextStatic(g, "YourAreOnTheTour", "Your are on the tour");
-            NotificationManager::NewNotifiTour(g, onTour, currentDate);
+            NotificationManager::NewNotifiTour(g, onTour, day.today);
             const float perDay = t.DaysDuration != 0 ? static_cast<float>(t.profit) / static_cast<float>(t.DaysDuration) : 0.0f;
             const auto inc = static_cast<std::int32_t>(std::clamp<double>(std::ceil(lc * perDay), INT32_MIN, INT32_MAX));
-            if (moneyManager) moneyManager->AddMoney(inc);
-            if (energyManager) energyManager->SubtractEnergy(t.energy);
+            day.wallet.AddMoney(inc);
+            day.wallet.SubtractEnergy(t.energy);
             // Every tour that plays today is booked, not only the last one.
-            day.tourIncome += inc;
-            day.concert = true;
+            day.values.tourIncome += inc;
+            day.values.concert = true;
         } else {
             g.Get<WikiDB>().SaveNewTour(t);
             t.ended = Text("true");
@@ -84,21 +84,21 @@ void TimeManager::ToursPass() {
     db.Savetours(tours);
 }
 
-void TimeManager::LabelsPass() {
-    Game& g = game();
+void TimeManager::LabelsPass(const DayContext& day) {
+    Game& g = day.game;
     auto& db = g.Get<LabelDatabase>();
     const auto labels = db.LoadLabels();
     if (labels.IsNull()) return;
     for (const auto& l : labels) {
-        const int de = (l.EndDate - currentDate).Days();
+        const int de = (l.EndDate - day.today).Days();
         if (de < 0 && l.Status == "offer") {
             db.RemoveLabel(l.LabelName);
         } else if (de <= 0 && l.Status == "signed" && (l.LPs < l.AmountLPs || l.EPs < l.AmountEPs || l.Singles < l.AmountSingles)) {
             const auto fine = static_cast<std::int32_t>(
                 std::clamp<double>(std::ceil(static_cast<float>(l.Prepayment) * 1.15f), INT32_MIN, INT32_MAX));
-            if (moneyManager) moneyManager->SpendMoney3(fine);
+            day.wallet.SpendMoney3(fine);
             g.Get<DailyStatDB>().OtherSpend += fine;
-            g.Get<WikiDB>().TerminateContractLabel(l, currentDate, 0);
+            g.Get<WikiDB>().TerminateContractLabel(l, day.today, 0);
             db.RemoveLabel(l.LabelName);
         }
     }

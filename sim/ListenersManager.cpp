@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/PlayerProfileDB.h"
+#include "core/Today.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -138,7 +139,7 @@ std::int64_t ListenersManager::NewSubsListeners(Game& game, const Array<SongRele
     const SongReleased* newest = &songs[0];
     for (const auto& s : songs)
         if (s.ReleaseDate > newest->ReleaseDate) newest = &s;
-    const int a = (game.Get<TimeManager::Statics>().currentDateStat - newest->ReleaseDate).Days();
+    const int a = (Today(game) - newest->ReleaseDate).Days();
     const float m = SubsMult(game, a);
     auto& l = game.Get<SpotifyListenersDB>();
     log.Info("(SubsMult) " + NumberFormat::ToString(m) + " * (Subs) " + std::to_string(l.Subs) + " /// DaysDifference = " + std::to_string(a));

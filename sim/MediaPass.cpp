@@ -33,7 +33,7 @@ std::int64_t Floor(float v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 }  // namespace
 
-float TimeManager::CalculateViewsMult(int d) {
+float TimeManager::CalculateViewsMult(Game& game, int d) {
     if (d == 0) return 1;
     static constexpr Band kBands[] = {
         {1, 0.5f, 0.65f},       {2, 0.33f, 0.4f},       {3, 0.27f, 0.34f},     {4, 0.21f, 0.28f},     {5, 0.13f, 0.2f},
@@ -41,10 +41,10 @@ float TimeManager::CalculateViewsMult(int d) {
         {83, 0.015f, 0.03f},    {139, 0.01f, 0.025f},   {195, 0.01f, 0.02f},   {335, 0.008f, 0.015f}, {503, 0.007f, 0.01f},
         {671, 0.004f, 0.006f},  {1007, 0.002f, 0.003f}, {1343, 0.001f, 0.002f}, {1679, 0.0006f, 0.001f}, {INT32_MAX, 0.0001f, 0.0008f},
     };
-    return Draw(game(), kBands, d);
+    return Draw(game, kBands, d);
 }
 
-float TimeManager::CalculatePostMult(int age) {
+float TimeManager::CalculatePostMult(Game& game, int age) {
     if (age == 0) return 1;
     static constexpr Band kBands[] = {
         {1, 0.65f, 0.85f},      {2, 0.55f, 0.7f},       {3, 0.4f, 0.55f},      {4, 0.3f, 0.45f},      {5, 0.21f, 0.35f},
@@ -52,7 +52,7 @@ float TimeManager::CalculatePostMult(int age) {
         {83, 0.03f, 0.06f},     {139, 0.02f, 0.047f},   {195, 0.015f, 0.034f}, {335, 0.011f, 0.026f}, {503, 0.008f, 0.015f},
         {671, 0.004f, 0.009f},  {1007, 0.002f, 0.005f}, {1343, 0.001f, 0.004f}, {1679, 0.0006f, 0.002f}, {INT32_MAX, 0.0001f, 0.001f},
     };
-    return Draw(game(), kBands, age);
+    return Draw(game, kBands, age);
 }
 
 float TimeManager::CalculateIncomeDaysVideo(int d) {
@@ -67,19 +67,19 @@ float TimeManager::CalculateIncomeDaysVideo(int d) {
     return 0.4f;
 }
 
-float TimeManager::CalculateIncomeVideo(const Text& ADstatus) const {
-    const auto& rates = game().Get<Statics>().IncomeYT;
+float TimeManager::CalculateIncomeVideo(Game& game, const Text& ADstatus) {
+    const auto& rates = game.Get<Statics>().IncomeYT;
     if (ADstatus == "FEW") return rates[0];
     if (ADstatus == "MEDIUM") return rates[1];
     if (ADstatus == "MANY") return rates[2];
     return 0;
 }
 
-void TimeManager::PostsPass(float rep) {
-    Game& g = game();
+void TimeManager::PostsPass(const DayContext& day, float rep) {
+    Game& g = day.game;
     const float repMult = HypeRepManager::MultHypeRep(rep, 1);
     auto& fans = g.Get<FansDatabase>();
-    const auto ageOf = [&](const DateTime& released) { return (currentDate - released).Days(); };
+    const auto ageOf = [&](const DateTime& released) { return (day.today - released).Days(); };
 
     auto& tts = g.Get<TTsDatabase>();
     if (auto shorts = tts.LoadVideos(); !shorts.IsNull() && shorts.Length() > 0) {
@@ -87,7 +87,7 @@ void TimeManager::PostsPass(float rep) {
         for (auto& p : shorts) {
             const int age = ageOf(p.ReleaseDate);
             if (age < 0) continue;
-            const std::int64_t dv = Ceil(CalculatePostMult(age) * static_cast<float>(p.Views));
+            const std::int64_t dv = Ceil(CalculatePostMult(g, age) * static_cast<float>(p.Views));
             p.TotalViews += dv;
             p.DayViews = dv;
             sum += dv;
@@ -102,7 +102,7 @@ void TimeManager::PostsPass(float rep) {
         for (auto& p : photos) {
             const int age = ageOf(p.ReleaseDate);
             if (age < 0) continue;
-            const std::int64_t added = Floor(CalculatePostMult(age) * static_cast<float>(p.Likes));
+            const std::int64_t added = Floor(CalculatePostMult(g, age) * static_cast<float>(p.Likes));
             p.TotalLikes += added;
             sum += added;
         }
@@ -116,7 +116,7 @@ void TimeManager::PostsPass(float rep) {
         for (auto& p : blog) {
             const int age = ageOf(p.ReleaseDate);
             if (age < 0) continue;
-            const std::int64_t added = Floor(CalculatePostMult(age) * static_cast<float>(p.Views));
+            const std::int64_t added = Floor(CalculatePostMult(g, age) * static_cast<float>(p.Views));
             p.TotalViews += added;
             sum += added;
         }
@@ -125,8 +125,8 @@ void TimeManager::PostsPass(float rep) {
     }
 }
 
-void TimeManager::VideosPass(float hype, float rep) {
-    Game& g = game();
+void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
+    Game& g = day.game;
     auto& db = g.Get<VideosDatabase>();
     auto videos = db.LoadVideos();
     if (videos.IsNull() || videos.Length() == 0) return;
@@ -137,18 +137,18 @@ void TimeManager::VideosPass(float hype, float rep) {
     std::int64_t income = 0, views = 0;
     for (auto& v : videos) {
         if (v.ReleaseStatus == "false") continue;
-        const int d = (currentDate - v.ReleaseDate).Days() - 2;
+        const int d = (day.today - v.ReleaseDate).Days() - 2;
         if (d < 0) continue;
-        const float bonus = CalculateTotalBonus(d);
+        const float bonus = CalculateTotalBonus(g, d);
         std::int64_t aud = 0;
         auto& list = camps.Vec();
         const auto it = std::find_if(list.begin(), list.end(), [&](const CampaignData& c) { return c.songName == v.VideoName && c.status == "video"; });
         if (it != list.end()) {
             CampaignData& c = *it;
-            if (!moneyManager || c.costs > moneyManager->money) {
+            if (c.costs > day.wallet.money()) {
                 c.statusEff = 0;
             } else {
-                moneyManager->SpendMoney4(c.costs);
+                day.wallet.SpendMoney4(c.costs);
                 g.Get<DailyStatDB>().Ads += c.costs;
                 c.allScreenings += c.screenings;
                 c.allAuditions += c.auditions;
@@ -158,8 +158,8 @@ void TimeManager::VideosPass(float hype, float rep) {
             }
             if (d >= 29) camps = campDb.DeleteCampaignFromArray(camps, v.VideoName, Text("video"));
         }
-        const float vm = CalculateViewsMult(d);
-        const float rate = CalculateIncomeVideo(v.ADstatus);
+        const float vm = CalculateViewsMult(g, d);
+        const float rate = CalculateIncomeVideo(g, v.ADstatus);
         const std::int64_t dayViews = Ceil(hb * (vm * static_cast<float>(v.Views) + static_cast<float>(aud))) +
                                       Ceil(bonus * static_cast<float>(v.TotalViews));
         v.TotalViews += dayViews;
@@ -176,9 +176,9 @@ void TimeManager::VideosPass(float hype, float rep) {
         income += inc;
         views += dayViews;
     }
-    if (moneyManager) moneyManager->AddMoney(income);
+    day.wallet.AddMoney(income);
     db.SaveVideos(videos);
     campDb.SaveCampaigns(camps);
-    day.videoIncome = income;
+    day.values.videoIncome = income;
     g.Get<FansDatabase>().AddViewsFans(repMult, views);
 }

@@ -96,8 +96,8 @@ std::int64_t Floor(float v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 }  // namespace
 
-float TimeManager::CalculateStreamsMult(int d) {
-    const int t = game().Random().Range(1, 201);
+float TimeManager::CalculateStreamsMult(Game& game, int d, std::array<float, 2>& savedMult) {
+    const int t = game.Random().Range(1, 201);
     if (d == 0) {
         savedMult = {1, 1};
         return 1;
@@ -107,10 +107,10 @@ float TimeManager::CalculateStreamsMult(int d) {
     while (tier < tiers.count - 1 && t >= tiers.bounds[tier]) ++tier;
     const Band b = tiers.bands[tier];
     savedMult = {b.lo, b.hi};
-    return game().Random().Range(b.lo, b.hi);
+    return game.Random().Range(b.lo, b.hi);
 }
 
-float TimeManager::CalculateTotalBonus(int d) {
+float TimeManager::CalculateTotalBonus(Game& game, int d) {
     if (d < 14) return 0;
     struct Row {
         int upTo;
@@ -128,17 +128,17 @@ float TimeManager::CalculateTotalBonus(int d) {
             break;
         }
     }
-    return game().Random().Range(band.lo, band.hi) / 1200;
+    return game.Random().Range(band.lo, band.hi) / 1200;
 }
 
-float TimeManager::CalculateSales(float q) {
+float TimeManager::CalculateSales(Game& game, float q) {
     Band b{0.0005f, 0.0006f};
     if (q == 10) b = {0.0009f, 0.0012f};
     else if (q > 9) b = {0.0008f, 0.0011f};
     else if (q > 8) b = {0.0008f, 0.001f};
     else if (q > 6) b = {0.0007f, 0.0008f};
     else if (q > 4) b = {0.0006f, 0.0007f};
-    return game().Random().Range(b.lo, b.hi);
+    return game.Random().Range(b.lo, b.hi);
 }
 
 float TimeManager::CalculateIncomeDays(int d) {
@@ -169,7 +169,7 @@ float TimeManager::CalculateSalesDays(int d) {
     return 0.06f;
 }
 
-float TimeManager::CalculateIncomeMultiplier(int d) {
+float TimeManager::CalculateIncomeMultiplier(Game& game, int d) {
     if (d == 0) return 1;
     Band b{0.00005f, 0.0001f};
     if (d == 1) b = {0.6f, 1.1f};
@@ -185,28 +185,28 @@ float TimeManager::CalculateIncomeMultiplier(int d) {
     else if (d >= 168 && d <= 335) b = {0.002f, 0.005f};
     else if (d >= 336 && d <= 503) b = {0.0005f, 0.002f};
     else if (d >= 504 && d <= 671) b = {0.00016f, 0.0004f};
-    return game().Random().Range(b.lo, b.hi);
+    return game.Random().Range(b.lo, b.hi);
 }
 
-void TimeManager::ChargeAlbumCampaigns() {
-    Game& g = game();
+void TimeManager::ChargeAlbumCampaigns(const DayContext& day) {
+    Game& g = day.game;
     auto& db = g.Get<CampaignDatabase>();
     auto camps = db.LoadCampaigns();
     for (auto& c : camps) {
         if (c.status != "album") continue;
-        if (!moneyManager || c.costs > moneyManager->money) {
+        if (c.costs > day.wallet.money()) {
             c.statusEff = 0;
             continue;
         }
-        moneyManager->SpendMoney4(c.costs);
+        day.wallet.SpendMoney4(c.costs);
         g.Get<DailyStatDB>().Ads += c.costs;
         c.statusEff = 1;
     }
     db.SaveCampaigns(camps);
 }
 
-bool TimeManager::ReleasePass(float hype, float rep) {
-    Game& g = game();
+bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
+    Game& g = day.game;
     auto& log = g.Logger();
     auto& random = g.Random();
     const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
@@ -216,7 +216,7 @@ bool TimeManager::ReleasePass(float hype, float rep) {
         log.Info("Number of saved songs: " + std::to_string(songs.Length()));
         return false;
     }
-    ChargeAlbumCampaigns();
+    ChargeAlbumCampaigns(day);
 
     const float dist = CalculateDistributor(g);
     const float labelS = LabelManager::CalculateLabelStreams(g);
@@ -230,6 +230,7 @@ bool TimeManager::ReleasePass(float hype, float rep) {
     // An album campaign is one paid day however many of its tracks it feeds: its totals
     // grow once a day.
     std::set<std::string> albumTotalsGrown;
+    std::array<float, 2> savedMult{};
 
     const Text single = TextLiteral<"%singlestatus%">();
     auto& v = songs.Vec();
@@ -241,7 +242,7 @@ bool TimeManager::ReleasePass(float hype, float rep) {
         repaired |= MakeFour<std::int32_t>(song.StatusChart, -1);
         repaired |= MakeFour<std::int32_t>(song.LastPlace, -1);
         if (repaired) log.Warning("The release " + song.SongName.ToString() + " lacked some of its platform figures; they start from 0");
-        const int days = (currentDate - song.ReleaseDate).Days();
+        const int days = (day.today - song.ReleaseDate).Days();
         if (days == 0) {
             if (song.albumStatus == single) PreloadManager::AddSingle(g, song);
             continue;
@@ -250,14 +251,14 @@ bool TimeManager::ReleasePass(float hype, float rep) {
         if (d < 0) continue;
 
         std::array<float, 4> m{};
-        m[0] = CalculateStreamsMult(d);
+        m[0] = CalculateStreamsMult(g, d, savedMult);
         if (savedMult[0] == 1 || savedMult[1] == 1) {
             m[1] = m[2] = m[3] = 1;
         } else {
             for (int p = 1; p < 4; ++p) m[static_cast<std::size_t>(p)] = random.Range(savedMult[0], savedMult[1]);
         }
-        const float salesRate = CalculateSales(song.SongOVR);
-        const float bonus = CalculateTotalBonus(d);
+        const float salesRate = CalculateSales(g, song.SongOVR);
+        const float bonus = CalculateTotalBonus(g, d);
 
         std::array<std::int64_t, 4> remix{};
         if (song.Remixed == "Remixed" && song.SongName.View().find(kRemixSuffix) == std::string_view::npos) {
@@ -279,10 +280,10 @@ bool TimeManager::ReleasePass(float hype, float rep) {
         bool removeSingle = false, removeAlbum = false;
         if (singleCamp != cv.end()) {
             CampaignData& c = *singleCamp;
-            if (!moneyManager || c.costs > moneyManager->money) {
+            if (c.costs > day.wallet.money()) {
                 c.statusEff = 0;
             } else {
-                moneyManager->SpendMoney4(c.costs);
+                day.wallet.SpendMoney4(c.costs);
                 g.Get<DailyStatDB>().Ads += c.costs;
                 A = c.auditions;
                 for (std::size_t p = 0; p < 4; ++p) camp[p] = Ceil(static_cast<float>(A) * kWeights[p]);
@@ -371,15 +372,15 @@ bool TimeManager::ReleasePass(float hype, float rep) {
         song.remainder = c;
         song.TotalDayStreams = song.DayStreams[0] + song.DayStreams[1] + song.DayStreams[2] + song.DayStreams[3];
 
-        day.streamIncome += N;
-        day.revenue0 += rev;
-        day.allStreams += T;
-        day.streams0 += S[0];
+        day.values.streamIncome += N;
+        day.values.revenue0 += rev;
+        day.values.allStreams += T;
+        day.values.streams0 += S[0];
     }
 
-    if (moneyManager) moneyManager->AddMoney(day.streamIncome);
+    day.wallet.AddMoney(day.values.streamIncome);
     campaignDb.SaveCampaigns(camps);
-    SpotStatsManager::AddRevenueAndStreams(g, currentDate, day.revenue0, day.streams0);
+    SpotStatsManager::AddRevenueAndStreams(g, day.today, day.values.revenue0, day.values.streams0);
     g.Get<ReleasesDatabase>().SaveSongs(songs);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "beats/ReruVeriManager.h"
 #include "career/CreditDB.h"
 #include "career/CreditManager.h"
 #include "career/JobDB.h"
@@ -20,16 +21,18 @@
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
+#include "core/SlotWipe.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistsDatabase.h"
 #include "industry/DistributorIndex.h"
 #include "industry/LabelDatabase.h"
 #include "industry/SoftwareIndex.h"
+#include "platform/Ads.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumDataManager.h"
-#include "shell/Ads.h"
 #include "sim/AudienceTables.h"
 #include "sim/DaySteps.h"
 #include "sim/HypeRepManager.h"
@@ -71,7 +74,7 @@ ui::Sequence TimeManager::DaySequence() {
     g.Get<Statics>().end = 1;
     DailystatManager::OnOffScene(g, 1);
     if (g.Prefs().GetInt("NewYearAwards", 0) == 1) g.Prefs().SetInt("NewYearAwards", 0);
-    AdsManager::ShowInterstitialAD(g);
+    ShowInterstitial(g, 0);
 }
 
 // ---------------------------------------------------------------- date
@@ -100,7 +103,7 @@ void TimeManager::OnEnable() {
         startDate = currentDate;
         UpdateTime();
     }
-    s.currentDateStat = currentDate;
+    SetToday(game(), currentDate);
     LoadSlotStores();
 }
 
@@ -134,10 +137,12 @@ void TimeManager::LoadData() {
     auto& profile = game().Get<PlayerProfileDB>();
     profile.Load();
     currentDate = profile.Date;
+    SetToday(game(), currentDate);
 }
 
 void TimeManager::ResetDataTime() {
     currentDate = FirstStartDate();
+    SetToday(game(), currentDate);
     SaveData();
     UpdateTime();
 }
@@ -153,7 +158,7 @@ void TimeManager::ClearAllReleases() {
 
 void TimeManager::ClearAllArtists() { game().Get<ArtistsDatabase>().ClearAllArtists(); }
 
-void TimeManager::DeleteSave() { day_steps::WipeSlot(ui()); }
+void TimeManager::DeleteSave() { WipeSlot(ui()); }
 
 // ---------------------------------------------------------------- difficulty tables
 
@@ -184,12 +189,15 @@ void TimeManager::LoadTaxesComplexity(Game& game) {
 
 // ---------------------------------------------------------------- the order of the day
 
+DayContext TimeManager::Context() { return DayContext::For(game(), currentDate, day); }
+
 void TimeManager::OnButtonClick() {
     Game& g = game();
     auto& s = g.Get<Statics>();
     dayTrace.clear();
     day = DayValues{};
     if (storesSlot_ != g.Slot()) LoadSlotStores();
+    DayContext ctx = Context();
 
     Step("start");
     s.end = 0;
@@ -197,7 +205,7 @@ void TimeManager::OnButtonClick() {
     g.Get<PlayerProfileDB>().Load();
 
     Step("energy");
-    RefillEnergy();
+    RefillEnergy(ctx);
 
     Step("hype and reputation");
     auto& hr = g.Get<HypeRepDatabase>();
@@ -206,50 +214,51 @@ void TimeManager::OnButtonClick() {
     HypeRepManager::CheckRep(g, rep);
 
     Step("job and date");
-    JobAndDate();
+    JobAndDate(ctx);
 
     Step("new year");
-    NewYear();
+    NewYear(ctx);
 
     Step("month start");
-    MonthStart();
+    MonthStart(ctx);
 
     Step("credit");
-    Credit();
+    // The credit step runs only with the credit component beside the engine.
+    if (creditManager) Credit(ctx);
 
     Step("subscriptions");
-    Subscriptions();
+    Subscriptions(ctx);
 
     Step("listeners");
     day_steps::InitializeListeners(g);
 
     Step("releases");
-    const bool releasePass = day_steps::Releases(*this, hype, rep);
+    const bool releasePass = day_steps::Releases(ctx, hype, rep);
     if (releasePass) {
         Step("charts and listeners");
-        day_steps::AfterReleasePass(*this, rep);
+        day_steps::AfterReleasePass(ctx, rep);
         Step("albums");
-        day_steps::Albums(*this);
+        day_steps::Albums(ctx);
     }
 
     Step("videos");
-    day_steps::Videos(*this, hype, rep);
+    day_steps::Videos(ctx, hype, rep);
     Step("posts");
-    day_steps::Posts(*this, rep);
+    day_steps::Posts(ctx, rep);
     Step("tours");
-    day_steps::Tours(*this);
+    day_steps::Tours(ctx);
     Step("feat requests");
-    day_steps::FeatRequests(*this);
+    day_steps::FeatRequests(ctx);
     NotificationManager::DelOldNotifi(g);
     NotificationManager::UpdateLastNotifi(g);
     Step("labels");
-    day_steps::Labels(*this);
+    day_steps::Labels(ctx);
     Step("beats");
-    day_steps::Beats(*this, hype, rep);
+    day_steps::Beats(ctx, hype, rep);
     Step("marketplace");
-    day_steps::Marketplace(*this);
+    MarketplaceStep(ctx);
     Step("events and label offers");
-    day_steps::EventsAndOffers(*this);
+    day_steps::EventsAndOffers(ctx);
 
     Step("ledger and statement");
     auto& ledger = g.Get<DailyStatDB>();
@@ -269,24 +278,33 @@ void TimeManager::OnButtonClick() {
     g.Prefs().DeleteKey("FeatRequest" + slot);
     g.Prefs().DeleteKey("AlbumRequest" + slot);
 
+    // The steps changed the wallet without showing it: the status bar catches up now.
+    if (moneyManager) moneyManager->UpdateMoneyText();
+    if (energyManager) energyManager->UpdateEnergyText();
+    ctx.wallet.SaveIfChanged();
+
     s.end = 1;
     Step("end");
 }
 
+void TimeManager::MarketplaceStep(const DayContext& ctx) {
+    day_steps::Marketplace(ctx);
+    if (reruVeriManager) reruVeriManager->CalculateOrders();
+}
+
 // ---------------------------------------------------------------- household steps
 
-void TimeManager::RefillEnergy() {
-    if (!energyManager) return;
-    auto& profile = game().Get<PlayerProfileDB>();
-    if (energyManager->energy <= profile.EnergySystem) {
+void TimeManager::RefillEnergy(const DayContext& ctx) {
+    auto& profile = ctx.game.Get<PlayerProfileDB>();
+    if (ctx.wallet.energy() <= profile.EnergySystem) {
         std::int32_t e = profile.EnergySystem;
         if (profile.EnergyBonusFood != 0) e += profile.EnergyBonusFood;
-        energyManager->SetEnergy(e);
+        ctx.wallet.SetEnergy(e);
     }
 }
 
-void TimeManager::JobAndDate() {
-    Game& g = game();
+void TimeManager::JobAndDate(DayContext& ctx) {
+    Game& g = ctx.game;
     auto& job = g.Get<JobDB>();
     g.Logger().Info("JobDB.income = " + std::to_string(job.Income));
     if (job.Income < 1 || job.Income > 40) {
@@ -296,25 +314,26 @@ void TimeManager::JobAndDate() {
         job.WorkDays = 0;
         job.Save();
         currentDate = currentDate.AddDays(1);
-        day.jobPay = 0;
+        ctx.values.jobPay = 0;
     } else {
         currentDate = currentDate.AddDays(1);
-        if (energyManager) energyManager->SubtractEnergy(job.EnergyCost);
-        if (moneyManager) moneyManager->AddMoney(job.Income);
-        day.jobPay = job.Income;
+        ctx.wallet.SubtractEnergy(job.EnergyCost);
+        ctx.wallet.AddMoney(job.Income);
+        ctx.values.jobPay = job.Income;
     }
     UpdateTime();
     if (energyManager) energyManager->UpdateEnergyText();
     SaveData();
-    g.Get<Statics>().currentDateStat = currentDate;
+    SetToday(g, currentDate);
+    ctx.today = currentDate;
 }
 
-void TimeManager::NewYear() {
-    if (currentDate.Month() != 1 || currentDate.Day() != 1) return;
-    auto& profile = game().Get<PlayerProfileDB>();
-    game().Logger().Info("Year before: " + std::to_string(profile.Age));
+void TimeManager::NewYear(const DayContext& ctx) {
+    if (ctx.today.Month() != 1 || ctx.today.Day() != 1) return;
+    auto& profile = ctx.game.Get<PlayerProfileDB>();
+    ctx.game.Logger().Info("Year before: " + std::to_string(profile.Age));
     ++profile.Age;
-    game().Logger().Info("Year after: " + std::to_string(profile.Age));
+    ctx.game.Logger().Info("Year after: " + std::to_string(profile.Age));
 }
 
 std::int32_t TimeManager::FoodBonus(std::int32_t food, std::int32_t current) {
@@ -329,47 +348,42 @@ std::int32_t TimeManager::FoodBonus(std::int32_t food, std::int32_t current) {
     }
 }
 
-void TimeManager::MonthStart() {
-    day.vehicleCost = 0;
-    if (currentDate.Day() != 1) return;
-    Game& g = game();
+void TimeManager::MonthStart(const DayContext& ctx) {
+    ctx.values.vehicleCost = 0;
+    if (ctx.today.Day() != 1) return;
+    Game& g = ctx.game;
     auto& profile = g.Get<PlayerProfileDB>();
     auto& ledger = g.Get<DailyStatDB>();
     g.Logger().Info("Day is 1. Spending money...");
     const std::int64_t food = profile.Costs[1];
     const std::int64_t housing = profile.Costs[0];
-    if (moneyManager) {
-        moneyManager->SpendMoney4(food);
-        moneyManager->SpendMoney4(housing);
-    }
+    ctx.wallet.SpendMoney4(food);
+    ctx.wallet.SpendMoney4(housing);
     profile.EnergyBonusFood = FoodBonus(profile.Costs[1], profile.EnergyBonusFood);
     if (profile.Costs[2] != 0) {
-        if (moneyManager) moneyManager->SpendMoney4(profile.Costs[2]);
-        day.vehicleCost = profile.Costs[2];
+        ctx.wallet.SpendMoney4(profile.Costs[2]);
+        ctx.values.vehicleCost = profile.Costs[2];
     }
-    CalculateTaxes();
+    CalculateTaxes(ctx);
     ledger.Food += food;
     ledger.RealEstate += housing;
-    if (moneyManager) moneyManager->UpdateMoneyText();
 
     auto& fans = g.Get<FansDatabase>();
     fans.LoadData();
     const auto& m = profile.Merchs;
     const std::int64_t income = CalculateMerch(fans.FansAmount, m[0], m[1], m[2], m[3], m[4]);
     const std::int64_t costs = CalculateMerchCosts(m[0], m[1], m[2], m[3], m[4]);
-    if (moneyManager) {
-        moneyManager->AddMoney(income);
-        moneyManager->SpendMoney3(costs);
-    }
+    ctx.wallet.AddMoney(income);
+    ctx.wallet.SpendMoney3(costs);
     ledger.MerchSpend += costs;
     g.Logger().Info("IncomeMerch: " + std::to_string(income) + " / CostsMerch: " + std::to_string(costs));
-    day.merchIncome = income;
+    ctx.values.merchIncome = income;
     profile.Save();
 }
 
-void TimeManager::CalculateTaxes() {
-    Game& g = game();
-    const std::string key = currentDate.AddMonths(-1).ToString("yyyy-MM");
+void TimeManager::CalculateTaxes(const DayContext& ctx) {
+    Game& g = ctx.game;
+    const std::string key = ctx.today.AddMonths(-1).ToString("yyyy-MM");
     const auto table = g.Get<MonthStatDB>().Load();
     auto it = std::find_if(table.begin(), table.end(), [&](const MonthStat& m) { return m.Time == key; });
     if (it == table.end()) return;
@@ -384,20 +398,19 @@ void TimeManager::CalculateTaxes() {
     else if (income >= 750) bracket = 4;
     if (bracket < 0) return;
     const auto tax = static_cast<std::int64_t>(std::floor(rates[static_cast<std::size_t>(bracket)] * static_cast<float>(income)));
-    if (moneyManager) moneyManager->SpendMoney4(tax);
+    ctx.wallet.SpendMoney4(tax);
     g.Get<DailyStatDB>().Taxes += tax;
 }
 
-void TimeManager::Credit() {
-    if (!creditManager) return;
-    Game& g = game();
+void TimeManager::Credit(const DayContext& ctx) {
+    Game& g = ctx.game;
     auto& credit = g.Get<CreditDB>();
     if (credit.creditStatus == -1) return;
-    remainingDaysCredit = (credit.creditDate - currentDate).Days();
-    if (remainingDaysCredit >= 0) return;
+    const int remaining = (credit.creditDate - ctx.today).Days();
+    if (remaining >= 0) return;
     g.Logger().Info("Credit overdue. Automatically deducting money.");
     const std::int64_t amount = CreditManager::RepayCredit(credit.creditStatus);
-    if (moneyManager) moneyManager->SpendMoney4(amount);
+    ctx.wallet.SpendMoney4(amount);
     credit.creditDate = DateTime::MinValue();
     credit.creditStatus = -1;
     credit.Save();
@@ -406,15 +419,15 @@ void TimeManager::Credit() {
     ledger.Save();
 }
 
-void TimeManager::Subscriptions() {
-    Game& g = game();
+void TimeManager::Subscriptions(const DayContext& ctx) {
+    Game& g = ctx.game;
     auto charge = [&](std::int64_t fee, DateTime& due, auto save) {
-        const int remaining = (due - currentDate).Days();
+        const int remaining = (due - ctx.today).Days();
         g.Logger().Info("remainingDays:" + std::to_string(remaining));
         if (remaining > 0) return;
-        if (moneyManager) moneyManager->SpendMoney3(fee);
+        ctx.wallet.SpendMoney3(fee);
         g.Get<DailyStatDB>().Subscriptions += fee;
-        due = currentDate.AddMonths(12);
+        due = ctx.today.AddMonths(12);
         save();
     };
     auto& dist = g.Get<DistributorIndex>();

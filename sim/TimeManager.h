@@ -13,6 +13,7 @@
 #include "platform/DateTime.h"
 #include "platform/ui/Widgets.h"
 #include "releases/AlbumData.h"
+#include "sim/DayContext.h"
 
 class EnergyManager;
 class MoneyManager;
@@ -23,7 +24,6 @@ class ReruVeriManager;
 class TimeManager : public ui::Component {
 public:
     struct Statics {
-        DateTime currentDateStat;
         std::int32_t end = 0;  // 0 while a day runs, 1 when it is done
         Array<SongReleased> LoadedSongs;
         Array<AlbumData> LoadedAlbums;
@@ -34,31 +34,14 @@ public:
         std::array<float, 5> TaxesIncome{0.24f, 0.21f, 0.18f, 0.14f, 0.10f};
     };
 
-    // The values one day carries from step to step; all 0 at its start.
-    struct DayValues {
-        std::int64_t jobPay = 0;
-        std::int64_t merchIncome = 0;
-        std::int64_t vehicleCost = 0;
-        std::int64_t streamIncome = 0;
-        std::int64_t revenue0 = 0;
-        std::int64_t allStreams = 0;
-        std::int64_t streams0 = 0;
-        std::int64_t videoIncome = 0;
-        std::int64_t tourIncome = 0;
-        bool concert = false;
-        std::int64_t beatIncome = 0;
-    };
-
     ui::Text* timeText = nullptr;
-    DateTime currentDate;
-    EnergyManager* energyManager = nullptr;
+    DateTime currentDate;  // the engine's copy of the game's date (core/Today), moved on together
+    EnergyManager* energyManager = nullptr;  // the status bar's texts, refreshed after the day
     MoneyManager* moneyManager = nullptr;
     DateTime startDate;
     CreditManager* creditManager = nullptr;
-    std::int32_t remainingDaysCredit = 0;
     FeatsFromArtists* featsFromArtists = nullptr;
     ReruVeriManager* reruVeriManager = nullptr;
-    std::array<float, 2> savedMult{};
 
     DayValues day;
     // The steps of the last day, in the order they ran (for tests and the debug view).
@@ -80,45 +63,51 @@ public:
     static void LoadIncomeComplexity(Game& game);
     static void LoadTaxesComplexity(Game& game);
 
-    // The household steps.
-    void RefillEnergy();
-    void JobAndDate();
-    void NewYear();
-    void MonthStart();
-    void CalculateTaxes();
-    void Credit();
-    void Subscriptions();
+    // Today's context, for the steps of a day played now (and for tests of a step).
+    DayContext Context();
+
+    // The household steps. The date step is the engine's own: it moves the game's date on.
+    static void RefillEnergy(const DayContext& day);
+    void JobAndDate(DayContext& day);
+    static void NewYear(const DayContext& day);
+    static void MonthStart(const DayContext& day);
+    static void CalculateTaxes(const DayContext& day);
+    static void Credit(const DayContext& day);
+    static void Subscriptions(const DayContext& day);
     static std::int64_t CalculateMerch(std::int64_t fans, int point1, int point2, int point3, int point4, int point5);
     static std::int32_t CalculateMerchCosts(int point1, int point2, int point3, int point4, int point5);
     static float CalculateDistributor(Game& game);
     static std::int32_t FoodBonus(std::int32_t foodCost, std::int32_t current);
 
-    // The release pass: the bands, bonuses, rates and decays of a release by its age.
-    float CalculateStreamsMult(int daysDifference);
-    float CalculateTotalBonus(int daysDifference);
-    float CalculateSales(float songOVR);
+    // The release pass: the bands, bonuses, rates and decays of a release by its age. The
+    // streams band of platform 0 also sets the band the other three draw in (`savedMult`).
+    static float CalculateStreamsMult(Game& game, int daysDifference, std::array<float, 2>& savedMult);
+    static float CalculateTotalBonus(Game& game, int daysDifference);
+    static float CalculateSales(Game& game, float songOVR);
     static float CalculateIncomeDays(int daysDifference);
     static float CalculateSalesDays(int daysDifference);
-    float CalculateIncomeMultiplier(int daysDifference);
+    static float CalculateIncomeMultiplier(Game& game, int daysDifference);
     // Videos and posts: the views and growth factors by age, the income decay and rate of videos.
-    float CalculateViewsMult(int daysDifference);
-    float CalculatePostMult(int daysDifference);
+    static float CalculateViewsMult(Game& game, int daysDifference);
+    static float CalculatePostMult(Game& game, int daysDifference);
     static float CalculateIncomeDaysVideo(int daysDifference);
-    float CalculateIncomeVideo(const Text& ADstatus) const;
+    static float CalculateIncomeVideo(Game& game, const Text& ADstatus);
     // The released videos' views, income, campaigns and fans (hype and reputation of the day's start).
-    void VideosPass(float hype, float rep);
+    static void VideosPass(const DayContext& day, float hype, float rep);
     // The posts of the three social apps grow and win fans.
-    void PostsPass(float rep);
+    static void PostsPass(const DayContext& day, float rep);
     // Tours: the ticket sales rate of a tour's scale by the days since it was planned.
     static float TicketRate(int scale, int daysSinceCreated);
     // Tickets before the start, a share of the profit on each concert day, the close and pause.
-    void ToursPass();
+    static void ToursPass(const DayContext& day);
     // Offers expire; a signed contract that ends with quotas unmet costs a fine.
-    void LabelsPass();
+    static void LabelsPass(const DayContext& day);
     // Charges the day's album campaigns (before the pass).
-    void ChargeAlbumCampaigns();
+    static void ChargeAlbumCampaigns(const DayContext& day);
     // The pass over every released row; false when there are no released songs.
-    bool ReleasePass(float hype, float rep);
+    static bool ReleasePass(const DayContext& day, float hype, float rep);
+    // The marketplace step, then the unread counter of the marketplace on screen (when linked).
+    void MarketplaceStep(const DayContext& day);
 
     static constexpr const char* kRemixSuffix = "<color=#D1E8FF> (Remix)</color>";
     static constexpr std::array<float, 4> kWeights{0.64f, 0.15f, 0.06f, 0.05f};

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
+#include "platform/Text.h"
 
 namespace nrbf {
 

@@ -30,12 +30,12 @@
 #include <utility>
 #include <vector>
 
-#include "Array.h"
-#include "DateTime.h"
-#include "List.h"
-#include "Text.h"
-#include "nrbf/FormatError.h"
-#include "nrbf/Graph.h"
+#include "platform/Array.h"
+#include "platform/DateTime.h"
+#include "platform/List.h"
+#include "platform/Text.h"
+#include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/Graph.h"
 
 namespace nrbf {
 

@@ -1,5 +1,5 @@
 // Colours from and to hex texts.
-#include "ui/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // enough inside a scroll view turns the press into a drag of that view instead.
 #include <cmath>
 
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace ui {
 

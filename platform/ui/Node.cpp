@@ -1,11 +1,11 @@
 // Node and Component: the tree, its rectangles and the lifecycle hooks' entry points.
-#include "ui/Node.h"
+#include "platform/ui/Node.h"
 
 #include <algorithm>
 #include <deque>
 
-#include "Game.h"
-#include "ui/Ui.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
 
 namespace ui {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Geometry.h"
-#include "ui/Sequence.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Sequence.h"
 
 class Game;
 

@@ -1,5 +1,5 @@
 // RichText: the game's inline text tags.
-#include "ui/RichText.h"
+#include "platform/ui/RichText.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Sequences: chains of coroutines resumed by the frame clock.
-#include "ui/Sequence.h"
+#include "platform/ui/Sequence.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Ui: scenes, the frame, the lifecycle walks, the dispatcher and the draw list.
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 
-#include "Game.h"
-#include "Log.h"
+#include "platform/Game.h"
+#include "platform/Log.h"
 
 namespace ui {
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Node.h"
-#include "ui/Widgets.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Widgets.h"
 
 class Game;
 class Log;

@@ -1,10 +1,10 @@
 // The components screens are built from.
-#include "ui/Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <cmath>
 
-#include "ui/RichText.h"
-#include "ui/Ui.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Ui.h"
 
 namespace ui {
 

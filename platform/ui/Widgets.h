@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Node.h"
+#include "platform/ui/Node.h"
 
 namespace ui {
 

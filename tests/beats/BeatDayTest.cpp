@@ -233,7 +233,7 @@ TEST(BeatRules, ChanceBoundsFollowThePriceTheRatingAndTheDaysPlays) {
         auto beat = OnSale("Probe", row.ovr, row.plays);
         for (auto& price : beat.Prices) price *= row.priceTimes;
         p.game->Get<BeatDatabase>().SaveBeats({beat});
-        beats::SellBeats(*p.game, kToday, 0, 25, nullptr);
+        beats::SellBeats(*p.game, kToday, 0, 25, p.game->Get<Wallet>());
         const auto ints = p.probe->Ints();
         ASSERT_GE(ints.size(), row.draws.size() + 2);
         EXPECT_EQ(IntRanges(ints.begin(), ints.begin() + static_cast<std::ptrdiff_t>(row.draws.size())), row.draws);
@@ -258,7 +258,7 @@ TEST(BeatSales, PlaysSellLicencesByRateAndMayBringAnInquiry) {
         f.r().Int(draw);                                   // the plain inquiry draw, of 2,070
         if (draw < 13) f.r().Int(4321).Int(2);             // the client and the avatar
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, 0, 75);
+        beats::BeatsDay(f.engine->Context(), 0, 75);
         EXPECT_EQ(f.r().Remaining(), 0u);
 
         const auto beat = f.Beats()[0];
@@ -267,7 +267,7 @@ TEST(BeatSales, PlaysSellLicencesByRateAndMayBringAnInquiry) {
         const std::int64_t licences = (46 * 20 + 16 * 35 + 4 * 85) * 7 / 10;  // 1,274
         EXPECT_EQ(beat.RevenueSales, (Array<std::int64_t>{licences, 20}));  // 10,000 plays pay 20
         EXPECT_EQ(f.engine->day.beatIncome, licences + 20);
-        EXPECT_EQ(f.money->money, 1000 + licences + 20);
+        EXPECT_EQ(f.money->money(), 1000 + licences + 20);
         EXPECT_FALSE(f.t.log().HasContaining(LogLevel::Info, "chance[3]"));
 
         // 10,000 plays at reputation 75 win ceil(0.005 x 1.15 x 10,000) = 58 fans, three quarters here.
@@ -328,7 +328,7 @@ TEST(BeatSales, AQuietDayWithoutSalesByRateSellsByChance) {
         for (auto c : row.c) f.r().Int(c);
         if (row.inquiry) f.r().Int(10).Int(0);
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, 0, 25);
+        beats::BeatsDay(f.engine->Context(), 0, 25);
         EXPECT_EQ(f.r().Remaining(), 0u);
         const auto beat = f.Beats()[0];
         EXPECT_EQ(beat.AmountSales, (Array<std::int64_t>{row.sold[0], row.sold[1], row.sold[2], 0}));
@@ -364,12 +364,12 @@ TEST(BeatSales, PlayIncomeCarriesItsFractionAndPaysItOnlyOnSmallDays) {
         if (row.plays < 3) f.r().Int(100);  // the plain inquiry draw
         else f.r().Int(6).Int(2).Int(1).Int(13);  // nothing sells by chance
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, 0, 25);
+        beats::BeatsDay(f.engine->Context(), 0, 25);
         const auto after = f.Beats()[0];
         EXPECT_EQ(after.RevenueSales, (Array<std::int64_t>{0, row.paid}));
         EXPECT_NEAR(after.remainder, row.carriedAfter, 1e-5);
         EXPECT_EQ(f.engine->day.beatIncome, row.paid);
-        EXPECT_EQ(f.money->money, 1000 + row.paid);
+        EXPECT_EQ(f.money->money(), 1000 + row.paid);
     }
 }
 
@@ -380,7 +380,7 @@ TEST(BeatSales, LicenceIncomeCarriesItsFractionToTheNextDay) {
     for (int day = 0; day < 2; ++day) {
         f.r().Float(0.0039f).Float(0.0016f).Float(0.00039f).Int(100);
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, 0, 25);
+        beats::BeatsDay(f.engine->Context(), 0, 25);
     }
     const auto beat = f.Beats()[0];
     EXPECT_EQ(beat.AmountSales[0], 2);
@@ -388,7 +388,7 @@ TEST(BeatSales, LicenceIncomeCarriesItsFractionToTheNextDay) {
     EXPECT_EQ(beat.RevenueSales, (Array<std::int64_t>{3 + 4, 1}));
     EXPECT_EQ(beat.remainderIncome, 0.0f);
     EXPECT_EQ(f.engine->day.beatIncome, 5);
-    EXPECT_EQ(f.money->money, 1000 + 3 + 5);
+    EXPECT_EQ(f.money->money(), 1000 + 3 + 5);
     EXPECT_EQ(beat.TotalPlays, 800);
 }
 
@@ -416,7 +416,7 @@ TEST(BeatSales, PlaysFollowTheDaysOnSaleAndTheHype) {
         if (row.plays < 3) f.r().Int(100);
         else f.r().Int(6).Int(2).Int(1).Int(13);
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, row.hype, 25);
+        beats::BeatsDay(f.engine->Context(), row.hype, 25);
         EXPECT_EQ(f.r().Remaining(), 0u);
         EXPECT_EQ(f.Beats()[0].TotalPlays, row.plays);
     }
@@ -424,18 +424,18 @@ TEST(BeatSales, PlaysFollowTheDaysOnSaleAndTheHype) {
 
 TEST(BeatSales, WithoutBeatsOnSaleNothingSellsAndWithoutATableNothingIsDrawn) {
     BeatDay f;
-    beats::BeatsDay(*f.engine, 0, 25);  // a draw would fail: the script is empty
+    beats::BeatsDay(f.engine->Context(), 0, 25);  // a draw would fail: the script is empty
     EXPECT_FALSE(f.t.Exists("BeatData1.dat"));
     EXPECT_EQ(f.engine->day.beatIncome, 0);
-    EXPECT_EQ(f.money->money, 1000);
+    EXPECT_EQ(f.money->money(), 1000);
 
     const BeatData draft(Text("Draft"), Text("Pop"), {10, 0}, 5, 0, 3, kToday.AddDays(-3));
     f.Save({draft});
     f.ScriptFans();
-    beats::BeatsDay(*f.engine, 0, 25);
+    beats::BeatsDay(f.engine->Context(), 0, 25);
     EXPECT_EQ(f.Beats(), (Array<BeatData>{draft}));
     EXPECT_EQ(f.engine->day.beatIncome, 0);
-    EXPECT_EQ(f.money->money, 1000);
+    EXPECT_EQ(f.money->money(), 1000);
 }
 
 TEST(BeatSales, ABeatThatCannotBeReadIsLeftOutAndTheOthersStillSell) {
@@ -464,7 +464,7 @@ TEST(BeatSales, ABeatThatCannotBeReadIsLeftOutAndTheOthersStillSell) {
         f.Save({broken, good});
         f.r().Float(0.0039f).Float(0.0016f).Float(0.00039f).Int(100);
         f.ScriptFans();
-        beats::BeatsDay(*f.engine, 0, 25);
+        beats::BeatsDay(f.engine->Context(), 0, 25);
         EXPECT_EQ(f.r().Remaining(), 0u);
         const auto after = f.Beats();
         EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Warning, "The beat Broken is left out of today's sales: "));
@@ -480,8 +480,8 @@ TEST(BeatSales, ADamagedBeatTableIsKeptAsideAndTheDayGoesOn) {
     BeatDay f;
     const std::vector<std::uint8_t> junk{0, 1, 0, 0, 0, 255, 255, 255, 255, 1};
     f.t.WriteFile("BeatData1.dat", junk);
-    beats::BeatsDay(*f.engine, 0, 25);
-    beats::MarketplaceDay(*f.engine);
+    beats::BeatsDay(f.engine->Context(), 0, 25);
+    f.engine->MarketplaceStep(f.engine->Context());
     EXPECT_EQ(f.engine->day.beatIncome, 0);
     EXPECT_EQ(f.t.ReadFile("BeatData1.dat"), junk);
     EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Warning, "The damaged table BeatData1.dat was kept as "));
@@ -687,14 +687,14 @@ TEST(Inbox, TheMarketplaceStepShowsTheUnreadConversationsThatRemain) {
     auto& r = f.r();
     f.g().Get<ReruVeriDatabase>().SaveMessages({Conversation(r, "userA", 5, 0), Conversation(r, "userB", 5, 1),
                                                 Conversation(r, "userC", 5, 2), Conversation(r, "userD", 0, 0)});
-    beats::MarketplaceDay(*f.engine);  // an audience of 0: no orders
+    f.engine->MarketplaceStep(f.engine->Context());  // an audience of 0: no orders
     EXPECT_EQ(f.counter->GetText(), "2");
     EXPECT_EQ(f.Inbox().Length(), 3u);
 
     // Without the marketplace on screen the step still expires conversations.
     f.engine->reruVeriManager = nullptr;
     f.engine->currentDate = kToday.AddDays(5);
-    beats::MarketplaceDay(*f.engine);
+    f.engine->MarketplaceStep(f.engine->Context());
     EXPECT_EQ(f.Inbox().Length(), 0u);
     EXPECT_EQ(f.counter->GetText(), "2");
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NotificationManager.h"
+#include "core/Today.h"
 #include "platform/ui/Ui.h"
 #include "sim/TimeManager.h"
 #include "support/TestGame.h"
@@ -14,7 +15,7 @@ struct Fixture {
     ui::Text* last = nullptr;
     ui::Text* badge = nullptr;
     ui::Text* all = nullptr;
-    void SetToday(DateTime d) { t.game().Get<TimeManager::Statics>().currentDateStat = d; }
+    void SetToday(DateTime d) { ::SetToday(t.game(), d); }
     Fixture() {
         auto scope = u.Building();
         ui::Node& n = u.SceneRoot().AddChild("Feed");

@@ -38,16 +38,16 @@ struct Fixture {
 TEST(Wallet, SpendingRules) {
     Fixture f(true, 500);
     MoneyManager& m = *f.money;
-    EXPECT_EQ(m.money, 500);
-    EXPECT_EQ(f.energy->energy, 40);
+    EXPECT_EQ(m.money(), 500);
+    EXPECT_EQ(f.energy->energy(), 40);
     EXPECT_EQ(f.moneyText->GetText(), "$500");
     EXPECT_FALSE(m.SpendMoney2(501));
     EXPECT_TRUE(f.t.log().Has(LogLevel::Warning, "Not enough money!"));
-    EXPECT_EQ(m.money, 500);
+    EXPECT_EQ(m.money(), 500);
     EXPECT_TRUE(m.SpendMoney2(500));  // exactly the price pays and leaves 0
-    EXPECT_EQ(m.money, 0);
+    EXPECT_EQ(m.money(), 0);
     m.SpendMoney3(1234);  // the day's charges take no refusal
-    EXPECT_EQ(m.money, -1234);
+    EXPECT_EQ(m.money(), -1234);
     EXPECT_EQ(f.moneyText->GetText(), "-$1.3K");
     m.SpendMoney4(100);   // no text refresh
     EXPECT_EQ(f.moneyText->GetText(), "-$1.3K");
@@ -55,7 +55,7 @@ TEST(Wallet, SpendingRules) {
     EXPECT_EQ(f.moneyText->GetText(), "$12.0K");
 
     f.energy->SubtractEnergy(41);  // not enough: nothing, not even a log line
-    EXPECT_EQ(f.energy->energy, 40);
+    EXPECT_EQ(f.energy->energy(), 40);
     f.energy->AddEnergy(960);
     EXPECT_EQ(f.energyText->GetText(), "1.0K");
 }
@@ -82,8 +82,8 @@ TEST(Wallet, SavedAfterEveryActionWhenHiddenAndWhenCleared) {
 
 TEST(Wallet, WorksWithoutTextsAndWithoutASavedRecord) {
     Fixture f(false);
-    EXPECT_EQ(f.money->money, 0);
-    EXPECT_EQ(f.energy->energy, 100);
+    EXPECT_EQ(f.money->money(), 0);
+    EXPECT_EQ(f.energy->energy(), 100);
     EXPECT_TRUE(f.t.log().Has(LogLevel::Warning, "Save file not found"));
     f.money->AddMoney(10);
     f.money->SpendMoney(3);

@@ -14,7 +14,7 @@
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/UpgradeSong.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
@@ -79,7 +79,7 @@ struct Picker {
         ArtistListManager::Setup setup;
         if (mode == Mode::Workbench) {
             setup.songName = title;
-            setup.upgradeSong = &upgrade;
+            setup.featsLine = [&upgrade](const std::string& f1, const std::string& f2) { upgrade.TextFeats(f1, f2); };
         }
         if (!remixTitle.empty()) {
             remix = &screen.AddChild("RemixTitle").Add<ui::Text>();
@@ -205,7 +205,7 @@ TEST(FeatPicker, SharesAboveTheWholeSongAreRefusedEvenWithPlentyOfMoney) {
     f.d.Wait(0.5f);
     EXPECT_EQ(f.d.ColorOf("Split/YourShare"), (ui::Color{1, 1, 1, 1}));
     EXPECT_TRUE(f.d.Visible("FeatsPanel"));
-    EXPECT_EQ(f.wallet->money, 1'000'000);
+    EXPECT_EQ(f.wallet->money(), 1'000'000);
     EXPECT_TRUE(f.Song("Night Drive").Feat1.IsNullOrEmpty());
     EXPECT_EQ(f.OtherSpend(), 0);
 
@@ -284,7 +284,7 @@ TEST(FeatPicker, ASongsOwnFeatIsShownFreeAndOnlyTheNewFeatIsPaid) {
     EXPECT_EQ(s.FeatPrice1, 10000);  // stream weights: ceil(0.8 x 12,500), ceil(0.7 x 100,000)
     EXPECT_EQ(s.FeatPrice2, 70000);
     EXPECT_EQ(s.YourShare, 50);
-    EXPECT_EQ(f.wallet->money, 1'000'000 - 92000);
+    EXPECT_EQ(f.wallet->money(), 1'000'000 - 92000);
     EXPECT_EQ(f.OtherSpend(), 92000);
 }
 
@@ -463,14 +463,14 @@ TEST(FeatPicker, PayingNeedsTheMoneyAndBooksTheFeesAsOtherSpending) {
     f.d.Wait(0.5f);
     EXPECT_EQ(f.d.ColorOf("FeatsPanel/Confirm/Price"), (ui::Color{0, 0.643f, 0.027f, 1}));
     EXPECT_TRUE(f.d.Visible("FeatsPanel"));
-    EXPECT_EQ(f.wallet->money, 12499);
+    EXPECT_EQ(f.wallet->money(), 12499);
     EXPECT_TRUE(f.Song("Night Drive").Feat1.IsNullOrEmpty());
     EXPECT_EQ(f.OtherSpend(), 0);
 
     f.wallet->AddMoney(1);  // exactly the fee
     f.d.Press("FeatsPanel/Confirm");
     EXPECT_FALSE(f.d.Visible("FeatsPanel"));
-    EXPECT_EQ(f.wallet->money, 0);
+    EXPECT_EQ(f.wallet->money(), 0);
     EXPECT_EQ(f.OtherSpend(), 12500);
     const SongData s = f.Song("Night Drive");
     EXPECT_EQ(s.Feat1, "Pim Lark");
@@ -481,7 +481,7 @@ TEST(FeatPicker, PayingNeedsTheMoneyAndBooksTheFeesAsOtherSpending) {
     f.wallet->AddMoney(50000);  // what was paid for is not charged again
     f.Open();
     f.d.Press("FeatsPanel/Confirm");
-    EXPECT_EQ(f.wallet->money, 50000);
+    EXPECT_EQ(f.wallet->money(), 50000);
     EXPECT_EQ(f.OtherSpend(), 12500);
 }
 
@@ -493,7 +493,7 @@ TEST(FeatPicker, ADraftThatIsGoneIsNeitherWrittenNorCharged) {
     f.d.Press("FeatsPanel/Confirm");
     EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Deleted Meanwhile"));
     EXPECT_TRUE(f.d.Visible("FeatsPanel"));
-    EXPECT_EQ(f.wallet->money, 1'000'000);
+    EXPECT_EQ(f.wallet->money(), 1'000'000);
     EXPECT_EQ(f.OtherSpend(), 0);
 }
 
@@ -502,15 +502,15 @@ TEST(FeatPicker, ChargingWithoutWritingTakesTheFeesOnlyWhenTheyCanBePaid) {
     f.prefs().SetInt("Feat1Price", 60000);
     f.prefs().SetInt("Feat2Price", 50000);
     f.p.feats->BackFeat();
-    EXPECT_EQ(f.wallet->money, 100000);
+    EXPECT_EQ(f.wallet->money(), 100000);
     f.prefs().SetInt("Feat2Price", 40000);
     f.p.feats->BackFeat();
-    EXPECT_EQ(f.wallet->money, 0);
+    EXPECT_EQ(f.wallet->money(), 0);
     EXPECT_EQ(f.OtherSpend(), 100000);
     f.prefs().SetInt("Feat1Price", -70000);  // a damaged price never pays the player
     f.prefs().SetInt("Feat2Price", 0);
     f.p.feats->BackFeat();
-    EXPECT_EQ(f.wallet->money, 0);
+    EXPECT_EQ(f.wallet->money(), 0);
 }
 
 TEST(FeatPicker, ThePicksAreForgottenWhenThePickerGoes) {

@@ -58,7 +58,7 @@ struct Slot {
     }
     void RunDay(DateTime today) {
         engine->currentDate = today;
-        industry_day::FeatRequests(*engine);
+        industry_day::FeatRequests(engine->Context());
     }
 };
 

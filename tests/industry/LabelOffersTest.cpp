@@ -185,7 +185,7 @@ TEST(LabelOffers, TheDayTriesElevenTimesAboveFifteenThousandFans) {
         for (int k = 0; k < 17; ++k) t.random().Int(100);  // the day's events: none offered
         const int tries = fans > 15000 ? 11 : 0;
         for (int i = 0; i < tries; ++i) t.random().Int(150);
-        industry_day::EventsAndOffers(*engine);
+        industry_day::EventsAndOffers(engine->Context());
         EXPECT_EQ(t.random().Remaining(), 0u) << fans;
         EXPECT_EQ(g.Get<EventDatabase>().Load().Length(), 0u) << fans;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -138,12 +139,11 @@ struct Creator {
             g.Get<LabelDatabase>().SaveLabels(Array<LabelData>{
                 LabelData(Text("Northwave"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15, 5, 45, 1, 0, Text("offer"), DateTime(2023, 1, 1), DateTime(2024, 1, 1)),
                 LabelData(Text("Blue Room"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15, 20, 85, 1, 0, Text("signed"), DateTime(2023, 1, 1), DateTime(2024, 1, 1))});
+        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
         scenes::StartGame(u, 1);
         d.Tick(2);
         ui::Node& panel = d.Node("Panel10");
         if (!panel.Find("SongCreator")) CreatorManager::Build(panel);
-        Wallet().money = s.money;
-        Energy().energy = s.energy;
     }
 
     // A handler that failed is logged by the dispatcher rather than thrown: no test may leave one.
@@ -251,8 +251,8 @@ TEST(CreatorScreen, APlayerMakesASongPageByPage) {
     EXPECT_EQ(s.CreateDate, c.d.Node("StatusBar/Wallet").Require<TimeManager>().currentDate);
 
     // Paid, booked in the day's production spending, and on to the song list.
-    EXPECT_EQ(c.Wallet().money, 100000 - 2650);
-    EXPECT_EQ(c.Energy().energy, 40);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 2650);
+    EXPECT_EQ(c.Energy().energy(), 40);
     auto& ledger = c.G().Get<DailyStatDB>();
     ledger.Load();
     EXPECT_EQ(ledger.Production, 2650);
@@ -309,7 +309,7 @@ TEST(CreatorScreen, BestHiresMakeEightAtMost) {
     ASSERT_EQ(c.Drafts().Count(), 1);
     EXPECT_FLOAT_EQ(c.Drafts()[0].SongOVR, 8.0f);
     EXPECT_EQ(c.Drafts()[0].IndexesUpg, (Array<std::int32_t>{12, 12, 9}));
-    EXPECT_EQ(c.Wallet().money, 100000 - 63000);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 63000);
 }
 
 TEST(CreatorScreen, ASignedLabelAddsItsStudioAndItsDiscount) {
@@ -333,7 +333,7 @@ TEST(CreatorScreen, ASignedLabelAddsItsStudioAndItsDiscount) {
     ASSERT_EQ(c.Drafts().Count(), 1);
     EXPECT_FLOAT_EQ(c.Drafts()[0].SongOVR, (100 + 100 + 85 + 30) / 50.0f);
     EXPECT_EQ(c.Drafts()[0].IndexesUpg, (Array<std::int32_t>{12, 12, 10}));
-    EXPECT_EQ(c.Wallet().money, 100000 - 47200);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 47200);
     auto& ledger = c.G().Get<DailyStatDB>();
     ledger.Load();
     EXPECT_EQ(ledger.Production, 47200);
@@ -479,8 +479,8 @@ TEST(CreatorScreen, ShortMoneyOrEnergyFlashesAndChangesNothing) {
         const ui::Color moneyOwn = c.d.ColorOf(money), energyOwn = c.d.ColorOf(energy), iconOwn = c.d.ColorOf(icon);
         c.Press("Page3/Create");
         EXPECT_EQ(c.Drafts().Count(), 0);
-        EXPECT_EQ(c.Wallet().money, k.money);
-        EXPECT_EQ(c.Energy().energy, k.energy);
+        EXPECT_EQ(c.Wallet().money(), k.money);
+        EXPECT_EQ(c.Energy().energy(), k.energy);
         EXPECT_TRUE(c.Visible("Page3"));
         EXPECT_EQ(Near(c.d.ColorOf(money), red), k.moneyFlash) << k.money;
         EXPECT_EQ(Near(c.d.ColorOf(energy), red), k.energyFlash) << k.energy;
@@ -506,8 +506,8 @@ TEST(CreatorScreen, AFreeSongIsMadeEvenInDebt) {
     c.Press("Page2/Continue");
     c.Press("Page3/Create");
     EXPECT_EQ(c.Drafts().Count(), 1);
-    EXPECT_EQ(c.Wallet().money, -500);
-    EXPECT_EQ(c.Energy().energy, 0);
+    EXPECT_EQ(c.Wallet().money(), -500);
+    EXPECT_EQ(c.Energy().energy(), 0);
     EXPECT_FALSE(c.t.log().Has(LogLevel::Warning, "Not enough money!"));
     auto& ledger = c.G().Get<DailyStatDB>();
     ledger.Load();
@@ -538,7 +538,7 @@ TEST(CreatorScreen, FeatHandOverValuesThatDoNotFit) {
         ASSERT_EQ(c.Drafts().Count(), 1) << k.feat1;
         EXPECT_EQ(c.Drafts()[0].FeatPrice1, 0);
         EXPECT_EQ(c.Drafts()[0].YourShare, k.storedShare);
-        EXPECT_EQ(c.Wallet().money, 100000 - std::max(k.featPrice, 0));
+        EXPECT_EQ(c.Wallet().money(), 100000 - std::max(k.featPrice, 0));
     }
 }
 
@@ -571,7 +571,7 @@ TEST(CreatorScreen, TheFeatsPanelOpensOverTheSummaryAndItsFeatsCount) {
     EXPECT_EQ(c.Drafts()[0].Feat1, "Odd Tide");
     EXPECT_EQ(c.Drafts()[0].FeatPrice1, 2100);
     EXPECT_EQ(c.Drafts()[0].YourShare, 60);
-    EXPECT_EQ(c.Wallet().money, 500000 - 120000);
+    EXPECT_EQ(c.Wallet().money(), 500000 - 120000);
 }
 
 TEST(CreatorScreen, ASongThatCannotBeKeptCostsNothing) {
@@ -584,8 +584,8 @@ TEST(CreatorScreen, ASongThatCannotBeKeptCostsNothing) {
     std::filesystem::create_directories(c.t.dir() / "songsData1.dat" / "in-the-way");
     c.Press("Page3/Create");
     EXPECT_EQ(c.G().Get<SongDataManager>().songsList.Count(), 0);
-    EXPECT_EQ(c.Wallet().money, 100000);
-    EXPECT_EQ(c.Energy().energy, 100);
+    EXPECT_EQ(c.Wallet().money(), 100000);
+    EXPECT_EQ(c.Energy().energy(), 100);
     EXPECT_TRUE(c.Visible("Page3"));
     EXPECT_TRUE(c.t.log().Has(LogLevel::Error, "The new song could not be saved; nothing was spent"));
     c.t.log().ClearCapture();  // the errors this test caused on purpose

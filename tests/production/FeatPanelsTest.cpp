@@ -8,7 +8,7 @@
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -152,12 +153,11 @@ struct Steps {
             g.Get<LabelDatabase>().SaveLabels(Array<LabelData>{LabelData(Text("Blue Room"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15,
                                                                          s.labelDiscount, 85, 1, 0, Text("signed"), DateTime(2023, 1, 1),
                                                                          DateTime(2024, 1, 1))});
+        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
         scenes::StartGame(u, 1);
         d.Tick(2);
         ui::Node& panel = d.Node("Panel10");
         if (!panel.Child("SongCreatorSteps")) SwitcherManager::BuildSteps(panel);
-        Wallet().money = s.money;
-        Energy().energy = s.energy;
     }
 
     ~Steps() {
@@ -283,8 +283,8 @@ TEST(MultiStepCreator, APlayerMakesASongStepByStep) {
     EXPECT_TRUE(c.t.log().Has(LogLevel::Info, "songOVR saves: 5"));
 
     // Paid to the last dollar and energy point, booked, and on to the song list.
-    EXPECT_EQ(c.Wallet().money, 0);
-    EXPECT_EQ(c.Energy().energy, 0);
+    EXPECT_EQ(c.Wallet().money(), 0);
+    EXPECT_EQ(c.Energy().energy(), 0);
     EXPECT_EQ(c.Booked(), 63000);
     EXPECT_FALSE(c.d.Visible("Panel10"));
     EXPECT_TRUE(c.d.Visible("Panel9"));
@@ -368,8 +368,8 @@ TEST(MultiStepCreator, ShortMoneyOrEnergyChargesNothingAndStays) {
         const char* bolt = "SongCreatorSteps/Step3/Body/Summary/EnergyCost/Icon";
         c.Press("Step3/Body/Create");
         EXPECT_EQ(c.Drafts().Count(), 0);
-        EXPECT_EQ(c.Wallet().money, k.money);
-        EXPECT_EQ(c.Energy().energy, k.energy);
+        EXPECT_EQ(c.Wallet().money(), k.money);
+        EXPECT_EQ(c.Energy().energy(), k.energy);
         EXPECT_EQ(c.Booked(), 0);
         EXPECT_TRUE(c.Visible("Step3")) << k.money;
         EXPECT_FALSE(c.G().Prefs().HasKey("Night Drive_DateIndex"));
@@ -409,7 +409,7 @@ TEST(MultiStepCreator, ALabelAddsItsStudioAndTakesItsDiscount) {
     EXPECT_FLOAT_EQ(c.Drafts()[0].SongOVR, (40 + 0 + 85 + 30) / 50.0f);
     EXPECT_EQ(c.Drafts()[0].FeatPrice1, 3000);
     EXPECT_EQ(c.Drafts()[0].FeatPrice2, 10000);
-    EXPECT_EQ(c.Wallet().money, 100000 - 11111);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 11111);
     EXPECT_EQ(c.Booked(), 11111);
 }
 
@@ -470,8 +470,8 @@ TEST(MultiStepCreator, ASongThatCannotBeMadeCostsNothing) {
         const int before = c.Drafts().Count();
         c.Press("Step3/Body/Create");
         EXPECT_EQ(c.Drafts().Count(), before) << k.name;
-        EXPECT_EQ(c.Wallet().money, 100000) << k.name;
-        EXPECT_EQ(c.Energy().energy, 100) << k.name;
+        EXPECT_EQ(c.Wallet().money(), 100000) << k.name;
+        EXPECT_EQ(c.Energy().energy(), 100) << k.name;
         EXPECT_EQ(c.Booked(), 0) << k.name;
         EXPECT_TRUE(c.Visible("Step3")) << k.name;
         EXPECT_TRUE(c.t.log().HasContaining(LogLevel::Warning, k.why)) << k.name;
@@ -487,8 +487,8 @@ TEST(MultiStepCreator, ASongThatCannotBeKeptIsGivenBack) {
     std::filesystem::create_directories(c.t.dir() / "songsData1.dat" / "in-the-way");
     c.Press("Step3/Body/Create");
     EXPECT_EQ(c.G().Get<SongDataManager>().songsList.Count(), 0);
-    EXPECT_EQ(c.Wallet().money, 100000);
-    EXPECT_EQ(c.Energy().energy, 100);
+    EXPECT_EQ(c.Wallet().money(), 100000);
+    EXPECT_EQ(c.Energy().energy(), 100);
     EXPECT_EQ(c.Booked(), 0);
     EXPECT_TRUE(c.Visible("Step3"));
     EXPECT_FALSE(c.G().Prefs().HasKey("Night Drive_DateIndex"));

@@ -37,7 +37,7 @@ TEST(PlayerPath, FromAnEmptyStudioToASongOnTheWorkbenchAndBack) {
     d.Press("StudioHub/StudioCompact");
     d.Press("HomeStudio/Pieces/Micro/Upgrade");
     EXPECT_EQ(d.Text("HomeStudio/Pieces/Micro/Level"), "Level 1 / 10");
-    EXPECT_EQ(money.money, 100000 - 200);
+    EXPECT_EQ(money.money(), 100000 - 200);
     d.Press("HomeStudio/Back");
     EXPECT_EQ(d.Text("StudioCompact/Grid/Micro/Level"), "Lvl. 1");
 
@@ -49,7 +49,7 @@ TEST(PlayerPath, FromAnEmptyStudioToASongOnTheWorkbenchAndBack) {
     d.Press("Skills/List/Lyrics/Row/Plus");
     skills.Load();
     EXPECT_EQ(skills.UpgradePoints, lyricsBefore + 1);
-    const int energyAfterSkills = energy.energy;
+    const int energyAfterSkills = energy.energy();
     EXPECT_LT(energyAfterSkills, 100);
     d.Press("Skills/Back");
 
@@ -71,7 +71,7 @@ TEST(PlayerPath, FromAnEmptyStudioToASongOnTheWorkbenchAndBack) {
     d.Press("SongCreator/Page3/FeatsPanel/Confirm");
     EXPECT_FALSE(d.Visible("SongCreator/Page3/FeatsPanel"));
     d.Press("SongCreator/Page3/Create");
-    EXPECT_EQ(energy.energy, energyAfterSkills - 60);
+    EXPECT_EQ(energy.energy(), energyAfterSkills - 60);
 
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
@@ -82,7 +82,7 @@ TEST(PlayerPath, FromAnEmptyStudioToASongOnTheWorkbenchAndBack) {
     ledger.Load();
     EXPECT_EQ(ledger.Purchases, 200);
     EXPECT_GE(ledger.Production, 250);  // the ghostwriter and the feat's fee
-    EXPECT_EQ(money.money, 100000 - ledger.Purchases - ledger.Production);
+    EXPECT_EQ(money.money(), 100000 - ledger.Purchases - ledger.Production);
 
     // The song list opens it on the workbench.
     ASSERT_TRUE(d.Visible("Panel9"));
@@ -90,10 +90,10 @@ TEST(PlayerPath, FromAnEmptyStudioToASongOnTheWorkbenchAndBack) {
     d.Press("SongList/List/Content/Row0");
     ASSERT_TRUE(d.Visible("Panel11"));
     EXPECT_EQ(d.Text("Workbench/Header/TitleDisplay/Title"), "First Light");
-    const int energyBeforeFlow = energy.energy;
+    const int energyBeforeFlow = energy.energy();
     EXPECT_EQ(d.Text("Workbench/Bars/Flow/Value"), "FLOW 0");
     d.Press("Workbench/Bars/Flow/Buy");
-    EXPECT_LT(energy.energy, energyBeforeFlow);
+    EXPECT_LT(energy.energy(), energyBeforeFlow);
     EXPECT_NE(d.Text("Workbench/Bars/Flow/Value"), "FLOW 0");
     drafts.LoadSongsFromFile();
     EXPECT_GT(drafts.songsList[0].PointsUpg[1], 0);  // the flow bought is kept with the song

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -75,10 +76,9 @@ struct RemixCreator {
                                                                          Text("signed"), DateTime(2023, 1, 1), DateTime(2025, 1, 1))});
         g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>{Release("Older", 4, DateTime(2024, 1, 2)),
                                                                 Release("Night Drive", s.sourceQuality, DateTime(2024, 2, 1), s.feat1, s.feat2)});
+        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
         scenes::StartGame(u, 1);
         d.Tick(2);
-        Wallet().money = s.money;
-        Energy().energy = s.energy;
     }
     ~RemixCreator() {
         for (const auto& line : t.log().Lines())
@@ -156,8 +156,8 @@ TEST(RemixCreatorScreen, APlayerRemixesAReleaseWithOwnProduction) {
     EXPECT_EQ(remix.IndexesUpg, (Array<std::int32_t>{0, 0}));
     ASSERT_NE(c.Source(), nullptr);
     EXPECT_EQ(c.Source()->Remixed, "Remixed");
-    EXPECT_EQ(c.Energy().energy, 50);
-    EXPECT_EQ(c.Wallet().money, 100000);
+    EXPECT_EQ(c.Energy().energy(), 50);
+    EXPECT_EQ(c.Wallet().money(), 100000);
     // On to the song list, where the remix waits; the picker no longer offers its source.
     EXPECT_TRUE(c.d.Visible("Panel9"));
     EXPECT_FALSE(c.d.Visible("Panel19"));
@@ -184,7 +184,7 @@ TEST(RemixCreatorScreen, HiredProducerAndStudioArePaidAndBooked) {
     EXPECT_FLOAT_EQ(drafts[0].SongOVR, 9.75f);  // (100 + 90 + 100 + 100) x 0.25 / 10
     EXPECT_EQ(drafts[0].PointsUpg, (Array<std::int32_t>{100, 100, 90, 100}));
     EXPECT_EQ(drafts[0].IndexesUpg, (Array<std::int32_t>{12, 9}));
-    EXPECT_EQ(c.Wallet().money, 100000 - 39000);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 39000);
     auto& ledger = c.G().Get<DailyStatDB>();
     ledger.Load();
     EXPECT_EQ(ledger.Production, 39000);
@@ -228,7 +228,7 @@ TEST(RemixCreatorScreen, SourceFeatsComeFreeButTheirFeesAreDrawnAgain) {
     EXPECT_EQ(drafts[0].Feat2, "Odd Tide");
     EXPECT_EQ(drafts[0].FeatPrice1, 7000);
     EXPECT_EQ(drafts[0].FeatPrice2, 2850);
-    EXPECT_EQ(c.Wallet().money, 100000);
+    EXPECT_EQ(c.Wallet().money(), 100000);
     // The carried feats went with the screen.
     EXPECT_FALSE(c.G().Prefs().HasKey("Feat1"));
 }
@@ -246,7 +246,7 @@ TEST(RemixCreatorScreen, LabelDiscountShowsItsTag) {
     c.Press("Page2/Create");
     c.d.Tick();
     EXPECT_EQ(c.Drafts()[0].PointsUpg, (Array<std::int32_t>{100, 100, 63, 85}));
-    EXPECT_EQ(c.Wallet().money, 100000 - 31500);
+    EXPECT_EQ(c.Wallet().money(), 100000 - 31500);
 }
 
 TEST(RemixCreatorScreen, RefusedWithoutMoneyOrEnergy) {
@@ -267,8 +267,8 @@ TEST(RemixCreatorScreen, RefusedWithoutMoneyOrEnergy) {
         c.Create();
         EXPECT_EQ(c.Drafts().Count(), k.made ? 1 : 0) << k.money << " / " << k.energy;
         EXPECT_EQ(c.Source()->Remixed, k.made ? "Remixed" : "false");
-        EXPECT_EQ(c.Energy().energy, k.made ? k.energy - 50 : k.energy);
-        EXPECT_EQ(c.Wallet().money, k.made ? k.money - 150 * k.producerSteps : k.money);
+        EXPECT_EQ(c.Energy().energy(), k.made ? k.energy - 50 : k.energy);
+        EXPECT_EQ(c.Wallet().money(), k.made ? k.money - 150 * k.producerSteps : k.money);
         EXPECT_EQ(c.d.Visible("Panel19"), !k.made);
     }
 }
@@ -302,7 +302,7 @@ TEST(RemixCreatorScreen, AReleaseThatIsGoneMakesNothing) {
     EXPECT_TRUE(c.d.Visible("RemixCreator/Song/Missing"));
     c.Create();
     EXPECT_EQ(c.Drafts().Count(), 0);
-    EXPECT_EQ(c.Energy().energy, 100);
+    EXPECT_EQ(c.Energy().energy(), 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -60,14 +61,13 @@ struct Remix {
         studio.SaveData();
         g.Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{ArtistData(Text("Mira Vale"), 10000, 60), ArtistData(Text("Odd Tide"), 3000, 55)});
         g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(s.releases));
+        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
         scenes::StartGame(u, 1);
         d.Tick(2);
         // The release catalogue's remix list stores the pick and opens the scene.
         g.Prefs().SetString("SelectedName", s.selected);
         u.LoadScene(scenes::kRemixSetup);
         d.Tick(2);
-        Wallet().money = s.money;
-        Energy().energy = s.energy;
     }
 
     ~Remix() {
@@ -171,16 +171,16 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(prefs.GetString(title + "Feat1"), "Mira Vale");
     EXPECT_EQ(prefs.GetString(title + "Feat2"), "Odd Tide");
     EXPECT_EQ(prefs.GetString(title + "_DateIndex"), remix.CreateDate.ToString());
-    EXPECT_EQ(c.Wallet().money, 0);
-    EXPECT_EQ(c.Energy().energy, 0);
+    EXPECT_EQ(c.Wallet().money(), 0);
+    EXPECT_EQ(c.Energy().energy(), 0);
     EXPECT_EQ(c.Booked(), 650);
     EXPECT_TRUE(c.G().Get<RemixManager::Statics>().openSongList);
 
     // Back to the phone, with the wallet as the remix left it and the feat hand-over gone.
     c.d.Tick(2);
     EXPECT_EQ(c.u.SceneIndex(), scenes::kPhone);
-    EXPECT_EQ(c.Wallet().money, 0);
-    EXPECT_EQ(c.Energy().energy, 0);
+    EXPECT_EQ(c.Wallet().money(), 0);
+    EXPECT_EQ(c.Energy().energy(), 0);
     EXPECT_FALSE(prefs.HasKey("Feat1"));
     EXPECT_FALSE(prefs.HasKey("Feat2Remix"));
     // It opens on the song list, where the new remix is.
@@ -226,8 +226,8 @@ TEST(RemixSetupScene, ShortEnergyOrMoneyChargesNothingAndStays) {
         EXPECT_EQ(c.u.SceneIndex(), scenes::kRemixSetup);
         EXPECT_TRUE(c.Visible("Step3"));
         EXPECT_EQ(c.Drafts().Count(), 0);
-        EXPECT_EQ(c.Wallet().money, k.money);
-        EXPECT_EQ(c.Energy().energy, k.energy);
+        EXPECT_EQ(c.Wallet().money(), k.money);
+        EXPECT_EQ(c.Energy().energy(), k.energy);
         EXPECT_EQ(c.Booked(), 0);
         EXPECT_EQ(c.Source().Remixed, "false");
         EXPECT_FALSE(c.G().Get<RemixManager::Statics>().openSongList);
@@ -277,8 +277,8 @@ TEST(RemixSetupScene, ARemixWithoutItsSourceCostsNothing) {
     c.d.Tick(2);
     EXPECT_EQ(c.u.SceneIndex(), scenes::kRemixSetup);
     EXPECT_EQ(c.Drafts().Count(), 0);
-    EXPECT_EQ(c.Wallet().money, 100000);
-    EXPECT_EQ(c.Energy().energy, 100);
+    EXPECT_EQ(c.Wallet().money(), 100000);
+    EXPECT_EQ(c.Energy().energy(), 100);
     EXPECT_EQ(c.Booked(), 0);
     EXPECT_TRUE(c.t.log().HasContaining(LogLevel::Warning, "no release is named \"Gone Song\"; nothing is charged"));
 }

@@ -164,10 +164,10 @@ TEST(RemixBenchBars, AHiredProducerFixesBothBarsAndTheQualityFollowsTheFour) {
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalKey: Night Drive"));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalPoints = 80"));
 
-    b.energy->energy = 100;
+    b.energy->SetEnergy(100);
     b.bench->UpgradeButtonClick();  // even called directly, the fixed points are not for sale
     b.bench->UpgradeButtonClick2();
-    EXPECT_EQ(b.energy->energy, 100);
+    EXPECT_EQ(b.energy->energy(), 100);
     b.Leave();
     const SongData stored = *b.Stored(title);
     EXPECT_FLOAT_EQ(stored.SongOVR, 8.3f);
@@ -216,7 +216,7 @@ TEST(RemixBenchPurchase, GainsFollowTheProductionSkillAtBothEndsOfItsRange) {
         b.Releases({{"Night Drive", 8.0f}});
         const std::string title = b.Add({.arrange = 20, .mastering = 40});
         b.Open(title);
-        b.energy->energy = 100;
+        b.energy->SetEnergy(100);
         int arrange = 20, mastering = 40;
         for (int gain : c.gains) {
             b.Buy("Arrange", gain);
@@ -238,23 +238,23 @@ TEST(RemixBenchPurchase, APressSpendsTheEnergyAndAShortWalletBuysNothing) {
     b.Releases({{"Night Drive", 8.0f}});
     const std::string title = b.Add({.arrange = 50, .mastering = 98});
     b.Open(title);
-    b.energy->energy = 20;
+    b.energy->SetEnergy(20);
     b.Buy("Arrange", 1);  // 50 costs 15
-    EXPECT_EQ(b.energy->energy, 5);
+    EXPECT_EQ(b.energy->energy(), 5);
     EXPECT_EQ(b.Text("Bars/Arrange/Value"), "ARRANGE 5.1");
     EXPECT_EQ(b.Text("Bars/Arrange/Buy/Cost"), "16");
     EXPECT_EQ(b.Text("Quality/Value"), "5.7");  // (51 + 98 + 80 + 0) x 0.25 / 10 = 5.725
     const auto saved = b.t.ReadFile("songsData1.dat");
 
     b.Press("Bars/Arrange/Buy");  // 5 is short of 16: nothing spent, nothing drawn
-    EXPECT_EQ(b.energy->energy, 5);
+    EXPECT_EQ(b.energy->energy(), 5);
     EXPECT_EQ(b.t.random().Remaining(), 0u);
     EXPECT_EQ(b.Stored(title)->PointsUpg[0], 51);
     EXPECT_EQ(b.t.ReadFile("songsData1.dat"), saved);
 
-    b.energy->energy = 30;  // 98 + 2 reaches the top and locks the button
+    b.energy->SetEnergy(30);  // 98 + 2 reaches the top and locks the button
     b.Buy("Mastering", 2);
-    EXPECT_EQ(b.energy->energy, 0);
+    EXPECT_EQ(b.energy->energy(), 0);
     EXPECT_FALSE(b.Interactable("Bars/Mastering/Buy"));
     EXPECT_EQ(b.Stored(title)->PointsUpg[1], 100);
 }
@@ -279,7 +279,7 @@ TEST(RemixBenchLines, OpeningARemixWithoutFeatsAfterOneWithFeatsShowsNoFeats) {
 TEST(RemixBenchLines, ThePickersConfirmWritesTheFeatAndRefreshesTheLine) {
     RemixBench b;
     b.g().Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{{::Text("Pim Lark"), 12500, 95}});
-    b.wallet->money = 20000;
+    b.wallet->AddMoney(20000 - b.wallet->money());
     b.Releases({{"Night Drive", 8.0f}});
     const std::string title = b.Add({});
     b.Open(title);
@@ -291,7 +291,7 @@ TEST(RemixBenchLines, ThePickersConfirmWritesTheFeatAndRefreshesTheLine) {
     b.d.Press("FeatsPanel/Confirm");
     EXPECT_EQ(b.Text("Info/Feats"), "ft. Pim Lark");
     EXPECT_EQ(b.Stored(title)->Feat1, "Pim Lark");
-    EXPECT_EQ(b.wallet->money, 7500);
+    EXPECT_EQ(b.wallet->money(), 7500);
 }
 
 TEST(RemixBenchLines, TheReleaseButtonIsForSinglesAndTheCaptionsFollowTheAlbum) {
@@ -420,10 +420,10 @@ TEST(RemixBenchMissing, ANameWithoutADraftShowsAnEmptyBenchThatWritesNothing) {
     for (const char* button : {"Bars/Arrange/Buy", "Bars/Mastering/Buy", "Delete", "Info/FeatsButton", "Actions/Release", "Actions/Album"})
         EXPECT_FALSE(b.Interactable(button)) << button;
     EXPECT_EQ(b.Text("Quality/Value"), "0.0");
-    b.energy->energy = 100;
+    b.energy->SetEnergy(100);
     b.bench->UpgradeButtonClick();
     b.bench->DeleteSong();
-    EXPECT_EQ(b.energy->energy, 100);
+    EXPECT_EQ(b.energy->energy(), 100);
     EXPECT_FALSE(b.g().Prefs().HasKey("SelectedOriginalName"));
     b.Leave();
     EXPECT_EQ(b.t.ReadFile("songsData1.dat"), before);
@@ -438,10 +438,10 @@ TEST(RemixBenchMissing, AnUnreadableHomeStudioSellsNothingAndKeepsTheStoredQuali
     b.Open(title);
     EXPECT_TRUE(b.t.log().HasContaining(LogLevel::Error, "Home studio could not be read: "));
     EXPECT_FALSE(b.Interactable("Bars/Arrange/Buy"));
-    b.energy->energy = 100;
+    b.energy->SetEnergy(100);
     b.bench->UpgradeButtonClick();
     b.Leave();
-    EXPECT_EQ(b.energy->energy, 100);
+    EXPECT_EQ(b.energy->energy(), 100);
     EXPECT_EQ(b.Stored(title)->SongOVR, 6.5f);
     EXPECT_EQ(b.Stored(title)->PointsUpg[0], 30);
 }
@@ -464,7 +464,7 @@ TEST(RemixBenchMissing, ADamagedDraftShowsWithinBoundsAndGetsItsEntriesBack) {
     EXPECT_EQ(b.Text("Bars/Original/Value"), "ORIG. 0");
     EXPECT_EQ(b.Text("Bars/Studio/Value"), "STUDIO 0");
     EXPECT_FALSE(b.Interactable("Bars/Arrange/Buy"));
-    b.energy->energy = 10;
+    b.energy->SetEnergy(10);
     b.Buy("Mastering", 2);
     EXPECT_EQ(b.Stored(Tagged("Night Drive"))->PointsUpg, (Array<std::int32_t>{250, 2}));  // only the bought entry is written
 }

@@ -44,6 +44,7 @@ struct Fixture {
         store.UpgradePoints4 = skills[3];
         store.Save();
         t.game().Get<SaveLoadManager>().Save(PlayerData{0, startEnergy, 0});
+        LocalAds::For(u);  // the advertising service the shell installs for a run
         auto scope = u.Building();
         ui::Node& hud = u.SceneRoot().AddChild("Hud");
         energy = &hud.Add<EnergyManager>();
@@ -131,7 +132,7 @@ TEST(SkillsScreen, BuyingAPointWithEnergy) {
         EXPECT_EQ(pressable, c.level < 100);
         if (pressable) f.d.Press(Slot(c.skill) + "/Row/Plus");
         else f.screen->UpgradeButtonClick();  // a handler called past the quiet button
-        EXPECT_EQ(f.energy->energy, c.energyAfter);
+        EXPECT_EQ(f.energy->energy(), c.energyAfter);
         EXPECT_EQ(f.Value(c.skill), std::to_string(c.levelAfter));
         EXPECT_EQ(f.Price(c.skill), c.priceAfter);
         EXPECT_FLOAT_EQ(f.Bar(c.skill), static_cast<float>(c.levelAfter) / 100);
@@ -205,7 +206,7 @@ TEST(SkillsScreen, WatchedAdGrantsTheOfferedBonusUpTo100) {
         EXPECT_EQ(f.Saved()[0], c.after);
         EXPECT_FALSE(f.Offered(0));
         EXPECT_EQ(f.RowY(0), 0);
-        EXPECT_EQ(f.energy->energy, 100);  // a bonus costs no energy
+        EXPECT_EQ(f.energy->energy(), 100);  // a bonus costs no energy
         EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Rewarded ad completed, grant reward."));
     }
 }
@@ -264,7 +265,7 @@ TEST(SkillsScreen, OddAndUnreadableFiles) {
         EXPECT_EQ(f.Price(1), "<sprite=0> 5");
         EXPECT_TRUE(f.t.log().Has(LogLevel::Warning, "The skill Lyrics of 150 is out of range; it counts as 100"));
         f.d.Press(Slot(1) + "/Row/Plus");
-        EXPECT_EQ(f.energy->energy, 95);
+        EXPECT_EQ(f.energy->energy(), 95);
         EXPECT_EQ(f.Saved(), (Skills{100, 1, 10, 10}));
     }
     {
@@ -277,7 +278,7 @@ TEST(SkillsScreen, OddAndUnreadableFiles) {
         EXPECT_FALSE(f.d.Visible("Skills/List"));
         EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The artist's skills cannot be read: "));
         f.screen->UpgradeButtonClick();
-        EXPECT_EQ(f.energy->energy, 100);
+        EXPECT_EQ(f.energy->energy(), 100);
         EXPECT_EQ(f.t.ReadFile("DataUpgrade1.dat"), junk);
     }
     {

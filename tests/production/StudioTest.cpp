@@ -116,14 +116,14 @@ TEST(StudioScreen, BuyingEveryLevelCostsTheTablesAndEndsAtMax) {
     Fixture f(all);
     f.Show();
     for (std::size_t k = 0; k < 6; ++k) {
-        const std::int64_t before = f.wallet->money;
+        const std::int64_t before = f.wallet->money();
         for (int i = 0; i < 10; ++i) f.Buy(k);
-        EXPECT_EQ(before - f.wallet->money, totals[k]) << kPieces[k];
+        EXPECT_EQ(before - f.wallet->money(), totals[k]) << kPieces[k];
         EXPECT_EQ(f.Level(k), "Level 10 / 10");
         EXPECT_EQ(f.Price(k), "MAX.");
         EXPECT_FALSE(f.CanBuy(k));
     }
-    EXPECT_EQ(f.wallet->money, 0);
+    EXPECT_EQ(f.wallet->money(), 0);
     EXPECT_EQ(f.Saved(), (StudioData{10, 10, 10, 10, 10, 10, 10}));
     EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "StudioOVR = 10"));
     // Every purchase is in the day's ledger, where the day summary and the statement read it.
@@ -157,7 +157,7 @@ TEST(StudioScreen, PurchasesAtTheEdges) {
         EXPECT_EQ(f.Level(c.piece), c.levelAfter);
         EXPECT_EQ(f.Price(c.piece), c.priceAfter);
         if (c.buys) {
-            const std::int64_t price = c.money - f.wallet->money;
+            const std::int64_t price = c.money - f.wallet->money();
             EXPECT_GT(price, 0);
             EXPECT_EQ(f.BookedPurchases(), price);
             levels[c.piece] = c.level + 1;
@@ -168,7 +168,7 @@ TEST(StudioScreen, PurchasesAtTheEdges) {
             EXPECT_TRUE(Near(f.moneyText->GetColor(), resting));
         } else {
             // Refused: the money text flashes from dark red back to its own colour in a second.
-            EXPECT_EQ(f.wallet->money, c.money);
+            EXPECT_EQ(f.wallet->money(), c.money);
             EXPECT_EQ(f.Saved(), before);
             EXPECT_EQ(f.BookedPurchases(), 0);
             EXPECT_TRUE(Near(f.moneyText->GetColor(), {0.588f, 0, 0, 1}));
@@ -188,7 +188,7 @@ TEST(StudioScreen, APieceAtMaxIsRefusedEvenWithMoney) {
     EXPECT_EQ(f.Price(4), "MAX.");
     EXPECT_FALSE(f.CanBuy(4));
     f.screen->ButtonUpgrade5();  // a handler called past the quiet button
-    EXPECT_EQ(f.wallet->money, 100000);
+    EXPECT_EQ(f.wallet->money(), 100000);
     EXPECT_EQ(f.Saved().LaptopPoints, 10);
     EXPECT_TRUE(Near(f.moneyText->GetColor(), {0.588f, 0, 0, 1}));
 }
@@ -259,7 +259,7 @@ TEST(StudioScreen, OddAndUnreadableFiles) {
         EXPECT_FALSE(f.d.Visible("HomeStudio/Pieces"));
         EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The home studio cannot be read: "));
         f.screen->ButtonUpgrade1();
-        EXPECT_EQ(f.wallet->money, 100000);
+        EXPECT_EQ(f.wallet->money(), 100000);
         EXPECT_EQ(f.t.ReadFile("StudioData1.dat"), (std::vector<std::uint8_t>{0x00, 0x01, 0x02, 0x03}));
         // Once the file reads again the screen is back.
         f.t.game().Get<StudioDatabase>().ClearStudioData();
@@ -274,7 +274,7 @@ TEST(StudioScreen, OddAndUnreadableFiles) {
         f.t.WriteFile("DailyStatDB1.dat", {0xFF, 0xFF});
         f.Show();
         f.Buy(0);
-        EXPECT_EQ(f.wallet->money, 0);
+        EXPECT_EQ(f.wallet->money(), 0);
         EXPECT_EQ(f.Saved().MicroPints, 1);
         EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The purchase could not be booked in the day's ledger: "));
     }

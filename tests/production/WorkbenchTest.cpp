@@ -12,7 +12,7 @@
 #include "industry/LabelDatabase.h"
 #include "platform/ui/Ui.h"
 #include "production/SongListScene.h"
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 #include "promotion/VideosReleased.h"
@@ -146,18 +146,18 @@ TEST(WorkbenchPurchase, ThePriceLabelAlwaysReadsWhatTheNextPressCosts) {
     b.Open("Neon");
     EXPECT_EQ(b.Text("Bars/Flow/Buy/Cost"), "29");
     EXPECT_EQ(b.Text("Bars/Lyrics/Buy/Cost"), "1");  // a bar at 0
-    b.energy->energy = 100;
+    b.energy->SetEnergy(100);
     // 94 -> 95 -> 96 -> 97, one point a press; 96 still costs 29, 97 costs 30.
     const std::vector<std::pair<std::string, int>> after{{"29", 71}, {"29", 42}, {"30", 13}};
     for (const auto& [label, energyLeft] : after) {
         b.BuyFlow(1);
         EXPECT_EQ(b.Text("Bars/Flow/Buy/Cost"), label);
-        EXPECT_EQ(b.energy->energy, energyLeft);
+        EXPECT_EQ(b.energy->energy(), energyLeft);
     }
     EXPECT_EQ(b.Stored("Neon")->PointsUpg[1], 97);
     // 13 energy is short of 30: nothing is spent and nothing drawn.
     b.Press("Bars/Flow/Buy");
-    EXPECT_EQ(b.energy->energy, 13);
+    EXPECT_EQ(b.energy->energy(), 13);
     EXPECT_EQ(b.t.random().Remaining(), 0u);
     EXPECT_EQ(b.Stored("Neon")->PointsUpg[1], 97);
 }
@@ -173,7 +173,7 @@ TEST(WorkbenchPurchase, GainsFollowTheSkillAtBothEndsOfItsRange) {
         b.Skills(1, c.skill, 1, 1);
         b.Add({.flow = 20});
         b.Open("Neon");
-        b.energy->energy = 100;
+        b.energy->SetEnergy(100);
         int flow = 20;
         for (int gain : c.gains) {
             b.BuyFlow(gain);
@@ -188,16 +188,16 @@ TEST(WorkbenchPurchase, APressPastTheTopStopsAt100AndLocksTheButton) {
     b.Skills(95, 95, 1, 1);
     b.Add({.lyrics = 99, .flow = 98});
     b.Open("Neon");
-    b.energy->energy = 100;
+    b.energy->SetEnergy(100);
     b.BuyFlow(5);
     EXPECT_EQ(b.Stored("Neon")->PointsUpg[1], 100);
     EXPECT_FALSE(b.Interactable("Bars/Flow/Buy"));
     EXPECT_EQ(b.Text("Bars/Flow/Value"), "FLOW 10");
-    EXPECT_EQ(b.energy->energy, 70);
+    EXPECT_EQ(b.energy->energy(), 70);
     b.t.random().Int(3);
     b.Press("Bars/Lyrics/Buy");
     EXPECT_FALSE(b.Interactable("Bars/Lyrics/Buy"));
-    EXPECT_EQ(b.energy->energy, 40);
+    EXPECT_EQ(b.energy->energy(), 40);
     // Bought out on both bars: showing the bench again keeps both locked.
     b.Leave();
     b.Open("Neon");
@@ -210,14 +210,14 @@ TEST(WorkbenchPurchase, AGhostwrittenSongKeepsItsLyricsAndOnlyFlowCanBeBought) {
     b.Skills(50, 1, 1, 1);
     b.Add({.lyricsIndex = 5, .lyrics = 0});  // ghostwriter (5.2)
     b.Open("Neon");
-    b.energy->energy = 50;
+    b.energy->SetEnergy(50);
     EXPECT_FALSE(b.Interactable("Bars/Lyrics/Buy"));
     EXPECT_EQ(b.Text("Bars/Lyrics/Value"), "LYRICS 5.2");
     b.bench->UpgradeButtonClick();  // even called directly
-    EXPECT_EQ(b.energy->energy, 50);
+    EXPECT_EQ(b.energy->energy(), 50);
     EXPECT_TRUE(b.Interactable("Bars/Flow/Buy"));
     b.BuyFlow(1);
-    EXPECT_EQ(b.energy->energy, 49);
+    EXPECT_EQ(b.energy->energy(), 49);
     EXPECT_EQ(b.Stored("Neon")->PointsUpg[0], 0);
 }
 

@@ -11,6 +11,7 @@
 #include "sim/FansManager.h"
 #include "sim/ListenersManager.h"
 #include "sim/TimeManager.h"
+#include "core/Today.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(Listeners, ListenersFromSubscribers) {
     EXPECT_EQ(ListenersManager::NewSubsListeners(t.game(), Array<SongReleased>(std::vector<SongReleased>{})), 0);
     EXPECT_TRUE(t.log().Has(LogLevel::Info, "Listns = 0!"));
 
-    t.game().Get<TimeManager::Statics>().currentDateStat = DateTime(2024, 1, 11);
+    SetToday(t.game(), DateTime(2024, 1, 11));
     auto& l = t.game().Get<SpotifyListenersDB>();
     l.Subs = 720;
     auto older = Played(1), newer = Played(1);

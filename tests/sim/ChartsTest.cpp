@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 
+#include "core/Today.h"
 #include "platform/nrbf/Schema.h"
 #include "sim/Charts.h"
 #include "sim/TimeManager.h"
@@ -56,7 +57,7 @@ protected:
     SpotChartManager& spot = g.Get<SpotChartManager>();
 
     void SetUp() override {
-        st.currentDateStat = kToday;
+        SetToday(g, kToday);
         ChartsDay::ClearAll(g);
     }
     void Songs(std::vector<SongReleased> songs) { st.LoadedSongs = Array<SongReleased>(std::move(songs)); }
@@ -377,7 +378,7 @@ TEST_F(ChartAlbums, PushDownEndsAtTheFiftiethRowAndTheDiagnostics) {
     again.LastPlace[1] = 100;
     Songs({Song("T2", {9600001, 1000000, 0, 0})});
     Albums({again});
-    st.currentDateStat = kToday.AddDays(2);
+    SetToday(g, kToday.AddDays(2));
     ChartsDay::ClearAll(g);
     ChartsDay::AlbumCharts(g);
     EXPECT_EQ(A(0).LastPlace, (Array<std::int32_t>{50, 96, 105, 100000}));  // no streams on the last two
@@ -481,7 +482,7 @@ TEST(ChartsDayTest, TheDaysChartStepsStartEmptyAndAreSaved) {
     TestGame t;
     Game& g = t.game();
     auto& st = g.Get<TimeManager::Statics>();
-    st.currentDateStat = kToday;
+    SetToday(g, kToday);
     auto& spotDb = g.Get<SpotChartDB>();
     spotDb.Load();
     spotDb.NameChart[0] = "Yesterday";
@@ -492,7 +493,7 @@ TEST(ChartsDayTest, TheDaysChartStepsStartEmptyAndAreSaved) {
     st.LoadedAlbums = Array<AlbumData>({Album("LP", {"T1", "Single"})});
     ChartsDay::ClearAll(g);
     ChartsDay::AlbumCharts(g);
-    for (auto& s : st.LoadedSongs) ChartsDay::SongCharts(g, s, (st.currentDateStat - s.ReleaseDate).Days() - 1);
+    for (auto& s : st.LoadedSongs) ChartsDay::SongCharts(g, s, (Today(g) - s.ReleaseDate).Days() - 1);
     ChartsDay::SaveAll(g);
     const auto singlePlaces = st.LoadedSongs[1].LastPlace;
     const auto albumPlaces = st.LoadedAlbums[0].LastPlace;

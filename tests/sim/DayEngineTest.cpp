@@ -95,7 +95,7 @@ TEST(DayEngine, NewYearOpensTheAwardsAgesTheArtistAndChargesTheMonth) {
     EXPECT_EQ(p.Date, DateTime(2025, 1, 1));
     EXPECT_EQ(p.Age, 21);
     EXPECT_EQ(p.EnergyBonusFood, 3);  // the food plan of 190
-    EXPECT_EQ(f.Money().money, 1000 - 200 - 190 - 80);
+    EXPECT_EQ(f.Money().money(), 1000 - 200 - 190 - 80);
     // The month's costs were booked before the summary cleared the ledger.
     auto table = f.t.game().Get<MonthStatDB>().Load();
     ASSERT_EQ(table.Length(), 1u);
@@ -127,7 +127,7 @@ TEST(DayEngine, MonthStartTaxesOnLastMonthsIncome) {
         g.Get<SaveLoadManager>().Save(PlayerData{20000, 100, 0});
     });
     f.Day();
-    EXPECT_EQ(f.Money().money, 20000 - 10499);  // floor(0.21 x 49999) on Normal
+    EXPECT_EQ(f.Money().money(), 20000 - 10499);  // floor(0.21 x 49999) on Normal
     auto table = f.t.game().Get<MonthStatDB>().Load();
     ASSERT_EQ(table.Length(), 2u);
     EXPECT_EQ(table[0].Finished, 1);
@@ -166,10 +166,10 @@ TEST(HouseholdSteps, Examples) {
             g.Get<SaveLoadManager>().Save(PlayerData{0, 60, 0});
         });
         f.Day();
-        EXPECT_EQ(f.Energy().energy, 106);
+        EXPECT_EQ(f.Energy().energy(), 106);
         f.Energy().SetEnergy(120);
         f.Day();
-        EXPECT_EQ(f.Energy().energy, 120);
+        EXPECT_EQ(f.Energy().energy(), 120);
     }
     // The job: 41 is no job, 40 pays 40.
     for (const auto& [income, paid, index] : {std::tuple{41, 0, -1}, std::tuple{40, 40, 2}}) {
@@ -181,7 +181,7 @@ TEST(HouseholdSteps, Examples) {
             job.Save();
         });
         f.Day();
-        EXPECT_EQ(f.Money().money, paid) << income;
+        EXPECT_EQ(f.Money().money(), paid) << income;
         EXPECT_EQ(f.t.game().Get<JobDB>().IndexButton, index) << income;
     }
 }
@@ -209,7 +209,7 @@ TEST(HouseholdSteps, RulesAsTables) {
             g.Get<MonthStatDB>().Save({july});
         });
         f.Day();
-        EXPECT_EQ(-f.Money().money, c.tax) << c.income;
+        EXPECT_EQ(-f.Money().money(), c.tax) << c.income;
     }
 }
 
@@ -229,7 +229,7 @@ TEST(HouseholdSteps, OverdueLoanAndYearlyFees) {
     });
     f.t.game().Get<DailyStatDB>().Book(&DailyStat::Purchases, 5);
     f.Day();
-    EXPECT_EQ(f.Money().money, -360 - 90);
+    EXPECT_EQ(f.Money().money(), -360 - 90);
     auto& credit = f.t.game().Get<CreditDB>();
     credit.Load();
     EXPECT_EQ(credit.creditStatus, -1);
@@ -278,7 +278,7 @@ TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {
     d.Tick(2);
     d.Press("NextDay");
     d.Tick(2);
-    EXPECT_EQ(d.Node("Wallet").Require<MoneyManager>().money, 0);
+    EXPECT_EQ(d.Node("Wallet").Require<MoneyManager>().money(), 0);
 }
 
 }  // namespace

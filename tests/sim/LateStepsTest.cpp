@@ -32,7 +32,7 @@ struct LateFixture {
     }
     void On(DateTime day) {
         engine->currentDate = day;
-        engine->day = TimeManager::DayValues{};
+        engine->day = DayValues{};
     }
     Array<TourData> Tours() { return t.game().Get<TourDatabase>().Loadtours(); }
 };
@@ -52,7 +52,7 @@ TEST(Tours, TicketsSellBeforeTheStartUpToCapacity) {
     full.tickets = 90;
     f.t.game().Get<TourDatabase>().Savetours({t, full});
     f.On(today);
-    f.engine->ToursPass();
+    TimeManager::ToursPass(f.engine->Context());
     const auto tours = f.Tours();
     EXPECT_EQ(tours[0].tickets, 37);  // ceil(0.037 / 10 x 10,000)
     EXPECT_EQ(tours[0].profit, 30 * 37 - 500);
@@ -64,16 +64,16 @@ TEST(Tours, ConcertDaysPayAShareThenTheTourClosesAndRests) {
     f.t.game().Get<TourDatabase>().Savetours({Tour("Spring", DateTime(2024, 2, 1), DateTime(2024, 3, 10), DateTime(2024, 3, 13))});
     for (int day = 10; day <= 12; ++day) {
         f.On(DateTime(2024, 3, day));
-        f.engine->ToursPass();
+        TimeManager::ToursPass(f.engine->Context());
         EXPECT_EQ(f.engine->day.tourIncome, 1000) << day;  // 3,000 over 3 concert days
         EXPECT_TRUE(f.engine->day.concert);
         EXPECT_EQ(f.Tours()[0].ended, "started");
     }
-    EXPECT_EQ(f.money->money, 1000 + 3000);
-    EXPECT_EQ(f.energy->energy, 100 - 3 * 20);
+    EXPECT_EQ(f.money->money(), 1000 + 3000);
+    EXPECT_EQ(f.energy->energy(), 100 - 3 * 20);
     EXPECT_EQ(f.t.game().Get<NotificationDatabase>().Load().Length(), 3u);
     f.On(DateTime(2024, 3, 13));
-    f.engine->ToursPass();
+    TimeManager::ToursPass(f.engine->Context());
     EXPECT_EQ(f.engine->day.tourIncome, 0);
     EXPECT_EQ(f.Tours()[0].ended, "true");
     EXPECT_EQ(f.Tours()[0].PauseDays, 180);
@@ -81,7 +81,7 @@ TEST(Tours, ConcertDaysPayAShareThenTheTourClosesAndRests) {
     wiki.Load();
     ASSERT_EQ(wiki.Tours.Count(), 1);
     f.On(DateTime(2024, 3, 14));
-    f.engine->ToursPass();
+    TimeManager::ToursPass(f.engine->Context());
     EXPECT_EQ(f.Tours()[0].PauseDays, 179);
 }
 
@@ -90,9 +90,9 @@ TEST(Tours, TwoToursOnOneDayAreBothBooked) {
     f.t.game().Get<TourDatabase>().Savetours({Tour("A", DateTime(2024, 2, 1), DateTime(2024, 3, 10), DateTime(2024, 3, 13), 3000),
                                              Tour("B", DateTime(2024, 2, 1), DateTime(2024, 3, 9), DateTime(2024, 3, 12), 600)});
     f.On(DateTime(2024, 3, 10));
-    f.engine->ToursPass();
+    TimeManager::ToursPass(f.engine->Context());
     EXPECT_EQ(f.engine->day.tourIncome, 1000 + 200);
-    EXPECT_EQ(f.money->money, 1000 + 1200);
+    EXPECT_EQ(f.money->money(), 1000 + 1200);
 }
 
 TEST(Tours, TicketRatesByScaleAndDays) {
@@ -115,12 +115,12 @@ TEST(Labels, OffersExpireAndUnmetContractsAreFined) {
     f.t.game().Get<LabelDatabase>().SaveLabels({Label("Old offer", "offer", today.AddDays(-1), 0), Label("Fresh offer", "offer", today, 0),
                                                Label("Short", "signed", today, 1), Label("Done", "signed", today, 2)});
     f.On(today);
-    f.engine->LabelsPass();
+    TimeManager::LabelsPass(f.engine->Context());
     const auto left = f.t.game().Get<LabelDatabase>().LoadLabels();
     ASSERT_EQ(left.Length(), 2u);
     EXPECT_EQ(left[0].LabelName, "Fresh offer");  // ends today: stays until tomorrow
     EXPECT_EQ(left[1].LabelName, "Done");         // every quota met: still signed
-    EXPECT_EQ(f.money->money, 1000 - 11500);      // 10,000 x 1.15
+    EXPECT_EQ(f.money->money(), 1000 - 11500);      // 10,000 x 1.15
     EXPECT_EQ(f.t.game().Get<DailyStatDB>().OtherSpend, 11500);
 }
 

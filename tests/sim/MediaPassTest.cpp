@@ -66,7 +66,7 @@ TEST(PostsPass, EachPostGrowsByItsAgeAndWinsFans) {
     // Photo posts: age 1 (0.65..0.85) and age 0 (exactly 1, no draw); the later post is skipped.
     f.t.random().Float(0.75f);
     f.FanDraws(0.005f, 0.15f, 0.8f, 0.012f, 0.005f);
-    f.engine->PostsPass(50);
+    TimeManager::PostsPass(f.engine->Context(), 50);
     EXPECT_EQ(f.t.random().Remaining(), 0u);
     const auto photos = g.Get<InstPostDatabase>().LoadVideos();
     EXPECT_EQ(photos[0].TotalLikes, 750);
@@ -82,21 +82,21 @@ TEST(PostsPass, EachPostGrowsByItsAgeAndWinsFans) {
 
 TEST(PostsPass, FactorTablesAtTheirEdges) {
     PostFixture f;
-    EXPECT_EQ(f.engine->CalculatePostMult(0), 1);
-    EXPECT_EQ(f.engine->CalculateViewsMult(0), 1);
+    EXPECT_EQ(TimeManager::CalculatePostMult(f.engine->game(), 0), 1);
+    EXPECT_EQ(TimeManager::CalculateViewsMult(f.engine->game(), 0), 1);
     EXPECT_EQ(f.t.random().Drawn(), 0u);  // no draw for the first day
     f.t.random().Float(0.0001f).Float(0.0008f);
-    EXPECT_EQ(f.engine->CalculatePostMult(5000), 0.0001f);
-    EXPECT_EQ(f.engine->CalculateViewsMult(1680), 0.0008f);
+    EXPECT_EQ(TimeManager::CalculatePostMult(f.engine->game(), 5000), 0.0001f);
+    EXPECT_EQ(TimeManager::CalculateViewsMult(f.engine->game(), 1680), 0.0008f);
     struct Case {
         int d;
         float factor;
     };
     for (const auto& c : {Case{79, 1}, Case{80, 0.95f}, Case{2699, 0.45f}, Case{2700, 0.4f}})
         EXPECT_EQ(TimeManager::CalculateIncomeDaysVideo(c.d), c.factor) << c.d;
-    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("MANY")), 0.0039f);
-    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("ABSENT")), 0);
-    EXPECT_EQ(f.engine->CalculateIncomeVideo(Text("lots")), 0);
+    EXPECT_EQ(TimeManager::CalculateIncomeVideo(f.engine->game(), Text("MANY")), 0.0039f);
+    EXPECT_EQ(TimeManager::CalculateIncomeVideo(f.engine->game(), Text("ABSENT")), 0);
+    EXPECT_EQ(TimeManager::CalculateIncomeVideo(f.engine->game(), Text("lots")), 0);
 }
 
 VideosReleased Video(const char* name, int age, std::int64_t views, const char* ads) {
@@ -122,7 +122,7 @@ TEST(VideosPass, AVideoCountsFromItsSecondDayWithItsCampaign) {
     g.Get<CampaignDatabase>().SaveCampaigns(
         {CampaignData(Text("Second day"), 50, {1, 1, 1}, {0, 0, 0}, 2000, 1000, 0, 0, 100, 0, 0, Text("video"), 0)});
     f.FanDraws(0.005f, 0.6f, 0.14f, 0.02f, 0.007f);  // d = 0: no views or bonus draw, only the fans
-    f.engine->VideosPass(0, 50);
+    TimeManager::VideosPass(f.engine->Context(), 0, 50);
     EXPECT_EQ(f.t.random().Remaining(), 0u);
     const auto videos = g.Get<VideosDatabase>().LoadVideos();
     EXPECT_EQ(videos[0].TotalViews, 0);  // age 1: not yet
@@ -130,7 +130,7 @@ TEST(VideosPass, AVideoCountsFromItsSecondDayWithItsCampaign) {
     EXPECT_EQ(videos[2].TotalViews, 0);
     // ceil(0.0039 x 11,000) + ceil(0.0025 x 1,000) = 43 + 3.
     EXPECT_EQ(f.engine->day.videoIncome, 46);
-    EXPECT_EQ(f.engine->moneyManager->money, 1000 - 100 + 46);
+    EXPECT_EQ(f.engine->moneyManager->money(), 1000 - 100 + 46);
     const auto camps = g.Get<CampaignDatabase>().LoadCampaigns();
     EXPECT_EQ(camps[0].allCosts, 100);
     EXPECT_EQ(g.Get<DailyStatDB>().Ads, 100);

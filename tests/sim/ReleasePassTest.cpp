@@ -42,7 +42,7 @@ struct PassFixture {
     }
     void Releases(std::vector<SongReleased> songs) { t.game().Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(std::move(songs))); }
     Array<SongReleased> After() { return t.game().Get<ReleasesDatabase>().LoadSongs(); }
-    void Run(float hype = 0, float rep = 50) { ASSERT_TRUE(engine->ReleasePass(hype, rep)); }
+    void Run(float hype = 0, float rep = 50) { ASSERT_TRUE(TimeManager::ReleasePass(engine->Context(), hype, rep)); }
 };
 
 TEST(ReleasePass, TheFirstFullDayStreamsTheLaunchFiguresAndEarns) {
@@ -60,7 +60,7 @@ TEST(ReleasePass, TheFirstFullDayStreamsTheLaunchFiguresAndEarns) {
     const float raw = 0.8f * (0.0032f * 1000 + 0.0059f * 200 + 0.0035f * 100 + 0.0021f * 50);
     EXPECT_EQ(songs[1].AllIncome, static_cast<std::int64_t>(std::floor(raw)));
     EXPECT_NEAR(songs[1].remainder, raw - std::floor(raw) + 0.035f, 1e-5f);
-    EXPECT_EQ(f.money->money, songs[1].AllIncome);
+    EXPECT_EQ(f.money->money(), songs[1].AllIncome);
     EXPECT_EQ(f.t.random().Remaining(), 0u);
 }
 
@@ -168,7 +168,7 @@ TEST(Campaigns, ASingleCampaignIsPaidOrStoppedByTheMoney) {
         EXPECT_EQ(camps[0].allAuditions, paid ? 640 + 150 + 60 + 50 : 0);
         const auto songs = f.After();
         EXPECT_EQ(songs[0].DayStreams[0], paid ? 1640 : 1000);
-        EXPECT_EQ(f.money->money - songs[0].AllIncome, paid ? 0 : 499) << money;
+        EXPECT_EQ(f.money->money() - songs[0].AllIncome, paid ? 0 : 499) << money;
     }
 }
 

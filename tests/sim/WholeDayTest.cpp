@@ -68,7 +68,7 @@ TEST(WholeDay, EveryTableTheDaySavesAgrees) {
     slot.campaigns = 1;
     slot.spreadDays = 4;  // the album came out three days ago: its debut week is running
     CatalogueDays f(slot, 11);
-    const std::int64_t before = f.Money().money;
+    const std::int64_t before = f.Money().money();
     EXPECT_EQ(f.d.Text("FansText"), "Fans: 0");
     f.Day();
     Game& g = f.t.game();
@@ -100,7 +100,7 @@ TEST(WholeDay, EveryTableTheDaySavesAgrees) {
         EXPECT_GT(c.allAuditions, 0);
         adCosts += c.costs;
     }
-    EXPECT_EQ(f.Money().money, before + income - adCosts);
+    EXPECT_EQ(f.Money().money(), before + income - adCosts);
 
     // The album's debut week collects its tracks' sales.
     const auto albums = g.Get<AlbumDataManager>().Load();
@@ -201,7 +201,7 @@ TEST(WholeDay, AYearStaysWithinSaneBounds) {
     auto& profile = g.Get<PlayerProfileDB>();
     profile.Load();
     EXPECT_EQ(profile.Date, slot.today.AddDays(365));
-    EXPECT_GT(f.Money().money, 0);
+    EXPECT_GT(f.Money().money(), 0);
     EXPECT_GT(lastTotal, 0);
     // Every table the days wrote still reads back whole: nothing was kept aside as damaged.
     EXPECT_FALSE(f.t.log().HasContaining(LogLevel::Warning, "damaged"));

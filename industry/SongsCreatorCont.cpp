@@ -1,5 +1,5 @@
 // SongsCreatorCont: the feats panel's glue on the song and remix editors.
-#include "production/SongsCreatorCont.h"
+#include "industry/SongsCreatorCont.h"
 
 #include <algorithm>
 

@@ -1,0 +1,46 @@
+// Panels and scenes by number: the phone scene's numbered panels that the game switches by
+// index, and the scenes loaded by number. One list, so a screen names the panel it means.
+#pragma once
+
+namespace panels {
+
+enum Panel : int {
+    kStudio = 6,               // home studio
+    kSkills = 7,               // the artist's skills
+    kSongList = 9,             // song and remix drafts
+    kSongCreator = 10,         // new song (one screen, or step by step)
+    kSongWorkbench = 11,       // a song draft's workbench
+    kReleaseList = 13,         // the releases per-release statistics open from
+    kReleaseStats = 14,        // per-release statistics
+    kReleaseStatsReturn = 15,  // the list the statistics return to in their other mode
+    kRemixPicker = 18,         // releases that can still be remixed
+    kRemixCreator = 19,        // the one-screen remix creator
+    kRemixWorkbench = 20,      // a remix draft's workbench
+    kFeatRequest = 5,          // another artist's feat request (canvas 1)
+    kMarketplace = 28,         // the beat marketplace app (canvas 4)
+    kAlbumList = 34,
+    kNewAlbum = 35,
+    kAlbumEditor = 36,
+    kVideoList = 37,
+    kVideoChoice0 = 38,
+    kVideoChoice1 = 39,
+    kVideoRelease = 40,
+    kBeatList = 41,            // canvas 2, as are 42 to 44
+    kNewBeat = 42,
+    kBeatWorkbench = 43,
+    kPromotion = 44,
+    kAwards = 45,              // the year-end music awards, in place of tab page 0
+    kCount = 46,               // panels the phone scene holds, 0 to 45
+};
+
+}  // namespace panels
+
+namespace scenes {
+
+enum Scene : int {
+    kMenu = 0,
+    kPhone = 1,
+    kRemixSetup = 2,  // the step-by-step remix setup, a scene of its own
+};
+
+}  // namespace scenes
