@@ -4,12 +4,20 @@
 // before anything is allocated from it, nesting is walked with an explicit stack of
 // bounded depth, every id is checked (no duplicates, no dangling references), references
 // are resolved after the whole stream is read, cycles are refused, and every failure is a
-// FormatError naming the byte where it was found.
+// FormatError naming the byte where it was found and the kind of fault.
 //
-// Sections: Cursor (bytes and strings) - Parser (records, frames) - resolution and checks.
+// Strict where the reference writer is: before each record, the set of record types that
+// may stand there is checked (a header only first, the end record only at the top level,
+// runs of nulls only in arrays, a library only where a class may follow); a value's object
+// must fit its member's declared type, in place at once, by reference once all is read;
+// a class may not name a member twice.
+//
+// Sections: errors - what may come where - Cursor (bytes and strings) - Parser (records,
+// frames) - resolution and checks.
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 #include "FormatError.h"
@@ -62,9 +70,135 @@ enum Record : std::uint8_t {
     kMemberPrimitiveTyped = 8, kMemberReference = 9, kObjectNull = 10, kMessageEnd = 11, kLibrary = 12,
     kObjectNullMultiple256 = 13, kObjectNullMultiple = 14, kArraySinglePrimitive = 15, kArraySingleObject = 16,
     kArraySingleString = 17,
+    // Remoting records: part of the format, never in a save file.
+    kMethodCall = 21, kMethodReturn = 22,
 };
 
 constexpr std::uint64_t kMaxDateTicks = 3155378975999999999ull;
+
+// ---------------------------------------------------------------- errors
+
+// One helper per kind of fault, so every throw site says which it is.
+[[noreturn]] void Truncated(std::size_t at, const std::string& what) { throw FormatError(ErrorKind::Truncated, at, what); }
+[[noreturn]] void Invalid(std::size_t at, const std::string& what) { throw FormatError(ErrorKind::Invalid, at, what); }
+[[noreturn]] void Unsupported(std::size_t at, const std::string& what) { throw FormatError(ErrorKind::Unsupported, at, what); }
+[[noreturn]] void BadText(std::size_t at, const std::string& what) { throw FormatError(ErrorKind::BadText, at, what); }
+
+const char* RecordName(std::uint8_t rt) {
+    switch (rt) {
+        case kHeader: return "a header";
+        case kClassWithId: case kSystemClassWithMembers: case kClassWithMembers:
+        case kSystemClassWithMembersAndTypes: case kClassWithMembersAndTypes: return "a class record";
+        case kObjectString: return "a string";
+        case kBinaryArray: case kArraySinglePrimitive: case kArraySingleObject: case kArraySingleString: return "an array";
+        case kMemberPrimitiveTyped: return "a typed value";
+        case kMemberReference: return "a reference";
+        case kObjectNull: return "a null";
+        case kMessageEnd: return "the end record";
+        case kLibrary: return "a library record";
+        case kObjectNullMultiple256: case kObjectNullMultiple: return "a run of nulls";
+        case kMethodCall: return "a method call";
+        case kMethodReturn: return "a method return";
+        default: return "cross-domain data";  // 18 to 20
+    }
+}
+
+// ---------------------------------------------------------------- what may come where
+
+// A set of record types, a bit each: what may stand at one place of the stream.
+using RecordSet = std::uint32_t;
+constexpr RecordSet Bit(Record r) { return RecordSet{1} << r; }
+
+constexpr RecordSet kClassRecords = Bit(kClassWithId) | Bit(kSystemClassWithMembers) | Bit(kClassWithMembers) |
+                                    Bit(kSystemClassWithMembersAndTypes) | Bit(kClassWithMembersAndTypes);
+constexpr RecordSet kArrayRecords = Bit(kBinaryArray) | Bit(kArraySinglePrimitive) | Bit(kArraySingleObject) | Bit(kArraySingleString);
+constexpr RecordSet kObjectRecords = kClassRecords | kArrayRecords | Bit(kObjectString);  // records with an id of their own
+constexpr RecordSet kTopLevel = kObjectRecords | Bit(kLibrary) | Bit(kMessageEnd);
+constexpr RecordSet kNullOrReference = Bit(kObjectNull) | Bit(kMemberReference);
+constexpr RecordSet kNullRuns = Bit(kObjectNullMultiple256) | Bit(kObjectNullMultiple);
+constexpr RecordSet kAnyValue = kObjectRecords | Bit(kMemberPrimitiveTyped) | kNullOrReference;
+// A class without member types may hold anything, a nested struct with its library too.
+constexpr RecordSet kUntypedMember = kAnyValue | Bit(kLibrary);
+
+// The records that may stand for a value declared as `t` (a primitive has none: it is bare).
+// The reference writer puts only texts, boxed numbers and structs in place, and a struct's
+// library just before it; every other object is written once at the top level and referred to.
+constexpr RecordSet ValueRecords(BinaryType t) {
+    switch (t) {
+        case BinaryType::Primitive: return 0;
+        case BinaryType::String: return kNullOrReference | Bit(kObjectString);
+        case BinaryType::Object: return kAnyValue;
+        // An interface a text or a number implements is a system class; so is a generic
+        // system struct over one of our classes, which comes as our class.
+        case BinaryType::SystemClass:
+            return kNullOrReference | Bit(kLibrary) | kClassRecords | Bit(kObjectString) | Bit(kMemberPrimitiveTyped);
+        case BinaryType::Class:
+            return kNullOrReference | Bit(kLibrary) | Bit(kClassWithId) | Bit(kClassWithMembers) | Bit(kClassWithMembersAndTypes);
+        case BinaryType::ObjectArray: return kNullOrReference | Bit(kArraySingleObject);
+        case BinaryType::StringArray: return kNullOrReference | Bit(kArraySingleString);
+        case BinaryType::PrimitiveArray: return kNullOrReference | Bit(kArraySinglePrimitive);
+    }
+    return 0;
+}
+
+// A class type written as an array's name: "SongReleased[]", "System.DateTime[]", "T[,]".
+bool NamesArray(std::string_view name) {
+    if (name.empty() || name.back() != ']') return false;
+    std::size_t i = name.size() - 1;
+    while (i > 0 && (name[i - 1] == ',' || name[i - 1] == '*')) --i;
+    return i > 0 && name[i - 1] == '[';
+}
+
+// What the object of a value must be, from the value's declared type.
+struct Expect {
+    BinaryType type = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::Int32;
+    bool array = false;  // a class type naming an array
+};
+
+Expect ExpectOf(const MemberType& t) {
+    Expect x;
+    x.type = t.type;
+    x.primitive = t.primitive;
+    x.array = (t.type == BinaryType::Class || t.type == BinaryType::SystemClass) && NamesArray(t.className);
+    return x;
+}
+
+// True when any object fits, so that a reference there needs no check.
+bool Unconstrained(const Expect& x) {
+    return x.type == BinaryType::Object || (x.type == BinaryType::SystemClass && !x.array);
+}
+
+// Whether an object (null: a text) may stand for a value declared as `x`. Only what a
+// variable of that type can hold: an object[] may hold a string[] or a T[], a system
+// interface a text or an array, one of our classes only a record of ours.
+bool Fits(const Expect& x, const Object* o) {
+    switch (x.type) {
+        case BinaryType::Object: return true;
+        case BinaryType::String: return !o;
+        case BinaryType::SystemClass: return !x.array || (o && o->kind != Object::Kind::Class);
+        case BinaryType::Class: return o && o->kind == (x.array ? Object::Kind::ObjectArray : Object::Kind::Class);
+        case BinaryType::StringArray: return o && o->kind == Object::Kind::StringArray;
+        case BinaryType::PrimitiveArray: return o && o->kind == Object::Kind::PrimitiveArray && o->primitive == x.primitive;
+        case BinaryType::ObjectArray:
+            return o && (o->kind == Object::Kind::ObjectArray || o->kind == Object::Kind::StringArray);
+        case BinaryType::Primitive: return false;
+    }
+    return false;
+}
+
+std::string Declared(const MemberType& t) {
+    switch (t.type) {
+        case BinaryType::Primitive: return std::string("a bare ") + PrimitiveName(t.primitive);
+        case BinaryType::String: return "a text";
+        case BinaryType::Object: return "an object";
+        case BinaryType::SystemClass: case BinaryType::Class: return "a " + t.className;
+        case BinaryType::ObjectArray: return "an array of objects";
+        case BinaryType::StringArray: return "an array of texts";
+        case BinaryType::PrimitiveArray: return std::string("an array of ") + PrimitiveName(t.primitive);
+    }
+    return "?";
+}
 
 // ---------------------------------------------------------------- Cursor
 
@@ -75,10 +209,8 @@ public:
     std::size_t Left() const { return b_.size() - pos_; }
     bool AtEnd() const { return pos_ == b_.size(); }
 
-    [[noreturn]] void Fail(std::size_t at, const std::string& what) const { throw FormatError(at, what); }
-
     void Need(std::size_t n, const char* what) const {
-        if (n > Left()) Fail(pos_, std::string("the file ends inside ") + what);
+        if (n > Left()) Truncated(pos_, std::string("the file ends inside ") + what);
     }
     std::uint8_t U8(const char* what) {
         Need(1, what);
@@ -104,13 +236,13 @@ public:
         std::uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             std::uint8_t byte = U8(what);
-            if (shift == 28 && (byte & 0xF8) != 0) Fail(start, std::string("the length of ") + what + " is out of range");
+            if (shift == 28 && (byte & 0xF8) != 0) Invalid(start, std::string("the length of ") + what + " is out of range");
             len |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
             if (!(byte & 0x80)) break;
         }
-        if (len > Left()) Fail(start, std::string("the length of ") + what + " (" + std::to_string(len) + ") runs past the end of the file");
+        if (len > Left()) Truncated(start, std::string("the length of ") + what + " (" + std::to_string(len) + ") runs past the end of the file");
         std::string_view s(reinterpret_cast<const char*>(b_.data() + pos_), len);
-        if (!ValidUtf8(s)) Fail(pos_, std::string(what) + " is not valid UTF-8");
+        if (!ValidUtf8(s)) BadText(pos_, std::string(what) + " is not valid UTF-8");
         pos_ += len;
         return s;
     }
@@ -162,16 +294,17 @@ public:
             }
             const std::size_t at = c_.Pos();
             const std::uint8_t rt = c_.U8("a record");
+            Admit(rt, kTopLevel, at, [] { return std::string("at the top level"); });
             if (rt == kMessageEnd) break;
             if (rt == kLibrary) {
                 ReadLibrary(at);
                 continue;
             }
-            if (!IsObjectRecord(rt)) c_.Fail(at, "record type " + std::to_string(rt) + " cannot stand at the top level");
             ReadObject(rt, at);
         }
-        if (!c_.AtEnd()) c_.Fail(c_.Pos(), std::to_string(c_.Left()) + " bytes follow the end record");
+        if (!c_.AtEnd()) Invalid(c_.Pos(), std::to_string(c_.Left()) + " bytes follow the end record");
         Resolve();
+        CheckReferences();
         CheckAcyclic();
         return std::move(g_);
     }
@@ -218,48 +351,76 @@ private:
         std::uint64_t count_ = 0;
         IdEntry found_{};
     };
+
     struct Frame {
-        std::uint32_t object;
-        bool isClass;
+        std::uint32_t object = 0;
+        bool isClass = false;
         std::uint32_t next = 0;        // class: next member
         std::uint32_t members = 0;     // class: member count
         std::uint64_t remaining = 0;   // array: elements still to read
-        MemberType elementType;        // array: how each element is written
+        bool bare = false;             // array: elements are bare primitives of `primitive`
+        PrimitiveType primitive = PrimitiveType::Int32;
+        RecordSet records = 0;         // array: what may stand for an element
+        Expect expect;                 // array: what an element's object must be
         std::vector<Value> buffer;     // array: elements read so far
     };
 
-    static bool IsObjectRecord(std::uint8_t rt) {
-        switch (rt) {
-            case kClassWithId: case kSystemClassWithMembers: case kClassWithMembers:
-            case kSystemClassWithMembersAndTypes: case kClassWithMembersAndTypes: case kObjectString:
-            case kBinaryArray: case kArraySinglePrimitive: case kArraySingleObject: case kArraySingleString:
-                return true;
-            default:
-                return false;
-        }
+    // One place where a value is read: what may stand there and whose value it is.
+    struct Slot {
+        RecordSet records;
+        Expect expect;
+        std::uint32_t owner;   // the object the value belongs to
+        std::uint32_t member;  // class: the member's index
+        std::uint64_t room;    // array: elements still to read
+    };
+
+    // A reference whose target must fit its place, checked once every id is known.
+    struct PendingRef {
+        std::int32_t id;
+        std::uint32_t offset;
+        std::uint32_t owner;
+        std::uint32_t member;
+        Expect expect;
+    };
+
+    // How one member of a class is read, worked out once per class rather than per object.
+    struct MemberSlot {
+        RecordSet records;  // 0: a bare primitive
+        Expect expect;
+    };
+
+    // Refuses a record type that is unknown, unsupported or out of place; `place` says
+    // where, for the message.
+    template <class Place>
+    static void Admit(std::uint8_t rt, RecordSet allowed, std::size_t at, Place&& place) {
+        if (rt > kMethodReturn) Invalid(at, "record type " + std::to_string(rt) + " is unknown");
+        if (rt > kArraySingleString)
+            Unsupported(at, "record type " + std::to_string(rt) + " (" + RecordName(rt) + ") is not supported");
+        if (!(allowed & Bit(static_cast<Record>(rt))))
+            Invalid(at, "record type " + std::to_string(rt) + " (" + RecordName(rt) + ") cannot stand " + place());
     }
 
     void ReadHeader() {
         const std::uint8_t rt = c_.U8("the header");
-        if (rt != kHeader) c_.Fail(0, "the file does not start with a serialization header");
+        if (rt != kHeader) Invalid(0, "the file does not start with a serialization header");
         rootId_ = c_.I32("the header");
         c_.I32("the header");  // header id: unused
         const std::int32_t major = c_.I32("the header");
         const std::int32_t minor = c_.I32("the header");
         if (major != 1 || minor != 0)
-            c_.Fail(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+            Unsupported(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     }
 
     void Register(std::int32_t id, IdEntry e, std::size_t at) {
-        if (id == 0) c_.Fail(at, "object id 0 is not allowed");
-        if (e.index >= 0x3FFFFFFFu) c_.Fail(at, "too many objects");
-        if (!ids_.Insert(id, e)) c_.Fail(at, "id " + std::to_string(id) + " is used twice");
+        if (id == 0) Invalid(at, "object id 0 is not allowed");
+        if (e.index >= 0x3FFFFFFFu) Unsupported(at, "too many objects");
+        if (!ids_.Insert(id, e)) Invalid(at, "id " + std::to_string(id) + " is used twice");
     }
 
     std::uint32_t LibraryIndex(std::int32_t id, std::size_t at) {
         const IdEntry* e = ids_.Find(id);
         if (!e || e->kind != IdEntry::Kind::Library)
-            c_.Fail(at, "library id " + std::to_string(id) + " was not declared before its use");
+            Invalid(at, "library id " + std::to_string(id) + " was not declared before its use");
         return e->index;
     }
 
@@ -273,9 +434,9 @@ private:
     std::uint32_t CheckedCount(const char* what, std::size_t minBytesEach) {
         const std::size_t at = c_.Pos();
         const std::int32_t n = c_.I32(what);
-        if (n < 0) c_.Fail(at, std::string("negative ") + what);
+        if (n < 0) Invalid(at, std::string("negative ") + what);
         if (minBytesEach && static_cast<std::uint64_t>(n) * minBytesEach > c_.Left())
-            c_.Fail(at, std::string(what) + " (" + std::to_string(n) + ") is larger than the rest of the file can hold");
+            Truncated(at, std::string(what) + " (" + std::to_string(n) + ") is larger than the rest of the file can hold");
         return static_cast<std::uint32_t>(n);
     }
 
@@ -284,7 +445,7 @@ private:
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray: {
                 const std::uint8_t p = c_.U8("a primitive type code");
-                if (!IsValidPrimitive(p)) c_.Fail(c_.Pos() - 1, "unknown primitive type " + std::to_string(p));
+                if (!IsValidPrimitive(p)) Invalid(c_.Pos() - 1, "unknown primitive type " + std::to_string(p));
                 t.primitive = static_cast<PrimitiveType>(p);
                 break;
             }
@@ -303,7 +464,7 @@ private:
 
     MemberType ReadBinaryType(std::size_t at) {
         const std::uint8_t bt = c_.U8("a member type");
-        if (bt > 7) c_.Fail(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
+        if (bt > 7) Invalid(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
         MemberType t;
         t.type = static_cast<BinaryType>(bt);
         ReadAdditionalInfo(t, at);
@@ -318,20 +479,33 @@ private:
         const std::uint32_t n = CheckedCount("member count", 1);
         info.memberNames.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) info.memberNames.emplace_back(c_.StringBytes("a member name"));
+        CheckDistinct(info, at);
         info.hasTypes = rt == kClassWithMembersAndTypes || rt == kSystemClassWithMembersAndTypes;
         if (info.hasTypes) {
             info.memberTypes.resize(n);
             for (std::uint32_t i = 0; i < n; ++i) {
                 const std::uint8_t bt = c_.U8("the member types");
-                if (bt > 7) c_.Fail(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
+                if (bt > 7) Invalid(c_.Pos() - 1, "unknown member type " + std::to_string(bt));
                 info.memberTypes[i].type = static_cast<BinaryType>(bt);
             }
             for (std::uint32_t i = 0; i < n; ++i) ReadAdditionalInfo(info.memberTypes[i], at);
         }
         if (rt == kClassWithMembersAndTypes || rt == kClassWithMembers)
             info.library = LibraryIndex(c_.I32("a class record"), at);
+        std::vector<MemberSlot>& slots = memberSlots_.emplace_back(n, MemberSlot{kUntypedMember, Expect{}});
+        if (info.hasTypes)
+            for (std::uint32_t i = 0; i < n; ++i) slots[i] = {ValueRecords(info.memberTypes[i].type), ExpectOf(info.memberTypes[i])};
         g_.classes.push_back(std::move(info));
         return static_cast<std::uint32_t>(g_.classes.size() - 1);
+    }
+
+    // Members are matched by name: two of one name would make the match a guess.
+    static void CheckDistinct(const ClassInfo& info, std::size_t at) {
+        if (info.memberNames.size() < 2) return;
+        std::vector<std::string_view> names(info.memberNames.begin(), info.memberNames.end());
+        std::sort(names.begin(), names.end());
+        const auto twice = std::adjacent_find(names.begin(), names.end());
+        if (twice != names.end()) Invalid(at, "class " + info.name + " names its member " + std::string(*twice) + " twice");
     }
 
     std::uint32_t NewObject(Object o, std::int32_t id, std::size_t at) {
@@ -344,13 +518,13 @@ private:
 
     void Push(Frame f, std::size_t at) {
         if (stack_.size() >= limits_.maxDepth)
-            c_.Fail(at, "objects are nested deeper than " + std::to_string(limits_.maxDepth));
+            Unsupported(at, "objects are nested deeper than " + std::to_string(limits_.maxDepth));
         stack_.push_back(std::move(f));
     }
 
     void StartClass(std::uint32_t cls, std::int32_t id, std::size_t at) {
         const auto members = static_cast<std::uint32_t>(g_.classes[cls].memberNames.size());
-        if (members > c_.Left()) c_.Fail(at, "the file ends inside the members of " + g_.classes[cls].name);
+        if (members > c_.Left()) Truncated(at, "the file ends inside the members of " + g_.classes[cls].name);
         Object o;
         o.kind = Object::Kind::Class;
         o.type = cls;
@@ -358,20 +532,26 @@ private:
         o.count = members;
         const std::uint32_t index = NewObject(o, id, at);
         g_.values.resize(g_.values.size() + members);
-        if (members) Push(Frame{index, true, 0, members, 0, {}, {}}, at);
+        if (members) {
+            Frame f;
+            f.object = index;
+            f.isClass = true;
+            f.members = members;
+            Push(std::move(f), at);
+        }
         last_ = index;
     }
 
     void TakeBudget(std::uint64_t n, std::size_t at) {
-        if (n > budget_) c_.Fail(at, "the arrays hold more elements than a file of this size can justify");
+        if (n > budget_) Unsupported(at, "the arrays hold more elements than a file of this size can justify");
         budget_ -= n;
     }
 
     void StartArray(Object::Kind kind, MemberType elementType, std::uint32_t length, std::int32_t id, std::size_t at) {
         const std::size_t fixedSize = kind == Object::Kind::PrimitiveArray ? PrimitiveSize(elementType.primitive) : 0;
         if (fixedSize && static_cast<std::uint64_t>(length) * fixedSize > c_.Left())
-            c_.Fail(at, "an array of " + std::to_string(length) + " " + PrimitiveName(elementType.primitive) +
-                            " runs past the end of the file");
+            Truncated(at, "an array of " + std::to_string(length) + " " + PrimitiveName(elementType.primitive) +
+                              " runs past the end of the file");
         TakeBudget(length, at);
         Object o;
         o.kind = kind;
@@ -393,13 +573,21 @@ private:
             return;
         }
         last_ = NewObject(o, id, at);
-        if (length) Push(Frame{last_, false, 0, 0, length, std::move(elementType), {}}, at);
+        if (!length) return;
+        Frame f;
+        f.object = last_;
+        f.remaining = length;
+        f.bare = kind == Object::Kind::PrimitiveArray;
+        f.primitive = elementType.primitive;
+        f.records = ValueRecords(elementType.type) | kNullRuns;
+        f.expect = ExpectOf(elementType);
+        Push(std::move(f), at);
     }
 
     void CheckDates(std::uint32_t n) {
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::size_t at = c_.Pos();
-            if ((c_.Fixed<std::uint64_t>("a date") & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) c_.Fail(at, "a date-time is out of range");
+            if ((c_.Fixed<std::uint64_t>("a date") & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) Invalid(at, "a date-time is out of range");
         }
     }
 
@@ -411,7 +599,7 @@ private:
                 const std::int32_t meta = c_.I32("a class record");
                 const IdEntry* e = ids_.Find(meta);
                 if (!e || e->kind != IdEntry::Kind::Object || g_.objects[e->index].kind != Object::Kind::Class)
-                    c_.Fail(at, "class record refers to metadata id " + std::to_string(meta) + ", which was not read before");
+                    Invalid(at, "class record refers to metadata id " + std::to_string(meta) + ", which was not read before");
                 StartClass(g_.objects[e->index].type, id, at);
                 return;
             }
@@ -453,8 +641,10 @@ private:
                 const std::int32_t id = c_.I32("an array record");
                 const std::uint8_t kind = c_.U8("an array record");
                 const std::int32_t rank = c_.I32("an array record");
-                if (kind != 0 && kind != 1) c_.Fail(at, "array kind " + std::to_string(kind) + " is not supported");
-                if (rank != 1) c_.Fail(at, "arrays of rank " + std::to_string(rank) + " are not supported");
+                // 0 single, 1 jagged; 2 rectangular and 3 to 5 the same with lower bounds.
+                if (kind > 5) Invalid(at, "unknown array kind " + std::to_string(kind));
+                if (kind > 1) Unsupported(at, "array kind " + std::to_string(kind) + " is not supported");
+                if (rank != 1) Invalid(at, "a single-dimension array of rank " + std::to_string(rank));
                 const std::uint32_t length = CheckedCount("array length", 0);
                 MemberType t = ReadBinaryType(at);
                 Object::Kind k = Object::Kind::ObjectArray;
@@ -467,7 +657,7 @@ private:
                 return;
             }
             default:
-                c_.Fail(at, "record type " + std::to_string(rt) + " is not an object");
+                Invalid(at, "record type " + std::to_string(rt) + " is not an object");
         }
     }
 
@@ -489,7 +679,7 @@ private:
                 return Value::Prim(t, c_.Fixed<std::uint64_t>("a value"));
             case PrimitiveType::DateTime: {
                 const std::uint64_t raw = c_.Fixed<std::uint64_t>("a date");
-                if ((raw & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) c_.Fail(at, "a date-time is out of range");
+                if ((raw & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTicks) Invalid(at, "a date-time is out of range");
                 return Value::Prim(t, raw);
             }
             case PrimitiveType::Char: {
@@ -500,14 +690,14 @@ private:
                 if (b0 >= 0x80) {
                     if ((b0 & 0xE0) == 0xC0) { more = 1; cp = b0 & 0x1F; }
                     else if ((b0 & 0xF0) == 0xE0) { more = 2; cp = b0 & 0x0F; }
-                    else c_.Fail(at, "a character is not valid UTF-8");
+                    else BadText(at, "a character is not valid UTF-8");
                     for (int i = 0; i < more; ++i) {
                         const std::uint8_t b = c_.U8("a character");
-                        if ((b & 0xC0) != 0x80) c_.Fail(at, "a character is not valid UTF-8");
+                        if ((b & 0xC0) != 0x80) BadText(at, "a character is not valid UTF-8");
                         cp = (cp << 6) | (b & 0x3F);
                     }
                     if ((more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF))
-                        c_.Fail(at, "a character is not valid UTF-8");
+                        BadText(at, "a character is not valid UTF-8");
                 }
                 return Value::Prim(t, cp);
             }
@@ -519,14 +709,17 @@ private:
                 return v;
             }
         }
-        c_.Fail(at, "unknown primitive type");
+        Invalid(at, "unknown primitive type");
     }
 
     // One member or element value that is written as a record (anything but a bare primitive).
-    Value ReadRecordValue(bool inArray, std::uint64_t remaining) {
+    Value ReadRecordValue(const Slot& s) {
         for (;;) {
             const std::size_t at = c_.Pos();
             const std::uint8_t rt = c_.U8("a value");
+            if ((rt == kObjectNullMultiple256 || rt == kObjectNullMultiple) && !(s.records & Bit(static_cast<Record>(rt))))
+                Invalid(at, Where(s.owner, s.member) + ": a run of nulls outside an array");
+            Admit(rt, s.records, at, [&] { return "for " + Where(s.owner, s.member); });
             switch (rt) {
                 case kLibrary:
                     ReadLibrary(at);
@@ -534,14 +727,15 @@ private:
                 case kObjectNull:
                     return Value::Null();
                 case kObjectNullMultiple256: case kObjectNullMultiple: {
-                    if (!inArray) c_.Fail(at, "a run of nulls outside an array");
                     const std::uint32_t n = rt == kObjectNullMultiple256 ? c_.U8("a run of nulls")
                                                                           : static_cast<std::uint32_t>(c_.I32("a run of nulls"));
-                    if (n == 0 || n > remaining) c_.Fail(at, "a run of " + std::to_string(static_cast<std::int32_t>(n)) + " nulls does not fit the array");
+                    if (n == 0 || n > s.room) Invalid(at, "a run of " + std::to_string(static_cast<std::int32_t>(n)) + " nulls does not fit the array");
                     return Value::NullRun(n);
                 }
                 case kMemberReference: {
                     const std::int32_t id = c_.I32("a reference");
+                    if (!Unconstrained(s.expect))
+                        pending_.push_back({id, static_cast<std::uint32_t>(at), s.owner, s.member, s.expect});
                     Value v;
                     v.kind = Value::Kind::Ref;
                     v.index = static_cast<std::uint32_t>(id);
@@ -550,15 +744,16 @@ private:
                 }
                 case kMemberPrimitiveTyped: {
                     const std::uint8_t p = c_.U8("a typed value");
-                    if (!IsValidPrimitive(p)) c_.Fail(at, "unknown primitive type " + std::to_string(p));
+                    if (!IsValidPrimitive(p)) Invalid(at, "unknown primitive type " + std::to_string(p));
                     return ReadPrimitive(static_cast<PrimitiveType>(p), at);
                 }
                 case kObjectString:
                     ReadObject(rt, at);
+                    if (!Fits(s.expect, nullptr)) Misfit(at, s.owner, s.member, nullptr);
                     return Value::OfText(lastText_);
                 default:
-                    if (!IsObjectRecord(rt)) c_.Fail(at, "record type " + std::to_string(rt) + " cannot stand for a value");
                     ReadObject(rt, at);  // may push a frame for the new object, read next
+                    if (!Fits(s.expect, &g_.objects[last_])) Misfit(at, s.owner, s.member, &g_.objects[last_]);
                     return Value::OfObject(last_);
             }
         }
@@ -572,20 +767,21 @@ private:
             const std::uint32_t object = f.object;
             const std::uint32_t member = f.next++;
             const bool done = f.next == f.members;
-            const ClassInfo& info = g_.classes[g_.objects[object].type];
+            // Copied before the read, which may add classes.
+            const MemberSlot m = memberSlots_[g_.objects[object].type][member];
             // Pop before reading: a nested object's frame must come after ours is gone.
-            bool primitive = info.hasTypes && info.memberTypes[member].type == BinaryType::Primitive;
-            PrimitiveType pt = primitive ? info.memberTypes[member].primitive : PrimitiveType::Int32;
             if (done) stack_.pop_back();
-            const Value v = primitive ? ReadPrimitive(pt, at) : ReadRecordValue(false, 0);
+            const Value v = m.records ? ReadRecordValue(Slot{m.records, m.expect, object, member, 0})
+                                      : ReadPrimitive(m.expect.primitive, at);
             g_.values[g_.objects[object].first + member] = v;
             return;
         }
         Value v;
-        if (f.elementType.type == BinaryType::Primitive) {
-            v = ReadPrimitive(f.elementType.primitive, at);
+        if (f.bare) {
+            v = ReadPrimitive(f.primitive, at);
         } else {
-            v = ReadRecordValue(true, f.remaining);
+            const Slot slot{f.records, f.expect, f.object, 0, f.remaining};
+            v = ReadRecordValue(slot);
         }
         // ReadRecordValue may have pushed a frame: find ours again.
         Frame& mine = *FindFrameBelowTop(v);
@@ -616,23 +812,81 @@ private:
         }
     }
 
+    // ------------------------------------------------------------ places and types, for messages
+
+    // The declared type of a member, or of an element of an array.
+    const MemberType& DeclaredAt(std::uint32_t owner, std::uint32_t member) const {
+        static const MemberType kText = [] { MemberType t; t.type = BinaryType::String; return t; }();
+        static const MemberType kAny;
+        const Object& o = g_.objects[owner];
+        if (o.kind == Object::Kind::Class) {
+            const ClassInfo& info = g_.classes[o.type];
+            return info.hasTypes ? info.memberTypes[member] : kAny;
+        }
+        if (o.kind == Object::Kind::StringArray) return kText;
+        if (o.kind == Object::Kind::ObjectArray && o.type != kNoType) return g_.elementTypes[o.type];
+        return kAny;
+    }
+
+    std::string Found(const Object& o) const {
+        switch (o.kind) {
+            case Object::Kind::Class: return "a " + g_.classes[o.type].name + " record";
+            case Object::Kind::PrimitiveArray: return std::string("an array of ") + PrimitiveName(o.primitive);
+            case Object::Kind::StringArray: return "an array of texts";
+            case Object::Kind::ObjectArray: {
+                if (o.type == kNoType) return "an array of objects";
+                // Typed elements that are neither texts, objects nor bare numbers: classes or arrays.
+                const MemberType& t = g_.elementTypes[o.type];
+                switch (t.type) {
+                    case BinaryType::StringArray: return "an array of text arrays";
+                    case BinaryType::PrimitiveArray: return std::string("an array of ") + PrimitiveName(t.primitive) + " arrays";
+                    case BinaryType::ObjectArray: return "an array of object arrays";
+                    default: return "an array of " + t.className;
+                }
+            }
+        }
+        return "?";
+    }
+
+    std::string Where(std::uint32_t owner, std::uint32_t member) const {
+        const Object& o = g_.objects[owner];
+        if (o.kind != Object::Kind::Class) return "an element of " + Found(o);
+        const ClassInfo& info = g_.classes[o.type];
+        return "member " + info.memberNames[member] + " of " + info.name;
+    }
+
+    // `found` null: a text.
+    [[noreturn]] void Misfit(std::size_t at, std::uint32_t owner, std::uint32_t member, const Object* found) const {
+        Invalid(at, Where(owner, member) + ": expected " + Declared(DeclaredAt(owner, member)) + ", found " +
+                        (found ? Found(*found) : std::string("a text")));
+    }
+
     // ------------------------------------------------------------ resolution and checks
 
     Value ResolveId(std::int32_t id, std::size_t at) {
         const IdEntry* e = ids_.Find(id);
-        if (!e) c_.Fail(at, "reference to id " + std::to_string(id) + ", which the file does not hold");
+        if (!e) Invalid(at, "reference to id " + std::to_string(id) + ", which the file does not hold");
         switch (e->kind) {
             case IdEntry::Kind::Object: return Value::OfObject(e->index);
             case IdEntry::Kind::Text: return Value::OfText(e->index);
             case IdEntry::Kind::Library: break;
         }
-        c_.Fail(at, "reference to id " + std::to_string(id) + ", which is a library");
+        Invalid(at, "reference to id " + std::to_string(id) + ", which is a library");
     }
 
     void Resolve() {
         for (Value& v : g_.values)
             if (v.kind == Value::Kind::Ref) v = ResolveId(static_cast<std::int32_t>(v.index), static_cast<std::size_t>(v.bits.u));
         g_.root = ResolveId(rootId_, 1);
+    }
+
+    // A reference's target must fit its place as an object written there would.
+    void CheckReferences() {
+        for (const PendingRef& p : pending_) {
+            const IdEntry* e = ids_.Find(p.id);  // Resolve has refused the missing ones and the libraries
+            const Object* o = e->kind == IdEntry::Kind::Object ? &g_.objects[e->index] : nullptr;
+            if (!Fits(p.expect, o)) Misfit(p.offset, p.owner, p.member, o);
+        }
     }
 
     void CheckAcyclic() {
@@ -658,7 +912,7 @@ private:
                 }
                 const Value& v = g_.values[o.first + top.next++];
                 if (v.kind != Value::Kind::Object) continue;
-                if (state[v.index] == 1) c_.Fail(g_.objects[v.index].offset, "the objects refer to each other in a cycle");
+                if (state[v.index] == 1) Invalid(g_.objects[v.index].offset, "the objects refer to each other in a cycle");
                 if (state[v.index] == 0) {
                     state[v.index] = 1;
                     path.push_back({v.index, 0});
@@ -673,6 +927,8 @@ private:
     Graph g_;
     IdTable ids_;
     std::vector<Frame> stack_;
+    std::vector<PendingRef> pending_;
+    std::vector<std::vector<MemberSlot>> memberSlots_;  // per class in g_.classes
     std::int32_t rootId_ = 0;
     std::uint32_t last_ = 0;
     std::uint32_t lastText_ = 0;
@@ -682,7 +938,7 @@ private:
 
 Graph Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
     // Offsets are kept in 32 bits; no table comes anywhere near this.
-    if (bytes.size() > 0x7FFFFFFFu) throw FormatError(0, "the file is larger than 2 GiB");
+    if (bytes.size() > 0x7FFFFFFFu) Unsupported(0, "the file is larger than 2 GiB");
     return Parser(bytes, limits).Run();
 }
 

@@ -434,12 +434,19 @@ public:
     ReadContext(const Graph& graph, std::uint64_t budget) : g(graph), budget_(budget) {}
     const Graph& g;
 
-    [[noreturn]] void Fail(std::uint32_t offset, const std::string& what) const { throw FormatError(offset, what); }
-    [[noreturn]] void Fail(const Where& w, const std::string& what) const { Fail(w.offset, w.Describe() + ": " + what); }
+    // A valid stream that is not the table asked for.
+    [[noreturn]] void Invalid(std::uint32_t offset, const std::string& what) const {
+        throw FormatError(ErrorKind::Invalid, offset, what);
+    }
+    [[noreturn]] void Invalid(const Where& w, const std::string& what) const { Invalid(w.offset, w.Describe() + ": " + what); }
+    // A table past the reader's limits.
+    [[noreturn]] void Unsupported(std::uint32_t offset, const std::string& what) const {
+        throw FormatError(ErrorKind::Unsupported, offset, what);
+    }
 
     // Records made from one file may not outgrow it, even when objects are shared.
     void Take(std::uint64_t n, std::uint32_t offset) {
-        if (n > budget_) Fail(offset, "the records hold more elements than a file of this size can justify");
+        if (n > budget_) Unsupported(offset, "the records hold more elements than a file of this size can justify");
         budget_ -= n;
     }
 
@@ -488,14 +495,14 @@ void ReadRecord(ReadContext& c, const Value& v, R& out, std::uint32_t offset);
 template <PrimitiveField T>
 void FromValue(ReadContext& c, const Value& v, T& out, const Where& w) {
     if (v.kind != Value::Kind::Primitive || v.primitive != Primitive<T>::type)
-        c.Fail(w, std::string("expected ") + PrimitiveName(Primitive<T>::type) + ", found " + KindName(v));
+        c.Invalid(w, std::string("expected ") + PrimitiveName(Primitive<T>::type) + ", found " + KindName(v));
     out = FromBits<T>(v);
 }
 
 inline void FromValue(ReadContext& c, const Value& v, Text& out, const Where& w) {
     if (v.kind == Value::Kind::Null) out = Text();
     else if (v.kind == Value::Kind::Text) out = c.g.texts[v.index];
-    else c.Fail(w, std::string("expected a text, found ") + KindName(v));
+    else c.Invalid(w, std::string("expected a text, found ") + KindName(v));
 }
 
 template <Record R>
@@ -504,7 +511,7 @@ void FromValue(ReadContext& c, const Value& v, std::optional<R>& out, const Wher
         out.reset();
         return;
     }
-    if (v.kind != Value::Kind::Object) c.Fail(w, std::string("expected a record, found ") + KindName(v));
+    if (v.kind != Value::Kind::Object) c.Invalid(w, std::string("expected a record, found ") + KindName(v));
     out.emplace();
     ReadRecord(c, v, *out, w.offset);
 }
@@ -530,7 +537,7 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
     std::uint32_t n = 0;
     if constexpr (PrimitiveField<E>) {
         if (o.kind != Object::Kind::PrimitiveArray || o.primitive != Primitive<E>::type)
-            c.Fail(w, std::string("expected an array of ") + PrimitiveName(Primitive<E>::type));
+            c.Invalid(w, std::string("expected an array of ") + PrimitiveName(Primitive<E>::type));
         if (o.raw) {
             const std::size_t size = PrimitiveSize(o.primitive);
             const std::uint8_t* p = c.g.Bytes().data() + o.first;
@@ -563,7 +570,7 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
         });
     } else if constexpr (std::is_same_v<E, Text>) {
         if (o.kind != Object::Kind::StringArray && o.kind != Object::Kind::ObjectArray)
-            c.Fail(w, "expected an array of texts");
+            c.Invalid(w, "expected an array of texts");
         ForEachElement(c.g, o, [&](const Value& v) {
             if (n++ < count) {
                 Text t;
@@ -572,11 +579,11 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
             }
         });
     } else {
-        if (o.kind != Object::Kind::ObjectArray) c.Fail(w, "expected an array of " + ClassNameOf<E>());
+        if (o.kind != Object::Kind::ObjectArray) c.Invalid(w, "expected an array of " + ClassNameOf<E>());
         ForEachElement(c.g, o, [&](const Value& v) {
             if (n++ < count) {
                 if (v.kind != Value::Kind::Object)
-                    c.Fail(w.offset, "element " + std::to_string(n - 1) + " of an array of " + ClassNameOf<E>() + " is " + KindName(v));
+                    c.Invalid(w.offset, "element " + std::to_string(n - 1) + " of an array of " + ClassNameOf<E>() + " is " + KindName(v));
                 out.emplace_back();
                 ReadRecord(c, v, out.back(), o.offset);
             }
@@ -591,7 +598,7 @@ void FromValue(ReadContext& c, const Value& v, Array<E>& out, const Where& w) {
         return;
     }
     const Object* o = c.ObjectOf(v);
-    if (!o || o->kind == Object::Kind::Class) c.Fail(w, std::string("expected an array, found ") + KindName(v));
+    if (!o || o->kind == Object::Kind::Class) c.Invalid(w, std::string("expected an array, found ") + KindName(v));
     std::vector<E> elements;
     ReadElements(c, *o, o->length, elements, w);
     out = Array<E>(std::move(elements));
@@ -605,7 +612,7 @@ void FromValue(ReadContext& c, const Value& v, List<E>& out, const Where& w) {
     }
     const Object* o = c.ObjectOf(v);
     if (!o || o->kind != Object::Kind::Class || c.g.ClassOf(*o).name.rfind(kListClassPrefix, 0) != 0)
-        c.Fail(w, std::string("expected a list, found ") + (o && o->kind == Object::Kind::Class ? c.g.ClassOf(*o).name : KindName(v)));
+        c.Invalid(w, std::string("expected a list, found ") + (o && o->kind == Object::Kind::Class ? c.g.ClassOf(*o).name : KindName(v)));
     const ClassInfo& info = c.g.ClassOf(*o);
     const auto values = c.g.MemberValues(*o);
     const Value* items = nullptr;
@@ -618,18 +625,18 @@ void FromValue(ReadContext& c, const Value& v, List<E>& out, const Where& w) {
         else if (info.memberNames[i] == "_size" && isInt) { size = static_cast<std::int32_t>(m.bits.i); hasSize = true; }
         else if (info.memberNames[i] == "_version" && isInt) version = static_cast<std::int32_t>(m.bits.i);
     }
-    if (!hasSize || size < 0) c.Fail(o->offset, "a list without a valid _size");
+    if (!hasSize || size < 0) c.Invalid(o->offset, "a list without a valid _size");
     std::vector<E> elements;
     std::uint32_t capacity = 0;
     if (items && items->kind != Value::Kind::Null) {
         const Object* a = c.ObjectOf(*items);
-        if (!a || a->kind == Object::Kind::Class) c.Fail(o->offset, "the _items of a list is not an array");
+        if (!a || a->kind == Object::Kind::Class) c.Invalid(o->offset, "the _items of a list is not an array");
         capacity = a->length;
         if (static_cast<std::uint32_t>(size) > capacity)
-            c.Fail(o->offset, "a list's _size " + std::to_string(size) + " exceeds its storage of " + std::to_string(capacity));
+            c.Invalid(o->offset, "a list's _size " + std::to_string(size) + " exceeds its storage of " + std::to_string(capacity));
         ReadElements(c, *a, static_cast<std::uint32_t>(size), elements, w);
     } else if (size != 0) {
-        c.Fail(o->offset, "a list of " + std::to_string(size) + " elements has no storage");
+        c.Invalid(o->offset, "a list of " + std::to_string(size) + " elements has no storage");
     }
     out = List<E>::FromStorage(std::move(elements), static_cast<std::int32_t>(capacity), version);
 }
@@ -645,9 +652,9 @@ template <Record R>
 void ReadRecord(ReadContext& c, const Value& v, R& out, std::uint32_t offset) {
     const auto& s = SchemaOf(Tag<R>{});
     const Object* o = c.ObjectOf(v);
-    if (!o || o->kind != Object::Kind::Class) c.Fail(offset, "expected a " + s.Name() + " record, found " + KindName(v));
+    if (!o || o->kind != Object::Kind::Class) c.Invalid(offset, "expected a " + s.Name() + " record, found " + KindName(v));
     const ClassInfo& info = c.g.ClassOf(*o);
-    if (info.name != s.Name()) c.Fail(o->offset, "expected a " + s.Name() + " record, found " + info.name);
+    if (info.name != s.Name()) c.Invalid(o->offset, "expected a " + s.Name() + " record, found " + info.name);
     c.Take(1, o->offset);
     const auto& map = c.Map(&s, s.RecordedNames(), o->type);
     const auto values = c.g.MemberValues(*o);
@@ -700,7 +707,7 @@ Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limi
     if constexpr (Record<E>) {
         const bool typed = o && o->kind == Object::Kind::ObjectArray && o->type != kNoType;
         if (!typed || g.elementTypes[o->type].className != ClassNameOf<E>())
-            c.Fail(o ? o->offset : 0, "the table is not an array of " + ClassNameOf<E>());
+            c.Invalid(o ? o->offset : 0, "the table is not an array of " + ClassNameOf<E>());
     }
     static const std::string rootName = "the table";
     Array<E> out;
@@ -719,7 +726,7 @@ List<E> DecodeList(std::span<const std::uint8_t> bytes, const ReadLimits& limits
     // The element's name decides, whatever library version the list names.
     const std::string prefix = std::string(kListClassPrefix) + (std::is_same_v<E, Text> ? std::string("System.String") : ClassNameOf<E>()) + ",";
     if (!o || o->kind != Object::Kind::Class || g.ClassOf(*o).name.rfind(prefix, 0) != 0)
-        c.Fail(o ? o->offset : 0, "the table is not a " + expected);
+        c.Invalid(o ? o->offset : 0, "the table is not a " + expected);
     static const std::string rootName = "the table";
     List<E> out;
     FromValue(c, g.root, out, Where{"root", &rootName, o->offset});

@@ -59,14 +59,15 @@ List<SongData> Songs() {
 
 // Inline objects: a class without member types holding a text, a typed value and an array in
 // place; a typed class holding another class in place, its record reused by id; system
-// classes with and without types; a library declared where a value stands.
+// classes with and without types; a library declared where a value stands (just before a
+// class, as the reference writer puts a struct's library).
 std::vector<std::uint8_t> InlineObjects() {
     StreamBytes b;
-    b.Header().U8(16).I32(1).I32(4);
-    b.Library(2, kLib).U8(3).I32(3).Str("Probe").I32(3).Str("name").Str("count").Str("values").I32(2);
+    b.Header().Library(2, kLib).U8(16).I32(1).I32(4);
+    b.U8(3).I32(3).Str("Probe").I32(3).Str("name").Str("count").Str("values").I32(2);
     b.String(4, "inline").U8(8).U8(8).I32(42).U8(15).I32(5).I32(1).U8(8).I32(-5);
     b.U8(5).I32(6).Str("Outer").I32(2).Str("inner").Str("n").U8(4).U8(0).Str("Probe").I32(2).U8(8).I32(2);
-    b.U8(1).I32(7).I32(3).String(8, "again").U8(8).U8(8).I32(7).Null();
+    b.Library(11, "Other, Version=1.0.0.0").U8(1).I32(7).I32(3).String(8, "again").U8(8).U8(8).I32(7).Null();
     b.I32(9);
     b.U8(4).I32(9).Str("System.Version").I32(2).Str("_Major").Str("_Minor").U8(0).U8(0).U8(8).U8(8).I32(1).I32(0);
     b.U8(2).I32(10).Str("System.Object").I32(1).Str("x").Ref(4);
@@ -116,9 +117,9 @@ constexpr std::uint8_t kPrimitiveTypes[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 
 // Every primitive as a typed value, as a typed class member and in a number array.
 std::vector<std::uint8_t> Primitives() {
     StreamBytes b;
-    b.Header().U8(16).I32(1).I32(31);
+    b.Header().Library(2, kLib).U8(16).I32(1).I32(31);
     for (std::uint8_t t : kPrimitiveTypes) Primitive(b.U8(8).U8(t), t);
-    b.Library(2, kLib).U8(5).I32(3).Str("Primitives").I32(15);
+    b.U8(5).I32(3).Str("Primitives").I32(15);
     for (std::uint8_t t : kPrimitiveTypes) b.Str("p" + std::to_string(t));
     for (std::size_t i = 0; i < std::size(kPrimitiveTypes); ++i) b.U8(0);
     for (std::uint8_t t : kPrimitiveTypes) b.U8(t);
@@ -133,12 +134,12 @@ std::vector<std::uint8_t> Primitives() {
 // Arrays of every element type, one of them jagged.
 std::vector<std::uint8_t> BinaryArrays() {
     StreamBytes b;
-    b.Header().U8(16).I32(1).I32(8);
+    b.Header().Library(7, kLib).U8(16).I32(1).I32(8);
     b.U8(7).I32(2).U8(0).I32(1).I32(2).U8(0).U8(8).I32(1).I32(2);
     b.U8(7).I32(3).U8(0).I32(1).I32(2).U8(1).String(4, "s").Null();
     b.U8(7).I32(5).U8(0).I32(1).I32(2).U8(2).U8(8).U8(8).I32(9).Null();
     b.U8(7).I32(6).U8(0).I32(1).I32(1).U8(3).Str("System.Object").Null();
-    b.Library(7, kLib).U8(7).I32(8).U8(0).I32(1).I32(1).U8(4).Str("SongReleased").I32(7).Null();
+    b.U8(7).I32(8).U8(0).I32(1).I32(1).U8(4).Str("SongReleased").I32(7).Null();
     b.U8(7).I32(9).U8(0).I32(1).I32(1).U8(5).U8(16).I32(10).I32(0);
     b.U8(7).I32(11).U8(0).I32(1).I32(1).U8(6).U8(17).I32(12).I32(1).Ref(4);
     b.U8(7).I32(13).U8(1).I32(1).I32(1).U8(7).U8(6).U8(15).I32(14).I32(1).U8(6).I64(0);

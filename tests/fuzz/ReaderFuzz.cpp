@@ -1,7 +1,8 @@
 // ReaderFuzz: libFuzzer target for the save-file codec. Any input must decode or fail with a
-// FormatError; a graph that decodes must write, read back and write again to the same bytes;
-// the game's typed table decoders must give the same tables from the input and from our
-// rewrite of it. Any other exception escapes, so libFuzzer reports it with the input.
+// FormatError that names a byte of the input; a graph that decodes must write, read back and
+// write again to the same bytes, and the input cut short must read as truncated; the game's
+// typed table decoders must give the same tables from the input and from our rewrite of it.
+// Any other exception escapes, so libFuzzer reports it with the input.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,19 @@ std::optional<std::vector<std::uint8_t>> Typed(std::span<const std::uint8_t> byt
     }
 }
 
+// A stream that reads, cut anywhere, fails only because it ends too early.
+void CheckCut(std::span<const std::uint8_t> cut, const nrbf::ReadLimits& limits) {
+    try {
+        nrbf::Decode(cut, limits);
+    } catch (const nrbf::FormatError& e) {
+        if (e.Kind() != nrbf::ErrorKind::Truncated)
+            Finding("the input cut after " + std::to_string(cut.size()) + " bytes reads as " + nrbf::ErrorKindName(e.Kind()) +
+                    ", not truncated: " + e.what());
+        return;
+    }
+    Finding("the input cut after " + std::to_string(cut.size()) + " bytes still reads");
+}
+
 template <class Decode, class Encode>
 void CheckTyped(const char* table, std::span<const std::uint8_t> input, std::span<const std::uint8_t> rewritten,
                 const nrbf::ReadLimits& limits, Decode decode, Encode encode) {
@@ -54,14 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> written;
     try {
         written = nrbf::Encode(nrbf::Decode(input));
-    } catch (const nrbf::FormatError&) {
+    } catch (const nrbf::FormatError& e) {
+        if (e.Offset() > size) Finding("an error names byte " + std::to_string(e.Offset()) + " of " + std::to_string(size) + ": " + e.what());
         return 0;  // the typed decoders start with the same Decode
     }
 
     // Our rewrite drops unreachable records, so it may be far smaller than the input while
     // holding as many array elements: it must read under the budget the input was given.
+    // So must the input cut short, so that only its end can fail it.
     nrbf::ReadLimits limits;
     limits.maxElements = nrbf::ReadLimits{}.ElementBudget(size);
+    // Besides the last byte, a cut that moves with the input's bytes, so that the many
+    // variants of a valid input the fuzzer tries are cut at many places.
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const std::uint8_t byte : input) hash = (hash ^ byte) * 1099511628211ull;
+    CheckCut(input.first(size - 1), limits);
+    CheckCut(input.first(static_cast<std::size_t>(hash % size)), limits);
     std::vector<std::uint8_t> again;
     try {
         again = nrbf::Encode(nrbf::Decode(written, limits));

@@ -72,8 +72,9 @@ public:
 private:
     void Count(std::uint32_t at) {
         if (++values_ > maxValues_)
-            throw nrbf::FormatError(at, "the objects are shared so often that the dump would hold more than " +
-                                            std::to_string(maxValues_) + " values");
+            throw nrbf::FormatError(nrbf::ErrorKind::Unsupported, at,
+                                    "the objects are shared so often that the dump would hold more than " +
+                                        std::to_string(maxValues_) + " values");
     }
 
     ordered_json OfPrimitive(PrimitiveType t, std::uint64_t bits, std::uint32_t text) const {
@@ -108,7 +109,8 @@ private:
     ordered_json OfObject(std::uint32_t index, std::uint32_t depth) {
         const nrbf::Object& o = g_.objects[index];
         if (depth >= maxDepth_)
-            throw nrbf::FormatError(o.offset, "the objects refer to one another more than " + std::to_string(maxDepth_) + " deep");
+            throw nrbf::FormatError(nrbf::ErrorKind::Unsupported, o.offset,
+                                    "the objects refer to one another more than " + std::to_string(maxDepth_) + " deep");
         if (o.kind == nrbf::Object::Kind::Class) {
             const nrbf::ClassInfo& info = g_.ClassOf(o);
             ordered_json j = ordered_json::object();

@@ -1,8 +1,11 @@
 // The reader takes any valid stream and turns every damaged one into a FormatError.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StreamBytes.h"
 #include "core/PlayerProfile.h"
+#include "core/SongData.h"
 #include "core/SongReleased.h"
 #include "platform/nrbf/Schema.h"
 
@@ -99,149 +102,153 @@ std::vector<std::uint8_t> ValidProbe() {
 struct BadCase {
     const char* what;
     std::vector<std::uint8_t> bytes;
+    nrbf::ErrorKind kind;
     const char* message;  // a part of the FormatError's text
 };
 
 std::vector<BadCase> BadCases() {
+    using K = nrbf::ErrorKind;
     std::vector<BadCase> cases;
-    auto add = [&](const char* what, const StreamBytes& b, const char* message) { cases.push_back({what, b.bytes(), message}); };
+    auto add = [&](const char* what, const StreamBytes& b, K kind, const char* message) {
+        cases.push_back({what, b.bytes(), kind, message});
+    };
     {
         StreamBytes b;
-        add("empty file", b, "ends inside the header");
+        add("empty file", b, K::Truncated, "ends inside the header");
     }
     {
         StreamBytes b;
         b.U8(12);
-        add("no header", b, "does not start with a serialization header");
+        add("no header", b, K::Invalid, "does not start with a serialization header");
     }
     {
         StreamBytes b;
         b.U8(0).I32(1).I32(-1).I32(2).I32(0).End();
-        add("unknown version", b, "unsupported format version 2.0");
+        add("unknown version", b, K::Unsupported, "unsupported format version 2.0");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name", "count", "values", "note"});
         b.String(3, "ok").I32(1).Ref(40).Null().End();
-        add("reference to a missing id", b, "reference to id 40");
+        add("reference to a missing id", b, K::Invalid, "reference to id 40");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name", "count", "values", "note"});
         b.String(1, "ok").I32(1).Null().Null().End();
-        add("duplicate id", b, "id 1 is used twice");
+        add("duplicate id", b, K::Invalid, "id 1 is used twice");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name"}, 7);
-        add("undeclared library", b, "library id 7");
+        add("undeclared library", b, K::Invalid, "library id 7");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         b.U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07);
-        add("string longer than the file", b, "runs past the end");
+        add("string longer than the file", b, K::Truncated, "runs past the end");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         b.U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F);
-        add("string length overflowing 32 bits", b, "out of range");
+        add("string length overflowing 32 bits", b, K::Invalid, "out of range");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(6).I32(1).Str("\xC0\xAF").End();
-        add("overlong UTF-8", b, "not valid UTF-8");
+        add("overlong UTF-8", b, K::BadText, "not valid UTF-8");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(15).I32(1).I32(0x7FFFFFFF).U8(8).End();
-        add("absurd number-array length", b, "runs past the end of the file");
+        add("absurd number-array length", b, K::Truncated, "runs past the end of the file");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(17).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End();
-        add("absurd run of nulls", b, "more elements than a file of this size can justify");
+        add("absurd run of nulls", b, K::Unsupported, "more elements than a file of this size can justify");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(15).I32(1).I32(-1).U8(8).End();
-        add("negative length", b, "negative array length");
+        add("negative length", b, K::Invalid, "negative array length");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(5).I32(1).Str("Probe").I32(0x40000000);
-        add("absurd member count", b, "larger than the rest of the file");
+        add("absurd member count", b, K::Truncated, "larger than the rest of the file");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(17).I32(1).I32(2).U8(13).U8(3).End();
-        add("run of nulls longer than its array", b, "does not fit the array");
+        add("run of nulls longer than its array", b, K::Invalid, "does not fit the array");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name", "count", "values", "note"});
         b.U8(13).U8(2).I32(0).Null().End();
-        add("run of nulls among members", b, "outside an array");
+        add("run of nulls among members", b, K::Invalid, "outside an array");
     }
     {
         // Two arrays of objects that contain each other.
         StreamBytes b;
         b.Header().U8(16).I32(1).I32(1).Ref(2).U8(16).I32(2).I32(1).Ref(1).End();
-        add("reference cycle", b, "cycle");
+        add("reference cycle", b, K::Invalid, "cycle");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(1).I32(1).I32(9).End();
-        add("class record pointing to unknown metadata", b, "metadata id 9");
+        add("class record pointing to unknown metadata", b, K::Invalid, "metadata id 9");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(9).I32(1).End();
-        add("reference at the top level", b, "cannot stand at the top level");
+        add("reference at the top level", b, K::Invalid, "cannot stand at the top level");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(99);
-        add("unknown record type", b, "record type 99");
+        add("unknown record type", b, K::Invalid, "record type 99");
     }
     {
         StreamBytes b;
         b.Header(5).Library(2, kLib).String(1, "x").End();
-        add("missing root", b, "reference to id 5");
+        add("missing root", b, K::Invalid, "reference to id 5");
     }
     {
         StreamBytes b;
         b.Append(ValidProbe()).U8(0);
-        add("bytes after the end", b, "follow the end record");
+        add("bytes after the end", b, K::Invalid, "follow the end record");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name", "count", "values", "note"});
         b.String(3, "ok").I32(1).Ref(3).Null().End();
-        add("member of the wrong kind", b, "member values of Probe: expected an array");
+        add("member of the wrong kind", b, K::Invalid, "member values of Probe: expected an array");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(5).I32(1).Str("Stranger").I32(0).I32(2).End();
-        add("wrong root class", b, "expected a Probe record, found Stranger");
+        add("wrong root class", b, K::Invalid, "expected a Probe record, found Stranger");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib).U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(0).U8(8).End();
-        add("rectangular array", b, "not supported");
+        add("rectangular array", b, K::Unsupported, "not supported");
     }
     {
         StreamBytes b;
         b.Header().Library(2, kLib);
         ProbeClass(b, 1, {"name", "count", "values", "note"});
         b.String(3, "ok").I32(1).Null().Null();
-        add("no end record", b, "ends inside a record");
+        add("no end record", b, K::Truncated, "ends inside a record");
     }
     return cases;
 }
@@ -255,21 +262,42 @@ TEST(NrbfReader, DamagedStreamsAreFormatErrors) {
         } catch (const nrbf::FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("at byte "), std::string::npos) << c.what;
+            EXPECT_EQ(e.Kind(), c.kind) << c.what << ": " << nrbf::ErrorKindName(e.Kind());
         }
     }
 }
 
 TEST(NrbfReader, EveryTruncationIsAFormatError) {
-    // A real table, cut after every byte.
+    // Real tables of each shape (an array of records, a record, a list), cut after every
+    // byte: whatever was cut, the fault is that the file ends too early.
     Array<SongReleased> table{SongReleased(Text("A"), Text("Pop"), Text("Love"), DateTime(2024, 1, 2), 3, {1, 1, 1, 0}, 0,
                                            Text("%singlestatus%"), Text("false"), Text("false"), Text::Empty(),
                                            Text::Empty(), 100, Text::Empty(), 1, 7)};
-    const auto bytes = nrbf::EncodeArray(table);
-    for (std::size_t n = 0; n < bytes.size(); ++n) {
-        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-        EXPECT_THROW(nrbf::DecodeArray<SongReleased>(cut), nrbf::FormatError) << "cut at " << n;
+    PlayerProfile profile;
+    profile.Name = Text("Caf\xC3\xA9");
+    profile.Descs = Array<Text>::OfLength(3);
+    profile.Costs = {200, 100, 0};
+    List<SongData> songs = List<SongData>::New();
+    songs.Add(SongData(Text("Draft"), Text("Pop"), Text("Love"), Text("%singlestatus%"), 1.5f, Text("false"), Text("false"),
+                       Text(), Text(), 0, 0, 100, 6.5f, Array<std::int32_t>{1, 2}, Array<std::int32_t>{0, 1, 2},
+                       Array<std::int32_t>{0, 0, 0, 0}, DateTime(2024, 5, 6)));
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::function<void(std::span<const std::uint8_t>)>>> tables = {
+        {nrbf::EncodeArray(table), [](std::span<const std::uint8_t> b) { nrbf::DecodeArray<SongReleased>(b); }},
+        {nrbf::EncodeRecord(profile), [](std::span<const std::uint8_t> b) { nrbf::DecodeRecord<PlayerProfile>(b); }},
+        {nrbf::EncodeList(songs), [](std::span<const std::uint8_t> b) { nrbf::DecodeList<SongData>(b); }},
+    };
+    for (const auto& [bytes, decode] : tables) {
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_THROW(decode(cut), nrbf::FormatError) << "cut at " << n;
+            try {
+                decode(cut);
+            } catch (const nrbf::FormatError& e) {
+                EXPECT_EQ(e.Kind(), nrbf::ErrorKind::Truncated) << "cut at " << n << ": " << e.what();
+            }
+        }
+        EXPECT_NO_THROW(decode(bytes));
     }
-    EXPECT_NO_THROW(nrbf::DecodeArray<SongReleased>(bytes));
 }
 
 TEST(NrbfReader, DeepNestingIsRefusedWithoutRecursion) {
@@ -283,6 +311,7 @@ TEST(NrbfReader, DeepNestingIsRefusedWithoutRecursion) {
         FAIL() << "no error";
     } catch (const nrbf::FormatError& e) {
         EXPECT_NE(std::string(e.what()).find("nested deeper than 64"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Kind(), nrbf::ErrorKind::Unsupported);  // valid, only deeper than we read
     }
     // A chain whose inner object is the last element leaves nothing open behind it, so any
     // length reads in constant depth.
