@@ -108,7 +108,10 @@ void TimeManager::OnEnable() {
 }
 
 void TimeManager::LoadSlotStores() {
-    // The day reads these from memory: they must be this slot's, not the last slot's.
+    // The day reads these from memory: they must be this slot's, not the last slot's, and so
+    // must the stream and video rates of its difficulty.
+    game().Get<PlayerProfileDB>().Load();
+    LoadIncomeComplexity(game());
     game().Get<JobDB>().Load();
     game().Get<CreditDB>().Load();
     game().Get<DistributorIndex>().LoadData();

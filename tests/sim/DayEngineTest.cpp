@@ -7,6 +7,7 @@
 #include "core/MonthStat.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
+#include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/Wallet.h"
 #include "industry/DistributorIndex.h"
@@ -255,6 +256,41 @@ TEST(DayEngine, TheDifficultyTablesFollowTheSlot) {
     EXPECT_EQ(s.TaxesIncome[0], 0.24f);
     EXPECT_EQ(s.IncomePlatforms[1], 0.0059f);
     EXPECT_EQ(s.IncomeYT[2], 0.0039f);
+}
+
+// The phone scene's start installs the slot's stream and video rates: a release's day of
+// 100,000 streams on the main service (its first full day, so the launch figures stream as
+// they are) pays 0.8 x 0.0036 x 100,000 = 288 on Easy, 256 on Normal and 208 on Hard, with
+// the free distributor's 0.8, before its sales; the sales are the same on all three.
+TEST(DayEngine, TheSlotsDifficultySetsItsStreamRatesFromTheSceneStart) {
+    struct Case {
+        std::int32_t level;
+        std::array<float, 4> platforms;
+        std::array<float, 3> videos;
+    };
+    const Case cases[] = {{-1, {0.0036f, 0.0067f, 0.0039f, 0.0023f}, {0.0021f, 0.0031f, 0.0044f}},
+                          {0, {0.0032f, 0.0059f, 0.0035f, 0.0021f}, {0.0019f, 0.0028f, 0.0039f}},
+                          {1, {0.0026f, 0.0049f, 0.0029f, 0.0017f}, {0.0016f, 0.0024f, 0.0034f}}};
+    std::vector<std::int64_t> income;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        DayFixture f([&](Game& g) {
+            auto& p = g.Get<PlayerProfileDB>();
+            p.LevelComplexity = c.level;
+            p.Date = DateTime(2024, 6, 10);
+            p.Save();
+            SongReleased r(Text("Launch"), Text("Pop"), Text("Love"), p.Date, 0, {100000, 0, 0, 0}, 0, Text("%singlestatus%"),
+                           Text("false"), Text("false"), Text::Empty(), Text::Empty(), 100, Text::Empty(), 1, 5.0f);
+            g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>{r});
+        });
+        const auto& s = f.t.game().Get<TimeManager::Statics>();
+        EXPECT_EQ(s.IncomePlatforms, c.platforms);
+        EXPECT_EQ(s.IncomeYT, c.videos);
+        f.Day();
+        income.push_back(f.Engine().day.streamIncome);
+    }
+    EXPECT_EQ(income[0] - income[1], 288 - 256);
+    EXPECT_EQ(income[1] - income[2], 256 - 208);
 }
 
 TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {

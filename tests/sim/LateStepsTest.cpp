@@ -1,6 +1,8 @@
 // Tours and label contracts in the day: ticket sales, concert days, closing, fines and expiry.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "career/WikiDB.h"
 #include "core/DailyStatDB.h"
 #include "core/NotificationData.h"
@@ -93,6 +95,31 @@ TEST(Tours, TwoToursOnOneDayAreBothBooked) {
     TimeManager::ToursPass(f.engine->Context());
     EXPECT_EQ(f.engine->day.tourIncome, 1000 + 200);
     EXPECT_EQ(f.money->money(), 1000 + 1200);
+}
+
+// Two guards of the tour step: a profit past what 32 bits hold (a huge hall at a huge price)
+// is held at the largest figure, and a tour of no days pays nothing on its concert day
+// rather than dividing by zero.
+TEST(Tours, AProfitPast32BitsIsHeldAndATourOfNoDaysPaysNothing) {
+    LateFixture f;
+    f.t.game().Get<FansDatabase>().FansAmount = 10000;
+    const DateTime today(2024, 3, 1);
+    auto huge = Tour("Arena", today.AddDays(-1), DateTime(2024, 3, 10), DateTime(2024, 3, 13), 0);
+    huge.capacity = 1000000;
+    huge.tickets = 999000;
+    huge.priceTicket = INT32_MAX;
+    auto none = Tour("None", today.AddDays(-20), today, today.AddDays(1), 5000);
+    none.DaysDuration = 0;
+    f.t.game().Get<TourDatabase>().Savetours({huge, none});
+    f.On(today);
+    TimeManager::ToursPass(f.engine->Context());
+    const auto tours = f.Tours();
+    EXPECT_EQ(tours[0].tickets, 999037);  // ceil(0.037 / 10 x 10,000) more
+    EXPECT_EQ(tours[0].profit, INT32_MAX);
+    EXPECT_EQ(tours[1].ended, "started");  // its concert day came
+    EXPECT_TRUE(f.engine->day.concert);
+    EXPECT_EQ(f.engine->day.tourIncome, 0);
+    EXPECT_EQ(f.money->money(), 1000);
 }
 
 TEST(Tours, TicketRatesByScaleAndDays) {
