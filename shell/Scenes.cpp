@@ -39,7 +39,7 @@ void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
 
 void OnQuit(ui::Ui& ui) {
     // A quit must not lose the money of the last action.
-    if (MoneyManager* wallet = MoneyManager::Hud(ui.game())) wallet->SaveData();
+    ui.game().Get<Wallet>().SaveIfChanged();
     // The feat hand-over lives only while an editor is open.
     ArtistListManager::DeleteFeatPrefs(ui.game());
     CreatorManager::DelPrefs(ui.game());

@@ -91,4 +91,39 @@ TEST(Wallet, WorksWithoutTextsAndWithoutASavedRecord) {
     EXPECT_EQ(f.Saved(), (PlayerData{7, 100, 0}));
 }
 
+// The wallet is the game's, not the status bar's: it reads the slot's record on first use,
+// follows a change of slot, keeps changes not yet written over a reload, and writes only
+// what changed.
+TEST(Wallet, TheGameHoldsItWithOrWithoutAStatusBar) {
+    TestGame t;
+    Game& g = t.game();
+    g.Get<SaveLoadManager>().Save(PlayerData{300, 70, 0});
+    g.Prefs().SetInt("save", 2);
+    g.Get<SaveLoadManager>().Save(PlayerData{9000, 20, 0});
+    g.Prefs().SetInt("save", 1);
+
+    auto& w = g.Get<::Wallet>();
+    EXPECT_EQ(w.money(), 300);
+    EXPECT_EQ(w.energy(), 70);
+    w.SpendMoney(301);  // refused: short by one
+    EXPECT_EQ(w.money(), 300);
+    w.SpendMoney(100);
+    w.SubtractEnergy(71);  // refused
+    EXPECT_EQ(w.energy(), 70);
+    w.Load();  // a status bar shown again: the unsaved change is newer than the file
+    EXPECT_EQ(w.money(), 200);
+    w.SaveIfChanged();
+    EXPECT_EQ(g.Get<SaveLoadManager>().Load()->Money, 200);
+    t.log().ClearCapture();
+    w.SaveIfChanged();  // nothing changed since
+    EXPECT_FALSE(t.log().Has(LogLevel::Info, "SAVE DATA"));
+
+    g.Prefs().SetInt("save", 2);  // another slot: its own record
+    EXPECT_EQ(w.money(), 9000);
+    EXPECT_EQ(w.energy(), 20);
+    g.Prefs().SetInt("save", 3);  // a slot without a record starts fresh
+    EXPECT_EQ(w.money(), 0);
+    EXPECT_EQ(w.energy(), 100);
+}
+
 }  // namespace

@@ -151,4 +151,18 @@ TEST(Labels, OffersExpireAndUnmetContractsAreFined) {
     EXPECT_EQ(f.t.game().Get<DailyStatDB>().OtherSpend, 11500);
 }
 
+// A step books what it charged: with no status bar on screen the day still charges the
+// game's wallet, so the ledger never holds a spending the money did not see.
+TEST(Labels, AFineIsChargedAndBookedWithoutAStatusBar) {
+    TestGame t;
+    Game& g = t.game();
+    g.Get<SaveLoadManager>().Save(PlayerData{1000, 100, 0});
+    const DateTime today(2024, 5, 1);
+    g.Get<LabelDatabase>().SaveLabels({Label("Short", "signed", today, 1)});
+    DayValues values;
+    TimeManager::LabelsPass(DayContext::For(g, today, values));
+    EXPECT_EQ(g.Get<Wallet>().money(), 1000 - 11500);
+    EXPECT_EQ(g.Get<DailyStatDB>().OtherSpend, 11500);
+}
+
 }  // namespace
