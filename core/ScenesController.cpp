@@ -2,10 +2,11 @@
 #include "core/ScenesController.h"
 
 #include "core/Animations.h"
+#include "core/Panels.h"
+#include "platform/Ads.h"
 #include "platform/Errors.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "platform/Ads.h"
 
 namespace {
 
@@ -123,18 +124,18 @@ void NextSceneManager::BackSceneD(Game& game, int k, int i) {
 void NextSceneManager::SceneMusicAwards(Game& game, int i) {
     auto& s = game.Get<ScenesController::Statics>();
     if (i == 1) {
-        At(s.scenesSt, 45, "panel").SetActive(true);
+        At(s.scenesSt, panels::kAwards, "panel").SetActive(true);
         At(s.scenesMenuSt, 0, "tab page").SetActive(false);
     } else if (i == 0) {
         At(s.scenesMenuSt, 0, "tab page").SetActive(true);
-        At(s.scenesSt, 45, "panel").SetActive(false);
+        At(s.scenesSt, panels::kAwards, "panel").SetActive(false);
     }
 }
 
 void NextSceneManager::ReruVeriToBeatsList(Game& game) {
     auto& s = game.Get<ScenesController::Statics>();
-    At(s.scenesSt, 28, "panel").SetActive(false);
+    At(s.scenesSt, panels::kMarketplace, "panel").SetActive(false);
     At(s.scenesCanvasesSt, 4, "canvas").SetActive(false);
     At(s.scenesCanvasesSt, 2, "canvas").SetActive(true);
-    At(s.scenesSt, 41, "panel").SetActive(true);
+    At(s.scenesSt, panels::kBeatList, "panel").SetActive(true);
 }
