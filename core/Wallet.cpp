@@ -137,6 +137,14 @@ void Wallet::ClearPlayerData() {
     }
 }
 
+void Wallet::Forget() {
+    money_ = 0;
+    energy_ = kStartEnergy;
+    loadedSlot_ = 0;
+    dirty_ = false;
+    ++revision_;
+}
+
 void Wallet::FlashMoney(float seconds) {
     if (view_) view_->FlashMoney(seconds);
 }
@@ -193,7 +201,9 @@ void MoneyManager::OnEnable() {
 }
 
 void MoneyManager::OnDisable() {
-    wallet().SaveData();
+    // Every change is written by the end of its action already; what is left is written now
+    // (never a wallet of a slot that was wiped meanwhile).
+    wallet().SaveIfChanged();
     wallet().Detach(this);
     auto& s = game().Get<Statics>();
     if (s.hud == this) s.hud = nullptr;

@@ -59,6 +59,8 @@ public:
     void SaveIfChanged();
     // Money 0, energy 100, written at once.
     void ClearPlayerData();
+    // The slot was wiped: nothing held is written back, and the next use reads the slot afresh.
+    void Forget();
 
     // A refused payment: the status bar's text flashes from the warning colour back to its own.
     void FlashMoney(float seconds = 1.0f);

@@ -19,6 +19,7 @@
 #include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
 #include "core/TourDatabase.h"
+#include "core/Wallet.h"
 #include "industry/ArtistsDatabase.h"
 #include "industry/DistributorIndex.h"
 #include "industry/FeatRequestDatabase.h"
@@ -40,7 +41,7 @@ const std::vector<StoreEntry>& AllStores() {
          [](Game& g) { auto& s = g.Get<SongDataManager>(); s.LoadSongsFromFile(); s.SaveSongsToFile(); }},
         {PlayerProfileDB::kFile, [](Game& g) { g.Get<PlayerProfileDB>().DeleteData(); },
          [](Game& g) { auto& s = g.Get<PlayerProfileDB>(); s.Load(); s.Save(); }},
-        {SaveLoadManager::kFile, nullptr,
+        {SaveLoadManager::kFile, [](Game& g) { g.Get<Wallet>().Forget(); },
          [](Game& g) { auto& s = g.Get<SaveLoadManager>(); s.Save(s.Load().value_or(PlayerData{})); }},
         {SaveUpgradeData::kFile, [](Game& g) { g.Get<SaveUpgradeData>().DeleteData(); },
          [](Game& g) { auto& s = g.Get<SaveUpgradeData>(); s.Load(); s.Save(); }},

@@ -1,11 +1,14 @@
 // The menu's slots, the phone scene's panels and tabs, and the switching operations.
 #include <gtest/gtest.h>
 
+#include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
+#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
@@ -197,6 +200,26 @@ TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
     EXPECT_FALSE(f.S().scenesSt[6]->ActiveInHierarchy());
     f.d.Press("Tab1");
     EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());  // where the player left it
+}
+
+// The day engine asks the shell for a wipe of the slot: every table goes, the wallet on show
+// among them (its last change is not written back when the phone scene goes), and the menu
+// comes up.
+TEST(PhoneScene, AWipeAskedForByTheDayLeavesNoTableOfTheSlot) {
+    TestGame t;
+    t.game().Get<PlayerProfileDB>().Save();
+    t.game().Get<SaveLoadManager>().Save(PlayerData{5000, 80, 0});
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+    scenes::StartGame(u, 1);
+    d.Tick(2);
+    d.Node("Wallet").Require<MoneyManager>().AddMoney(1);
+    d.Node("Wallet").Require<TimeManager>().DeleteSave();
+    d.Tick(2);
+    EXPECT_EQ(u.SceneIndex(), scenes::kMenu);
+    EXPECT_FALSE(t.Exists("PlayerProfile1.dat"));
+    EXPECT_FALSE(t.Exists("playerData1.dat"));
+    EXPECT_EQ(t.game().Get<Wallet>().money(), 0);
 }
 
 }  // namespace
