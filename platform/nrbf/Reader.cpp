@@ -16,6 +16,7 @@
 // frames) - resolution and checks.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -169,6 +170,24 @@ bool Unconstrained(const Expect& x) {
     return x.type == BinaryType::Object || (x.type == BinaryType::SystemClass && !x.array);
 }
 
+// A reference carries what its target must be until it is resolved, packed beside its offset
+// in the value's bits: no list of pending checks, and one id lookup per reference.
+constexpr std::uint64_t kChecked = std::uint64_t{1} << 63;
+std::uint64_t PackRef(std::size_t at, const Expect& x) {
+    std::uint64_t u = static_cast<std::uint32_t>(at);
+    if (Unconstrained(x)) return u;
+    return u | kChecked | (std::uint64_t{static_cast<std::uint8_t>(x.type)} << 32) |
+           (std::uint64_t{static_cast<std::uint8_t>(x.primitive)} << 40) | (std::uint64_t{x.array} << 48);
+}
+std::size_t RefOffset(std::uint64_t u) { return static_cast<std::uint32_t>(u); }
+Expect RefExpect(std::uint64_t u) {
+    Expect x;
+    x.type = static_cast<BinaryType>((u >> 32) & 0xFF);
+    x.primitive = static_cast<PrimitiveType>((u >> 40) & 0xFF);
+    x.array = ((u >> 48) & 1) != 0;
+    return x;
+}
+
 // Whether an object (null: a text) may stand for a value declared as `x`. Only what a
 // variable of that type can hold: an object[] may hold a string[] or a T[], a system
 // interface a text or an array, one of our classes only a record of ours.
@@ -304,7 +323,6 @@ public:
         }
         if (!c_.AtEnd()) Invalid(c_.Pos(), std::to_string(c_.Left()) + " bytes follow the end record");
         Resolve();
-        CheckReferences();
         CheckAcyclic();
         return std::move(g_);
     }
@@ -352,11 +370,18 @@ private:
         IdEntry found_{};
     };
 
+    // How one member of a class is read, worked out once per class rather than per object.
+    struct MemberSlot {
+        RecordSet records;  // 0: a bare primitive
+        Expect expect;
+    };
+
     struct Frame {
         std::uint32_t object = 0;
         bool isClass = false;
         std::uint32_t next = 0;        // class: next member
         std::uint32_t members = 0;     // class: member count
+        const MemberSlot* slots = nullptr;  // class: how each member is read (the class's own row)
         std::uint64_t remaining = 0;   // array: elements still to read
         bool bare = false;             // array: elements are bare primitives of `primitive`
         PrimitiveType primitive = PrimitiveType::Int32;
@@ -372,21 +397,6 @@ private:
         std::uint32_t owner;   // the object the value belongs to
         std::uint32_t member;  // class: the member's index
         std::uint64_t room;    // array: elements still to read
-    };
-
-    // A reference whose target must fit its place, checked once every id is known.
-    struct PendingRef {
-        std::int32_t id;
-        std::uint32_t offset;
-        std::uint32_t owner;
-        std::uint32_t member;
-        Expect expect;
-    };
-
-    // How one member of a class is read, worked out once per class rather than per object.
-    struct MemberSlot {
-        RecordSet records;  // 0: a bare primitive
-        Expect expect;
     };
 
     // Refuses a record type that is unknown, unsupported or out of place; `place` says
@@ -537,6 +547,8 @@ private:
             f.object = index;
             f.isClass = true;
             f.members = members;
+            // The rows of later classes may move the outer list, never this row's storage.
+            f.slots = memberSlots_[cls].data();
             Push(std::move(f), at);
         }
         last_ = index;
@@ -717,9 +729,12 @@ private:
         for (;;) {
             const std::size_t at = c_.Pos();
             const std::uint8_t rt = c_.U8("a value");
-            if ((rt == kObjectNullMultiple256 || rt == kObjectNullMultiple) && !(s.records & Bit(static_cast<Record>(rt))))
-                Invalid(at, Where(s.owner, s.member) + ": a run of nulls outside an array");
-            Admit(rt, s.records, at, [&] { return "for " + Where(s.owner, s.member); });
+            // One test on the way every valid file takes; the refusals are worked out apart.
+            if (rt > kArraySingleString || !(s.records & Bit(static_cast<Record>(rt)))) {
+                if (rt == kObjectNullMultiple256 || rt == kObjectNullMultiple)
+                    Invalid(at, Where(s.owner, s.member) + ": a run of nulls outside an array");
+                Admit(rt, s.records, at, [&] { return "for " + Where(s.owner, s.member); });
+            }
             switch (rt) {
                 case kLibrary:
                     ReadLibrary(at);
@@ -734,12 +749,10 @@ private:
                 }
                 case kMemberReference: {
                     const std::int32_t id = c_.I32("a reference");
-                    if (!Unconstrained(s.expect))
-                        pending_.push_back({id, static_cast<std::uint32_t>(at), s.owner, s.member, s.expect});
                     Value v;
                     v.kind = Value::Kind::Ref;
                     v.index = static_cast<std::uint32_t>(id);
-                    v.bits.u = at;
+                    v.bits.u = PackRef(at, s.expect);
                     return v;
                 }
                 case kMemberPrimitiveTyped: {
@@ -767,8 +780,7 @@ private:
             const std::uint32_t object = f.object;
             const std::uint32_t member = f.next++;
             const bool done = f.next == f.members;
-            // Copied before the read, which may add classes.
-            const MemberSlot m = memberSlots_[g_.objects[object].type][member];
+            const MemberSlot m = f.slots[member];
             // Pop before reading: a nested object's frame must come after ours is gone.
             if (done) stack_.pop_back();
             const Value v = m.records ? ReadRecordValue(Slot{m.records, m.expect, object, member, 0})
@@ -874,19 +886,34 @@ private:
         Invalid(at, "reference to id " + std::to_string(id) + ", which is a library");
     }
 
+    // Every reference becomes its target, which must fit its place as an object written there
+    // would. The references are checked in the order of the file, so the first misfit named
+    // is the first in the file.
     void Resolve() {
-        for (Value& v : g_.values)
-            if (v.kind == Value::Kind::Ref) v = ResolveId(static_cast<std::int32_t>(v.index), static_cast<std::size_t>(v.bits.u));
-        g_.root = ResolveId(rootId_, 1);
-    }
-
-    // A reference's target must fit its place as an object written there would.
-    void CheckReferences() {
-        for (const PendingRef& p : pending_) {
-            const IdEntry* e = ids_.Find(p.id);  // Resolve has refused the missing ones and the libraries
-            const Object* o = e->kind == IdEntry::Kind::Object ? &g_.objects[e->index] : nullptr;
-            if (!Fits(p.expect, o)) Misfit(p.offset, p.owner, p.member, o);
+        struct Misplaced {
+            std::size_t at = SIZE_MAX;
+            std::size_t value = 0;
+            Value target;
+        } first;
+        for (std::size_t i = 0; i < g_.values.size(); ++i) {
+            Value& v = g_.values[i];
+            if (v.kind != Value::Kind::Ref) continue;
+            const std::uint64_t packed = v.bits.u;
+            v = ResolveId(static_cast<std::int32_t>(v.index), RefOffset(packed));
+            if (!(packed & kChecked) || RefOffset(packed) >= first.at) continue;
+            const Object* o = v.kind == Value::Kind::Object ? &g_.objects[v.index] : nullptr;
+            if (!Fits(RefExpect(packed), o)) first = {RefOffset(packed), i, v};
         }
+        if (first.at != SIZE_MAX) {
+            // Rare: find whose value it was, for the message.
+            for (std::uint32_t k = 0; k < g_.objects.size(); ++k) {
+                const Object& o = g_.objects[k];
+                if (o.raw || first.value < o.first || first.value >= o.first + o.count) continue;
+                const Object* found = first.target.kind == Value::Kind::Object ? &g_.objects[first.target.index] : nullptr;
+                Misfit(first.at, k, static_cast<std::uint32_t>(first.value - o.first), found);
+            }
+        }
+        g_.root = ResolveId(rootId_, 1);
     }
 
     void CheckAcyclic() {
@@ -927,7 +954,6 @@ private:
     Graph g_;
     IdTable ids_;
     std::vector<Frame> stack_;
-    std::vector<PendingRef> pending_;
     std::vector<std::vector<MemberSlot>> memberSlots_;  // per class in g_.classes
     std::int32_t rootId_ = 0;
     std::uint32_t last_ = 0;
