@@ -1,7 +1,10 @@
 // Kit: themed building blocks for screens.
 #include "core/Kit.h"
 
+#include <array>
+
 #include "core/Localization.h"
+#include "core/Wallet.h"
 
 namespace kit {
 
@@ -90,7 +93,7 @@ ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::str
     return n.Add<ui::Button>();
 }
 
-ui::Node& ScrollColumn(ui::Node& view, float gap) {
+ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding) {
     view.Add<ui::RectMask>();
     auto& scroll = view.Add<ui::ScrollRect>();
     ui::Node& content = view.AddChild("Content");
@@ -98,11 +101,61 @@ ui::Node& ScrollColumn(ui::Node& view, float gap) {
     content.SetPivot({0.5f, 1});
     content.SetSizeDelta({0, 0});
     auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
+    col.padding = padding;
     col.spacing = gap;
     col.controlChildWidth = col.forceExpandWidth = true;
     content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
     scroll.content = &content;
     return content;
+}
+
+ui::Node& StatusBar(ui::Node& canvas) {
+    ui::Node& bar = canvas.AddChild("StatusBar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, theme::kStatusBarHeight});
+    bar.SetAnchoredPosition({0, 0});
+    bar.Add<ui::Image>().SetColor(theme::kBackground);
+    ui::Node& line = bar.AddChild("Line");
+    line.SetAnchors({0, 0}, {1, 0});
+    line.SetPivot({0.5f, 0});
+    line.SetSizeDelta({0, 2});
+    line.Add<ui::Image>().SetColor(theme::kLine);
+    return bar;
+}
+
+ui::Node& WalletChips(ui::Node& bar) {
+    ui::Node& wallet = bar.AddChild("Wallet");
+    wallet.Place({1, 0.5f}, {-theme::kMargin, 0}, {420, 96}, {1, 0.5f});
+    auto& row = wallet.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
+    row.spacing = theme::kSpace3;
+    row.childAlignment = ui::TextAnchor::MiddleRight;
+    struct Chip {
+        const char* name;
+        const char* icon;
+        ui::Color color;
+        ui::Text* value = nullptr;
+        ui::Image* image = nullptr;
+    };
+    std::array<Chip, 2> chips{{{"Money", "fa:wallet", theme::kMoney}, {"Energy", "fa:bolt", theme::kCaution}}};
+    for (Chip& c : chips) {
+        ui::Node& chip = wallet.AddChild(c.name);
+        chip.SetSizeDelta({190, 80});
+        Card(chip, theme::kSurface, theme::kChipRadius);
+        c.image = &Icon(chip, "Icon", c.icon, 40, c.color);
+        c.image->node().Place({0, 0.5f}, {42, 0}, {40, 40});
+        ui::Text& value = Label(chip, std::string(c.name) + "Text", "", theme::kCaption, theme::kText, ui::TextAnchor::MiddleRight);
+        value.tabularFigures = true;
+        value.wrap = false;
+        value.node().Place({1, 0.5f}, {-20, 0}, {110, 50}, {1, 0.5f});
+        c.value = &value;
+    }
+    // The energy text first: the money display finds it on the same node when shown.
+    auto& energy = wallet.Add<EnergyManager>();
+    energy.energyText = chips[1].value;
+    energy.energyIcon = chips[1].image;
+    wallet.Add<MoneyManager>().moneyText = chips[0].value;
+    return wallet;
 }
 
 }  // namespace kit

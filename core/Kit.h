@@ -34,7 +34,16 @@ ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std
 // A round icon button, at least the touch size.
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
 // Makes a node a scrolling column: it masks and scrolls a "Content" child whose rows are laid
-// out top down at full width, spaced by the gap; returns the content to add rows to.
-ui::Node& ScrollColumn(ui::Node& view, float gap);
+// out top down at full width, spaced by the gap and kept the padding off the content's edges;
+// returns the content to add rows to.
+ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding = {});
+
+// A scene's status bar across the top of its canvas: the background and the line under it.
+ui::Node& StatusBar(ui::Node& canvas);
+
+// The wallet's two chips, money and energy, at the right of a status bar: a "Wallet" node
+// whose MoneyManager and EnergyManager show the game's wallet and flash it when a payment is
+// refused. Returns that node.
+ui::Node& WalletChips(ui::Node& bar);
 
 }  // namespace kit

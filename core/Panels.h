@@ -40,7 +40,14 @@ namespace scenes {
 enum Scene : int {
     kMenu = 0,
     kPhone = 1,
-    kRemixSetup = 2,  // the step-by-step remix setup, a scene of its own
+    kRemixSetup = 2,       // the step-by-step remix setup, a scene of its own
+    kSongWorkbench = 19,   // a song draft's workbench on a scene of its own, opened from the song list
+    kRemixWorkbench = 47,  // a remix draft's workbench on a scene of its own
+};
+
+// What a scene of its own leaves for the phone scene when it goes back to it.
+struct PhoneReturn {
+    bool openSongList = false;  // open on the Studio tab's song list (a draft was made or changed there)
 };
 
 }  // namespace scenes

@@ -163,17 +163,17 @@ void Wallet::Detach(WalletView* view) {
 
 namespace {
 
-ui::Sequence Flash(ui::Text& text, ui::Color from, ui::Color to, float seconds) {
-    const ui::NodeRef ref = text.node().Ref();
-    ui::Ui& u = text.node().ui();
+ui::Sequence Flash(ui::Graphic& graphic, ui::Color from, ui::Color to, float seconds) {
+    const ui::NodeRef ref = graphic.node().Ref();
+    ui::Ui& u = graphic.node().ui();
     float t = 0;
     while (t < seconds) {
         if (!ref) co_return;
-        text.SetColor(ui::Color::Lerp(from, to, t / seconds));
+        graphic.SetColor(ui::Color::Lerp(from, to, t / seconds));
         co_await ui::NextFrame();
         t += u.DeltaTime();
     }
-    if (ref) text.SetColor(to);
+    if (ref) graphic.SetColor(to);
 }
 
 }  // namespace
@@ -260,6 +260,13 @@ void MoneyManager::FlashShort(float seconds) {
 
 void EnergyManager::Awake() {
     if (energyText) energyColor_ = energyText->GetColor();
+    if (energyIcon) iconColor_ = energyIcon->GetColor();
+}
+
+void EnergyManager::OnDisable() {
+    // A flash cut short by the hiding ends on the resting colours.
+    if (energyText) energyText->SetColor(energyColor_);
+    if (energyIcon) energyIcon->SetColor(iconColor_);
 }
 
 std::int32_t EnergyManager::energy() const { return game().Get<Wallet>().energy(); }
@@ -272,5 +279,7 @@ void EnergyManager::UpdateEnergyText() {
 }
 
 void EnergyManager::FlashShort(float seconds) {
-    if (energyText && node().ActiveInHierarchy()) StartSequence(Flash(*energyText, MoneyManager::kWarningFlash, energyColor_, seconds));
+    if (!node().ActiveInHierarchy()) return;
+    if (energyText) StartSequence(Flash(*energyText, MoneyManager::kWarningFlash, energyColor_, seconds));
+    if (energyIcon) StartSequence(Flash(*energyIcon, MoneyManager::kWarningFlash, iconColor_, seconds));
 }

@@ -135,21 +135,25 @@ private:
     ui::Color moneyColor_{};
 };
 
-// The status bar's energy text.
+// The status bar's energy text, and the icon beside it that flashes with it.
 class EnergyManager : public ui::Component {
 public:
     ui::Text* energyText = nullptr;
+    ui::Image* energyIcon = nullptr;
 
     std::int32_t energy() const;
     void SubtractEnergy(std::int32_t amount);
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t amount);
     void UpdateEnergyText();
+    // The text and the icon flash from the warning colour back to their own, for a refused payment.
     void FlashShort(float seconds = 1.0f);
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     ui::Color energyColor_{};
+    ui::Color iconColor_{};
 };

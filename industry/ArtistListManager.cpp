@@ -10,9 +10,11 @@
 #include <regex>
 
 #include "core/DailyStatDB.h"
+#include "core/FeatHandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "industry/ArtistsDatabase.h"
@@ -26,13 +28,7 @@
 
 namespace {
 
-constexpr const char* kFeat1 = "Feat1";
-constexpr const char* kFeat2 = "Feat2";
-constexpr const char* kFeat1Price = "Feat1Price";
-constexpr const char* kFeat2Price = "Feat2Price";
-constexpr const char* kYourShare = "YourShare";
-constexpr const char* kFeat1Remix = "Feat1Remix";
-constexpr const char* kFeat2Remix = "Feat2Remix";
+using namespace feat_keys;
 
 // Prices live in 32-bit preferences; a fee beyond that range is held at its edge rather
 // than wrapping into a negative price.
@@ -41,8 +37,8 @@ std::int32_t Narrow(std::int64_t v) {
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// A price as confirming charges it: never below 0, whatever the preference holds.
-std::int64_t PriceOf(Game& game, const char* key) { return std::max<std::int64_t>(game.Prefs().GetInt(key, 0), 0); }
+// The two fees as confirming charges them: never below 0, whatever the preferences hold.
+std::int64_t Fees(Game& game) { return FeatHandOver::Price(game.Prefs(), 1) + FeatHandOver::Price(game.Prefs(), 2); }
 
 std::string N0(std::int64_t v) { return NumberFormat::Format(v, "N0"); }
 
@@ -193,9 +189,6 @@ std::vector<ArtistData> ArtistListManager::SortedByName(const Array<ArtistData>&
     return out;
 }
 
-void ArtistListManager::DeleteFeatPrefs(Game& game) {
-    for (const char* key : {kFeat1, kFeat2, kFeat1Price, kFeat2Price, kYourShare, kFeat1Remix, kFeat2Remix}) game.Prefs().DeleteKey(key);
-}
 
 // ==================================================================== slots and shares
 
@@ -357,7 +350,7 @@ void ArtistListManager::ShowShare(int share) {
 }
 
 void ArtistListManager::UpdatePriceText() {
-    if (FeatPrice) FeatPrice->SetText("OK - " + FormatMoney(PriceOf(game(), kFeat1Price) + PriceOf(game(), kFeat2Price)));
+    if (FeatPrice) FeatPrice->SetText("OK - " + FormatMoney(Fees(game())));
 }
 
 void ArtistListManager::CancelFeat() {
@@ -392,29 +385,16 @@ void ArtistListManager::CancelFeat2() {
 
 void ArtistListManager::CheckFeats() {
     if (!RemixText) return;
-    const std::string title = RemixText->GetText();
-    const auto cut = title.find("<color=");
-    if (cut == std::string::npos) return;
-    const std::string name = title.substr(0, cut);
-    game().Logger().Info("OriginalKey: " + name);
+    const auto name = remix::SourceKey(RemixText->GetText());
+    if (!name) return;
+    game().Logger().Info("OriginalKey: " + *name);
     const Array<SongReleased> releases = game().Get<ReleasesDatabase>().LoadSongs();
     if (releases.IsNull()) return;
-    for (const auto& song : releases) {
-        if (!(song.SongName == name)) continue;
-        auto& prefs = game().Prefs();
-        const bool first = !song.Feat1.IsNullOrEmpty(), second = !song.Feat2.IsNullOrEmpty();
-        if (first) {
-            prefs.SetString(kFeat1, song.Feat1.View());
-            prefs.SetInt(kFeat1Price, 0);
-            prefs.SetInt(kFeat1Remix, 1);
+    for (const auto& song : releases)
+        if (song.SongName == *name) {
+            FeatHandOver::CarrySourceFeats(game().Prefs(), song);
+            return;
         }
-        if (first && second) {
-            prefs.SetString(kFeat2, song.Feat2.View());
-            prefs.SetInt(kFeat2Price, 0);
-            prefs.SetInt(kFeat2Remix, 1);
-        }
-        return;
-    }
 }
 
 // ==================================================================== confirming and charging
@@ -429,7 +409,7 @@ void ArtistListManager::BackFeats() {
     Game& g = game();
     auto& prefs = g.Prefs();
     auto& log = g.Logger();
-    const std::int64_t amount = PriceOf(g, kFeat1Price) + PriceOf(g, kFeat2Price);
+    const std::int64_t amount = Fees(g);
     if (amount == 0) {
         if (songsCreatorCont) songsCreatorCont->FeatsOff();
         return;
@@ -495,7 +475,7 @@ void ArtistListManager::BackFeats() {
 }
 
 void ArtistListManager::BackFeat() {
-    const std::int64_t amount = PriceOf(game(), kFeat1Price) + PriceOf(game(), kFeat2Price);
+    const std::int64_t amount = Fees(game());
     ::Wallet& wallet = Wallet();
     if (wallet.money() < amount) return;
     wallet.SpendMoney(amount);
@@ -719,7 +699,7 @@ void ArtistListManager::OnDisable() {
 
 void ArtistListManager::OnDestroy() {
     ui().RemoveBackHandlers(this);
-    DeleteFeatPrefs(game());
+    FeatHandOver::Clear(game().Prefs());
 }
 
 // ==================================================================== building the panels
@@ -887,19 +867,7 @@ ui::Node& Header(ui::Node& panel) {
 
 ui::Node& ScrollList(ui::Node& panel, float top, float bottom, float spacing) {
     ui::Node& view = kit::Fill(panel, "List", 0, bottom, 0, top);
-    view.Add<ui::RectMask>();
-    auto& scroll = view.Add<ui::ScrollRect>();
-    ui::Node& content = view.AddChild("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
-    col.padding = {theme::kMargin, theme::kMargin, theme::kSpace2, theme::kMargin};
-    col.spacing = spacing;
-    col.controlChildWidth = col.forceExpandWidth = true;
-    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &content;
-    return content;
+    return kit::ScrollColumn(view, spacing, {theme::kMargin, theme::kMargin, theme::kSpace2, theme::kMargin});
 }
 
 }  // namespace

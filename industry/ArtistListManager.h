@@ -4,8 +4,8 @@
 //
 // An instance works with the references it has: the feats panel's instance holds the
 // slots and sliders, the artist picker's instance the rows and filters. What they share
-// lives in the preferences "Feat1", "Feat2", "Feat1Price", "Feat2Price", "YourShare",
-// "Feat1Remix" and "Feat2Remix", which survive the panel switches of an editor.
+// lives in the feat hand-over's preferences (core/FeatHandOver.h), which survive the panel
+// switches of an editor.
 //
 // Sections: rules (plain functions) - the component - building the panels.
 #pragma once
@@ -49,8 +49,6 @@ public:
     // The roster ordered by name as the lists show it (case-insensitive, ties in roster order),
     // without the artist named `leaveOut`.
     static std::vector<ArtistData> SortedByName(const Array<ArtistData>& roster, const std::string& leaveOut);
-    // The preferences every editor clears when it is done with its feats.
-    static void DeleteFeatPrefs(Game& game);
 
     // ------------------------------------------------------------ state
     int incomeFeat1 = 0;  // percent of the income given to slot 1

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "core/FeatHandOver.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
-constexpr const char* kFeatNumber = "FeatNumber";
+using namespace feat_keys;
 
 ui::Text* FirstText(ui::Node* n) {
     if (!n) return nullptr;
@@ -55,7 +56,7 @@ void SongsCreatorCont::FeatsOn() {
 }
 
 void SongsCreatorCont::FeatsOff() {
-    const int share = game().Prefs().GetInt("YourShare", 100);
+    const int share = game().Prefs().GetInt(kYourShare, 100);
     if (!featsObject) {
         game().Logger().Warning(kNoObjects);
         return;
@@ -96,12 +97,12 @@ void SongsCreatorCont::SaveFeat(Game& game, const std::string& text) {
     auto view = [&](std::size_t i) { return i < views.size() ? views[i].Get() : nullptr; };
     const int slot = prefs.GetInt(kFeatNumber, 0);
     if (slot == 1) {
-        prefs.SetString("Feat1", text);
+        prefs.SetString(kFeat1, text);
         game.Logger().Info("Feat1 Save: " + text);
         SetActive(view(0), false);
         for (std::size_t i : {1u, 2u, 4u}) SetActive(view(i), true);
     } else if (slot == 2) {
-        prefs.SetString("Feat2", text);
+        prefs.SetString(kFeat2, text);
         game.Logger().Info("Feat2 Save: " + text);
         SetActive(view(0), false);
         for (std::size_t i : {1u, 3u, 5u}) SetActive(view(i), true);

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Animations.h"
-#include "core/ColorsManager.h"
 #include "core/DailyStatDB.h"
+#include "core/FeatHandOver.h"
 #include "core/Kit.h"
+#include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
@@ -19,87 +20,39 @@
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/ArtistsDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
+#include "production/CostRules.h"
 #include "production/CreatorLayout.h"
-#include "production/CreatorManager.h"
+#include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "industry/SongsCreatorCont.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeSong.h"
-#include "sim/TimeManager.h"
 
 // ---------------------------------------------------------------- rules
-
-std::string CreatorManagerRemix::RemixTitle(const std::string& source) { return source + production::kRemixTag; }
 
 std::string CreatorManagerRemix::GenreThemeLine(const SongReleased& source) {
     return source.Genre.ToString() + "  /  " + source.Theme.ToString();
 }
 
-namespace {
-
-const ui::Color kDarkRed{0.588f, 0, 0, 1};
-constexpr float kFlashSeconds = 0.5f;
-
-template <std::size_t N>
-std::vector<std::string> RowLabels(const std::array<production::TierRow, N>& rows) {
-    std::vector<std::string> v;
-    for (const auto& r : rows) v.emplace_back(r.label);
-    return v;
-}
-template <std::size_t N>
-std::vector<std::string> RowPrices(const std::array<production::TierRow, N>& rows) {
-    std::vector<std::string> v;
-    for (const auto& r : rows) v.emplace_back(r.price);
-    return v;
-}
-
-std::string F1(float v) {
-    std::string s = NumberFormat::Format(v, "F1");
-    std::replace(s.begin(), s.end(), ',', '.');
-    return s;
-}
-
-}  // namespace
-
-void CreatorManagerRemix::DelPrefs() { CreatorManager::DelPrefs(game()); }
-
 // ---------------------------------------------------------------- showing and hiding
 
 void CreatorManagerRemix::Awake() {
-    amounts2 = RowLabels(production::kProducer);
-    amounts3 = RowLabels(production::kStudio);
-    amountsMoneyProducer = RowPrices(production::kProducer);
-    amountsMoneyStudio = RowPrices(production::kStudio);
-    for (std::size_t k = 0; k < Buttons.size(); ++k)
-        if (Buttons[k]) StartPos[k] = Buttons[k]->node().LocalPosition();
-}
-
-void CreatorManagerRemix::FindWallet() {
-    const CreatorManager::Hud h = CreatorManager::FindHud(game());
-    moneyManager = h.money;
-    energyManager = h.energy;
-    timeManager = h.time;
-    EnergyImage = h.energyIcon;
-    if (EnergyImage && energyIcon_.Get() != &EnergyImage->node()) {
-        energyIcon_ = EnergyImage->node().Ref();
-        energyIconColor_ = EnergyImage->GetColor();
-    }
+    amounts2 = production::Labels(production::kProducer);
+    amounts3 = production::Labels(production::kStudio);
+    amountsMoneyProducer = production::Prices(production::kProducer);
+    amountsMoneyStudio = production::Prices(production::kStudio);
+    OneScreenCreator::Awake();
 }
 
 void CreatorManagerRemix::OnEnable() {
     Game& g = game();
-    FindWallet();
-    ui().PushBackHandler(this, [this] { return Back(); });
-    // 1. Both carousels start at the own options.
+    // 1. Both carousels start at the own options, with the feats panel closed.
+    OneScreenCreator::OnEnable();
     if (SongTitleExists) SongTitleExists->SetActive(false);
-    if (featsPanel) featsPanel->SetActive(false);
-    if (artistsPanel) artistsPanel->SetActive(false);
     Arrange = Mastering = 0;
     currentIndex = {0, 0};
     moneyIndex = {0, 0};
@@ -120,7 +73,7 @@ void CreatorManagerRemix::OnEnable() {
     if (createButton) createButton->SetInteractable(Song.has_value());
     // 3, 4. Its feats come along for free; its title, genre and theme are the remix's.
     CheckFeats();
-    if (SongNameTxt) SongNameTxt->SetText(Song ? RemixTitle(Song->SongName.ToString()) : std::string());
+    if (SongNameTxt) SongNameTxt->SetText(Song ? remix::Title(Song->SongName.View()) : std::string());
     if (GenreThemeTxt) GenreThemeTxt->SetText(Song ? GenreThemeLine(*Song) : std::string());
     // 5. The own options' points.
     g.Get<SongDataManager>().LoadSongsFromFile();
@@ -128,7 +81,7 @@ void CreatorManagerRemix::OnEnable() {
     studio.LoadData();
     auto& skills = g.Get<SaveUpgradeData>();
     skills.Load();
-    homeStudioShown_ = CreatorManager::StudioShownPoints(studio.StudioOVR);
+    homeStudioShown_ = production::HomeStudioShownPoints(studio.StudioOVR);
     prodPoints = skills.UpgradePoints4;
     // 6.
     CheckLabel();
@@ -136,75 +89,29 @@ void CreatorManagerRemix::OnEnable() {
     UpdateDisplayMoney(kStudio);
 }
 
-void CreatorManagerRemix::OnDisable() {
-    ui().RemoveBackHandlers(this);
-    DelPrefs();
-    RestoreArrows();
-    if (energyFlash_) {
-        ui().Sequences().Stop(energyFlash_);
-        energyFlash_ = 0;
-        if (ui::Node* icon = energyIcon_.Get())
-            if (auto* image = icon->Get<ui::Image>()) image->SetColor(energyIconColor_);
-    }
-}
-
-void CreatorManagerRemix::OnDestroy() { DelPrefs(); }
 
 void CreatorManagerRemix::CheckFeats() {
-    if (!Song) return;
-    auto& prefs = game().Prefs();
-    if (Song->Feat1.IsNullOrEmpty()) return;
     // Marked as carried too, so the feats panel keeps them on the remix.
-    prefs.SetString("Feat1", Song->Feat1.View());
-    prefs.SetInt("Feat1Price", 0);
-    prefs.SetInt("Feat1Remix", 1);
-    if (Song->Feat2.IsNullOrEmpty()) return;
-    prefs.SetString("Feat2", Song->Feat2.View());
-    prefs.SetInt("Feat2Price", 0);
-    prefs.SetInt("Feat2Remix", 1);
+    if (Song) FeatHandOver::CarrySourceFeats(game().Prefs(), *Song);
 }
 
-bool CreatorManagerRemix::Back() {
-    if (artistsPanel && artistsPanel->ActiveInHierarchy()) {
-        if (feats) feats->ArtistsOff();
-        else artistsPanel->SetActive(false);
-        return true;
-    }
-    if (featsPanel && featsPanel->ActiveInHierarchy()) {
-        if (feats) feats->FeatsOff();
-        else featsPanel->SetActive(false);
-        return true;
-    }
-    if (CurrentPage() == 2) OnOffScene(21);
-    else Close();
-    return true;
-}
 
-// Back to the list of songs that can be remixed.
-void CreatorManagerRemix::Close() { NextSceneManager::NextSceneSt(game(), kPanel, kPickerPanel); }
+void CreatorManagerRemix::Close() { NextSceneManager::NextSceneSt(game(), panels::kRemixCreator, panels::kRemixPicker); }
 
 // ---------------------------------------------------------------- carousels and pages
 
 void CreatorManagerRemix::CheckLabel() {
-    const auto labels = game().Get<LabelDatabase>().LoadLabels();
-    const LabelData* found = LabelDatabase::FirstSigned(labels);
-    Label = found ? std::optional<LabelData>(*found) : std::nullopt;
-    if (!Label) {
-        if (amounts3.size() == 11) amounts3.pop_back();
-        if (amountsMoneyStudio.size() == 11) amountsMoneyStudio.pop_back();
-    } else {
-        amounts3.resize(11);
-        amountsMoneyStudio.resize(11);
-        amounts3[10] = CreatorManager::LabelStudioLabel(Label->Studio);
-        amountsMoneyStudio[10] = production::kLabelStudioPrice;
-    }
+    Label = production::SignedLabel(game());
+    production::FitStudioNames(amounts3, Label ? std::optional<std::int32_t>(Label->Studio) : std::nullopt);
+    production::FitStudioPrices(amountsMoneyStudio, Label.has_value());
 }
 
 void CreatorManagerRemix::ApplyMyUpg(int carousel) {
     ui::Text* t = displayText[static_cast<std::size_t>(carousel)];
     if (!t) return;
-    if (carousel == kProducer) t->SetText(CreatorManager::OwnLabel(NameArtist.View(), prodPoints));
-    else t->SetText(CreatorManager::OwnLabel(amounts3.at(0), homeStudioShown_));
+    const bool producer = carousel == kProducer;
+    t->SetText(production::OwnPointsLabel(producer ? NameArtist.View() : std::string_view(amounts3.at(0)),
+                                          producer ? prodPoints : homeStudioShown_));
 }
 
 void CreatorManagerRemix::UpdateDisplayMoney(int carousel) {
@@ -226,49 +133,15 @@ void CreatorManagerRemix::Turn(int i, int delta) {
     const auto c = static_cast<std::size_t>(i);
     const auto& labels = i == kProducer ? amounts2 : amounts3;
     const auto& prices = i == kProducer ? amountsMoneyProducer : amountsMoneyStudio;
-    currentIndex[c] = CreatorManager::Step(currentIndex[c], delta, static_cast<int>(labels.size()));
-    moneyIndex[c] = CreatorManager::Step(moneyIndex[c], delta, static_cast<int>(prices.size()));
+    currentIndex[c] = production::Step(currentIndex[c], delta, static_cast<int>(labels.size()));
+    moneyIndex[c] = production::Step(moneyIndex[c], delta, static_cast<int>(prices.size()));
     UpdateDisplayMoney(i);
     TotalCosts();
     StartAnimation(delta > 0 ? 2 * i : 2 * i + 1);
 }
 
-int CreatorManagerRemix::CurrentPage() const {
-    for (std::size_t k = 0; k < scenes.size(); ++k)
-        if (scenes[k] && scenes[k]->ActiveSelf()) return static_cast<int>(k) + 1;
-    return 0;
-}
 
-void CreatorManagerRemix::ShowPage(int page) {
-    for (std::size_t k = 0; k < scenes.size(); ++k)
-        if (scenes[k]) scenes[k]->SetActive(static_cast<int>(k) + 1 == page);
-}
 
-void CreatorManagerRemix::OnOffScene(int code) {
-    const int from = code / 10, to = code % 10;
-    if (to < 1 || to > 2) return;
-    if (from >= 1 && from <= 2 && scenes[static_cast<std::size_t>(from - 1)]) scenes[static_cast<std::size_t>(from - 1)]->SetActive(false);
-    ShowPage(to);
-    if (to == 2) TotalCosts();
-}
-
-void CreatorManagerRemix::StartAnimation(int arrow) {
-    if (arrow < 0 || arrow >= static_cast<int>(Buttons.size())) return;
-    ui::Button* b = Buttons[static_cast<std::size_t>(arrow)];
-    if (!b) return;
-    arrowsPopped_ = true;
-    StartSequence(Animations::ScaleAnimation(b->node(), LocalScale, StartPos[static_cast<std::size_t>(arrow)], 1.35f, 0.08f));
-}
-
-void CreatorManagerRemix::RestoreArrows() {
-    if (!arrowsPopped_) return;
-    arrowsPopped_ = false;
-    for (std::size_t k = 0; k < Buttons.size(); ++k) {
-        if (!Buttons[k]) continue;
-        Buttons[k]->node().SetLocalScale(LocalScale);
-        Buttons[k]->node().SetLocalPosition(StartPos[k]);
-    }
-}
 
 // ---------------------------------------------------------------- costs and creation
 
@@ -281,71 +154,43 @@ std::int64_t CreatorManagerRemix::PriceOf(int carousel) const {
 std::int32_t CreatorManagerRemix::SourcePoints() const { return Song ? production::RemixSourcePoints(Song->SongOVR) : 0; }
 
 void CreatorManagerRemix::CheckIndexs(int StudioValue, int prodValue) {
-    if (StudioValue == 0) studioPoints = CreatorManager::StudioCountedPoints(game().Get<StudioDatabase>().StudioOVR);
-    else if (StudioValue >= 1 && StudioValue <= 9) studioPoints = production::kStudio[static_cast<std::size_t>(StudioValue)].points;
-    else if (StudioValue == 10 && Label) studioPoints = Label->Studio;
-    if (prodValue >= 0 && prodValue <= 12) {
-        Arrange = production::kRemixProducer[static_cast<std::size_t>(prodValue)].arrange;
-        Mastering = production::kRemixProducer[static_cast<std::size_t>(prodValue)].mastering;
+    using namespace production;
+    const LabelData* label = Label ? &*Label : nullptr;
+    studioPoints = StudioChoicePoints(StudioValue, game().Get<StudioDatabase>().StudioOVR, label).value_or(studioPoints);
+    if (const auto row = RemixProducerChoice(prodValue)) {
+        Arrange = row->arrange;
+        Mastering = row->mastering;
     }
 }
 
 void CreatorManagerRemix::TotalCosts() {
-    auto& prefs = game().Prefs();
+    using namespace production;
+    const auto& prefs = game().Prefs();
     const std::int64_t a = PriceOf(kProducer), b = PriceOf(kStudio);
-    const std::int64_t c = std::max<std::int64_t>(prefs.GetInt("Feat1Price", 0), 0);
-    const std::int64_t d = std::max<std::int64_t>(prefs.GetInt("Feat2Price", 0), 0);
-    AllCosts = CreatorManager::TotalCost(0, a, b, c, d, LabelManager::CalculateDiscounts(game()));
-    const std::array<std::string, 4> texts{
-        CreatorManager::CostText(a), CreatorManager::CostText(b), CreatorManager::CompactCostText(c + d),
-        CreatorManager::CompactCostText(AllCosts) + (Label ? CreatorManager::DiscountTag(Label->Discount) : "")};
+    const std::int64_t c = FeatHandOver::Price(prefs, 1), d = FeatHandOver::Price(prefs, 2);
+    AllCosts = TotalCost(0, a, b, c, d, LabelManager::CalculateDiscounts(game()));
+    const std::array<std::string, 4> texts{CostText(a), CostText(b), CompactCostText(c + d),
+                                           CompactCostText(AllCosts) + (Label ? DiscountTag(Label->Discount) : "")};
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (costsText[k]) costsText[k]->SetText(texts[k]);
     game().Get<Statics>().indexsUpg = {currentIndex[kProducer], currentIndex[kStudio]};
     CheckIndexs(currentIndex[kStudio], currentIndex[kProducer]);
-    if (qualityText) {
-        const float q = production::RemixQuality(Arrange, Mastering, SourcePoints(), studioPoints);
-        qualityText->SetText(F1(q));
-        qualityText->SetColor(ColorsManager::ApplyColorUpg(static_cast<int>(std::floor(q * 10))));
-    }
-}
-
-void CreatorManagerRemix::FlashMoney() {
-    if (moneyManager) moneyManager->FlashShort(kFlashSeconds);
-}
-
-void CreatorManagerRemix::FlashEnergy() {
-    if (energyManager) energyManager->FlashShort(kFlashSeconds);
-    if (!EnergyImage) return;
-    if (energyFlash_) ui().Sequences().Stop(energyFlash_);
-    energyFlash_ = StartSequence(creator_layout::ColorFade(EnergyImage->node().Ref(), *EnergyImage, kDarkRed, energyIconColor_, kFlashSeconds));
+    creator_layout::ShowStartingQuality(qualityText, RemixQuality(Arrange, Mastering, SourcePoints(), studioPoints));
 }
 
 void CreatorManagerRemix::CreateSong() {
+    using namespace production;
     Game& g = game();
     auto& log = g.Logger();
+    auto& wallet = g.Get<Wallet>();
     TotalCosts();
     if (!Song) {
         log.Warning("There is no song to remix; nothing was made");
         return;
     }
-    FindWallet();
-    if (!moneyManager || !energyManager) {
-        log.Warning("No wallet on screen: the remix cannot be paid for");
-        return;
-    }
     // 1, 2. Money first (also when the total is 0), then energy.
-    const bool energyShort = energyManager->energy() < kEnergyCost;
-    if (moneyManager->money() < AllCosts) {
-        FlashMoney();
-        if (energyShort) FlashEnergy();
-        return;
-    }
-    if (energyShort) {
-        FlashEnergy();
-        return;
-    }
-    const std::string title = RemixTitle(Song->SongName.ToString());
+    if (creator_layout::RefuseShort(wallet, wallet.money() < AllCosts, wallet.energy() < kEnergyCost)) return;
+    const std::string title = remix::Title(Song->SongName.View());
     auto& drafts = g.Get<SongDataManager>();
     auto& releases = g.Get<ReleasesDatabase>();
     if (IsSongNameTaken(drafts, releases, Text(title))) {
@@ -355,20 +200,17 @@ void CreatorManagerRemix::CreateSong() {
     }
 
     // 3. The feats and their fees.
-    auto& prefs = g.Prefs();
-    const std::string feat1 = prefs.GetString("Feat1", "");
-    const std::string feat2 = prefs.GetString("Feat2", "");
-    const std::int32_t share = std::clamp(prefs.GetInt("YourShare", 100), 0, 100);
-    log.Info("Feat1 = " + feat1);
-    log.Info("YourShare = " + std::to_string(share));
+    const FeatHandOver handOver = FeatHandOver::Read(g.Prefs(), log);
+    log.Info("Feat1 = " + handOver.feat1);
+    log.Info("YourShare = " + std::to_string(handOver.share));
     const Array<ArtistData> roster = g.Get<ArtistsDatabase>().LoadArtists();
-    const std::int64_t fee1 = feat1.empty() ? 0 : CreatorManager::DrawFee(g, roster, feat1, "Feat1");
-    const std::int64_t fee2 = feat2.empty() ? 0 : CreatorManager::DrawFee(g, roster, feat2, "Feat2");
+    const std::int64_t fee1 = DrawFee(g.Random(), roster, handOver.feat1, feat_keys::kFeat1, log);
+    const std::int64_t fee2 = DrawFee(g.Random(), roster, handOver.feat2, feat_keys::kFeat2, log);
     log.Info(Fmt("FeatPrice1 = {0} / FeatPrice2 = {1}", std::to_string(fee1), std::to_string(fee2)));
 
     // 4. The quality.
     const std::int32_t source = SourcePoints();
-    const float quality = production::RemixQuality(Arrange, Mastering, source, studioPoints);
+    const float quality = RemixQuality(Arrange, Mastering, source, studioPoints);
     log.Info(Fmt("studioPoints = {0} / sourcePoints = {1} / Arrange = {2} / Mastering = {3}", std::to_string(studioPoints),
                  std::to_string(source), std::to_string(Arrange), std::to_string(Mastering)));
     log.Info("SongOVR = " + NumberFormat::ToString(quality));
@@ -376,14 +218,16 @@ void CreatorManagerRemix::CreateSong() {
     // 6 before 5: the draft is kept first, so a draft that cannot be saved leaves the source
     // unmarked and nothing paid.
     const auto& idx = g.Get<Statics>().indexsUpg;
-    const DateTime date = Today(g);
-    drafts.AddSong(SongData(Text(title), Song->Genre, Song->Theme, TextLiteral<"%singlestatus%">(), 0, Text("true"),
-                            TextLiteral<"false">(), feat1.empty() ? Text::Empty() : Text(feat1),
-                            feat2.empty() ? Text::Empty() : Text(feat2), fee1, fee2, share, quality,
-                            Array<std::int32_t>{Arrange, Mastering, source, studioPoints}, Array<std::int32_t>{idx[0], idx[1]},
-                            Array<std::int32_t>{0, 0, 0, 0}, date));
-    if (!drafts.SaveList(drafts.songsList)) {
-        drafts.songsList.RemoveAt(static_cast<std::size_t>(drafts.songsList.Count() - 1));
+    const SongData draft = MakeDraft(NewDraft{.title = Text(title),
+                                              .genre = Song->Genre,
+                                              .theme = Song->Theme,
+                                              .remix = true,
+                                              .quality = quality,
+                                              .points = {Arrange, Mastering, source, studioPoints},
+                                              .indexes = {idx[0], idx[1]},
+                                              .created = Today(g)}
+                                         .WithFeats(handOver, fee1, fee2));
+    if (!KeepDraft(drafts, draft)) {
         log.Error("The new remix could not be saved; nothing was spent");
         return;
     }
@@ -401,14 +245,14 @@ void CreatorManagerRemix::CreateSong() {
     if (UpgradeSong* bench = UpgradeSong::Current(g); bench && bench->IsEnabled()) bench->SetCurrentSongName(title);
     // 8. Paid for, and booked as production spending.
     if (AllCosts > 0) {
-        moneyManager->SpendMoney(AllCosts);
+        wallet.SpendMoney(AllCosts);
         g.Get<DailyStatDB>().Book(&DailyStat::Production, AllCosts);
     }
-    energyManager->SubtractEnergy(kEnergyCost);
+    wallet.SubtractEnergy(kEnergyCost);
     // 9.
     ShowPage(1);
     if (SceneList) SceneList->SetActive(false);
-    NextSceneManager::NextSceneSt(g, kPanel, kListPanel);
+    NextSceneManager::NextSceneSt(g, panels::kRemixCreator, panels::kSongList);
 }
 
 // ---------------------------------------------------------------- layout
@@ -454,12 +298,7 @@ CreatorManagerRemix& CreatorManagerRemix::Build(ui::Node& panel) {
     m.SongTitleExists = &notice;
 
     const float top = 160 + 176 + theme::kCardGap;
-    std::array<ui::Node*, 2> pages{};
-    for (std::size_t k = 0; k < 2; ++k) {
-        pages[k] = &kit::Fill(root, "Page" + std::to_string(k + 1), 0, 0, 0, top);
-        pages[k]->SetActive(k == 0);
-        m.scenes[k] = pages[k];
-    }
+    const std::array<ui::Node*, 2> pages = m.BuildPages(root, top);
 
     // Page 1: who produces it and where.
     {
@@ -482,41 +321,19 @@ CreatorManagerRemix& CreatorManagerRemix::Build(ui::Node& panel) {
     // Page 2: what it costs, with the feats.
     {
         ui::Node& page = *pages[1];
-        ui::Node& card = page.AddChild("Summary");
-        float y = kInner;
-        const float rowsHeight = 3 * kRow + theme::kSpace2 + kRow + 24 + theme::kSpace2 + 2 * kRow;
-        card.Place({0.5f, 1}, {0, 0}, {kWidth, rowsHeight + 2 * kInner}, {0.5f, 1});
-        kit::Card(card);
-        m.costsText[0] = &SummaryRow(card, "ProducerCost", y, "Producer", "Producer");
-        m.costsText[1] = &SummaryRow(card, "StudioCost", y += kRow, "ProdStudio", "Studio");
-        m.costsText[2] = &SummaryRow(card, "FeatsCost", y += kRow, "Feats", "Feats");
-        m.costsText[3] = &TotalRow(card, y);
-        SummaryRow(card, "EnergyCost", y, "EnergyCost", "Energy").SetText(std::to_string(kEnergyCost));
-        m.qualityText = &SummaryRow(card, "Quality", y += kRow, "StartingQuality", "Starting quality");
-
-        ui::Button& featsButton = FeatsButton(page, rowsHeight + 2 * kInner + theme::kCardGap);
-
-        FootButton(page, "Back", "Back", "Back", false, -1).onClick.AddListener([&m] { m.OnOffScene(21); });
-        ui::Button& create = FootButton(page, "Create", "CreateRemix", "Create remix", true, 1);
-        create.onClick.AddListener([&m] { m.CreateSong(); });
-        m.createButton = &create;
-
-        // The feats panel carries the source's feats (through the remix's title) and leaves
-        // the costs up to date whenever it closes.
-        auto& cont = page.Add<SongsCreatorCont>();
-        ArtistListManager::Setup setup;
-        setup.remixText = &name;
-        const ArtistListManager::Panels panels = ArtistListManager::Build(page, cont, setup);
-        m.feats = &cont;
-        m.featsPanel = panels.featsPanel;
-        m.artistsPanel = panels.artistsPanel;
-        m.SceneList = panels.featsPanel;
-        if (panels.featsPanel) panels.featsPanel->Add<WhenHidden>([&m] {
-            if (m.IsEnabled() && m.node().ActiveInHierarchy()) m.TotalCosts();
-        });
-        featsButton.onClick.AddListener([&m] {
-            if (m.feats) m.feats->FeatsOn();
-        });
+        // The feats panel carries the source's feats (through the remix's title).
+        const SummaryPage summary = BuildSummaryPage(
+            page, {{"ProducerCost", "Producer", "Producer"}, {"StudioCost", "ProdStudio", "Studio"}}, kEnergyCost, "CreateRemix",
+            "Create remix", &name, [&m] {
+                // The costs follow the feats the panel left.
+                if (m.IsEnabled() && m.node().ActiveInHierarchy()) m.TotalCosts();
+            });
+        std::copy(summary.costs.begin(), summary.costs.end(), m.costsText.begin());
+        m.qualityText = summary.quality;
+        summary.create->onClick.AddListener([&m] { m.CreateSong(); });
+        m.createButton = summary.create;
+        m.TakeSummary(summary);
+        m.SceneList = summary.featsPanel;
     }
     return m;
 }

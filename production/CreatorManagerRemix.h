@@ -17,24 +17,19 @@
 #include "platform/Array.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"
+#include "production/OneScreenCreator.h"
 
 class Game;
-class MoneyManager;
-class EnergyManager;
-class TimeManager;
 class SongsCreatorCont;
 
-class CreatorManagerRemix : public ui::Component {
+class CreatorManagerRemix : public OneScreenCreator<4, 2> {
 public:
     // ------------------------------------------------------------ rules
-    static constexpr int kPanel = 19;
-    static constexpr int kListPanel = 9;
-    static constexpr int kPickerPanel = 18;
+    // The remix's rules (its title, the points, the quality, the costs, the fees) are
+    // ProductionRules', CostRules' and RemixTitle's; these are the screen's own.
     static constexpr std::int32_t kEnergyCost = 50;
     enum Carousel { kProducer = 0, kStudio = 1 };
 
-    // "Title<color=#D1E8FF> (Remix)</color>".
-    static std::string RemixTitle(const std::string& source);
     // "Genre  /  Theme", two blanks each side of the slash.
     static std::string GenreThemeLine(const SongReleased& source);
 
@@ -49,16 +44,8 @@ public:
     std::array<ui::Text*, 4> costsText{};         // producer, studio, feats, total
     ui::Text* SongNameTxt = nullptr;
     ui::Text* GenreThemeTxt = nullptr;
-    MoneyManager* moneyManager = nullptr;
-    TimeManager* timeManager = nullptr;
-    EnergyManager* energyManager = nullptr;
     ui::Node* SongTitleExists = nullptr;  // kept hidden: a remix's title is never typed
-    std::array<ui::Node*, 2> scenes{};    // page 1 production, page 2 summary
     ui::Node* SceneList = nullptr;        // hidden when a remix is created
-    ui::Image* EnergyImage = nullptr;
-    std::array<ui::Button*, 4> Buttons{};  // producer next, previous; studio next, previous
-    std::array<ui::Vec3, 4> StartPos{};
-    ui::Vec3 LocalScale{1, 1, 1};
     std::int32_t prodPoints = 0;
     std::int32_t studioPoints = 0;  // the chosen studio's points, set by TotalCosts
     std::int32_t Arrange = 0;
@@ -72,33 +59,25 @@ public:
     std::optional<LabelData> Label;
     Array<SongReleased> SavedSongs;
 
-    // Extras of this layout: the quality the remix will start at, the feats panel, a note
-    // shown when the song to remix cannot be found.
+    // Extras of this layout: the quality the remix will start at, a note shown when the song
+    // to remix cannot be found.
     ui::Text* qualityText = nullptr;
-    ui::Node* featsPanel = nullptr;
-    ui::Node* artistsPanel = nullptr;
     ui::Node* missingNote = nullptr;
     ui::Button* createButton = nullptr;
-    SongsCreatorCont* feats = nullptr;
 
     // ------------------------------------------------------------ operations
     void Next(int i);
     void Previous(int i);
-    // Hides page code / 10 and shows page code % 10 (pages 1 and 2).
-    void OnOffScene(int code);
-    void TotalCosts();
+    void TotalCosts() override;
     void CreateSong();
-    void DelPrefs();
-    void Close();
-    int CurrentPage() const;
+    // Back to the list of songs that can be remixed.
+    void Close() override;
 
     static CreatorManagerRemix& Build(ui::Node& panel);
 
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void CheckFeats();
@@ -107,20 +86,8 @@ private:
     void ApplyMyUpg(int carousel);
     void UpdateDisplayMoney(int carousel);
     void Turn(int i, int delta);
-    void ShowPage(int page);
-    void StartAnimation(int arrow);
-    void RestoreArrows();
-    void FindWallet();
-    void FlashMoney();
-    void FlashEnergy();
     std::int64_t PriceOf(int carousel) const;
     std::int32_t SourcePoints() const;
-    bool Back();
 
     std::int32_t homeStudioShown_ = 0;  // the home studio's rating as points, taken when shown
-    bool arrowsPopped_ = false;
-    ui::NodeRef energyIcon_;
-    ui::Color energyIconColor_{};
-    ui::Color energyIconFlash_{};
-    long energyFlash_ = 0;
 };

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace production {
 
@@ -87,22 +87,31 @@ inline constexpr std::array<RemixProducerRow, 13> kRemixProducer{{
     {73, 71}, {76, 78}, {84, 82}, {87, 89}, {93, 95}, {100, 100},
 }};
 
-// The mark a remix's title carries after its source's name, everywhere in the game.
-inline constexpr const char* kRemixTag = "<color=#D1E8FF> (Remix)</color>";
-inline constexpr const char* kColorTagStart = "<color=";
-// The source release's name of a remix title: the text before its first "<color=" tag;
-// nothing when the title has no tag.
-std::optional<std::string> SourceKey(std::string_view title);
-// A released song's quality as remix points: ceil(quality x 10) in single precision,
-// taken to 0..100 (only a damaged file holds a quality outside 0..10).
-std::int32_t RemixSourcePoints(float songOVR);
-// A remix's quality: the mean of its four bars (arrangement, mastering, source, studio) over
-// 10, in single precision: (a + m + source + studio) x 0.25 / 10.
-float RemixQuality(std::int64_t arrange, std::int64_t mastering, std::int64_t source, std::int64_t studio);
-
 // The amount of a price text: every character that is not a decimal digit is dropped and the
 // rest read as a number ("$1,200" is 1200, "0$" and "$0" are 0). Digits beyond what a 32-bit
 // amount holds give the largest amount rather than wrapping.
 std::int32_t PriceAmount(std::string_view text);
+
+// A table's carousel labels and price texts, and a list of names, as the carousels hold them.
+template <std::size_t N>
+std::vector<std::string> Labels(const std::array<TierRow, N>& rows) {
+    std::vector<std::string> v;
+    for (const auto& r : rows) v.emplace_back(r.label);
+    return v;
+}
+template <std::size_t N>
+std::vector<std::string> Prices(const std::array<TierRow, N>& rows) {
+    std::vector<std::string> v;
+    for (const auto& r : rows) v.emplace_back(r.price);
+    return v;
+}
+// Entry i of a carousel's list, or no text past its ends.
+inline std::string Entry(const std::vector<std::string>& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : std::string();
+}
+template <std::size_t N>
+std::vector<std::string> Names(const std::array<const char*, N>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
 
 }  // namespace production

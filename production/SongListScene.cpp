@@ -9,6 +9,8 @@
 #include "core/ColorsManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/Panels.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
@@ -21,6 +23,7 @@ constexpr float kWidth = 984;
 constexpr float kHeader = 160;
 constexpr float kBadgeWidth = 136;
 constexpr float kBadgeHeight = 80;
+constexpr float kSceneButton = theme::kTouch;
 const ui::Color kOnBand = theme::kBackground;  // the figure on its bright band colour
 
 }  // namespace
@@ -99,10 +102,13 @@ void SongListScene::PopulateSongList() {
         }
         if (row.ChildCount() >= 3)
             if (auto* image = row.ChildAt(2).Get<ui::Image>()) image->SetColor(ColorsManager::ApplyColorUpg(QualityBand(song.SongOVR)));
-        if (auto* button = row.Get<ui::Button>()) {
-            const std::string title = song.songName.ToString();
-            button->onClick.AddListener([this, title] { NextSceneUpg(title); });
-        }
+        const std::string title = song.songName.ToString();
+        if (auto* button = row.Get<ui::Button>()) button->onClick.AddListener([this, title] { NextSceneUpg(title); });
+        if (ui::Node* scene = row.Child("Scene"))
+            if (auto* button = scene->Get<ui::Button>())
+                button->onClick.AddListener([this, title, genre = song.genre.ToString(), theme = song.theme.ToString()] {
+                    CreateSong(title, genre, theme);
+                });
     }
     if (emptyNote) emptyNote->SetActive(songs.empty());
 }
@@ -111,8 +117,21 @@ void SongListScene::NextSceneUpg(const std::string& title) { NextSceneUpg(game()
 
 void SongListScene::NextSceneUpg(Game& game, const std::string& title) {
     game.Prefs().SetString("SelectedSongName", title);
-    const bool remix = title.find(kRemixTag) != std::string::npos;
-    NextSceneManager::NextSceneSt(game, kPanel, remix ? kRemixWorkbenchPanel : kWorkbenchPanel);
+    NextSceneManager::NextSceneSt(game, panels::kSongList, remix::IsRemix(title) ? panels::kRemixWorkbench : panels::kSongWorkbench);
+}
+
+void SongListScene::CreateSong(const std::string& title, const std::string& genre, const std::string& theme) {
+    newSongName = title;
+    newSongGenre = genre;
+    newSongTheme = theme;
+    auto& prefs = game().Prefs();
+    prefs.SetString("SelectedSongName", newSongName);
+    prefs.SetString("SelectedSongGenre", newSongGenre);
+    prefs.SetString("SelectedSongTheme", newSongTheme);
+    const SongData* draft = game().Get<SongDataManager>().FindSong(newSongName);
+    if (!draft) return;
+    if (draft->Remixed == "false") ui().LoadScene(scenes::kSongWorkbench);
+    else if (draft->Remixed == "true") ui().LoadScene(scenes::kRemixWorkbench);
 }
 
 void SongListScene::OnCreateSongRemix() {
@@ -142,7 +161,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
     ui::Button& create = kit::IconButton(header, "New", "fa:plus", theme::kTouch);
     create.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
     Game* game = &panel.ui().game();
-    create.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, kPanel, kCreatorPanel); });
+    create.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, panels::kSongList, panels::kSongCreator); });
 
     ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
     ui::Node& content = kit::ScrollColumn(view, theme::kRowGap);
@@ -156,7 +175,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
     line.node().Place({0.5f, 1}, {0, -136}, {kWidth, 100}, {0.5f, 1});
     ui::Button& write = kit::PrimaryButton(empty, "Create", "WriteASong", "Write a song");
     write.node().Place({0.5f, 0}, {0, 0}, {600, theme::kPrimaryButton}, {0.5f, 0});
-    write.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, kPanel, kCreatorPanel); });
+    write.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, panels::kSongList, panels::kSongCreator); });
     empty.SetActive(false);
 
     m.contentContainer = &content;
@@ -167,7 +186,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
         row.Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
         kit::Card(row);
         const float textLeft = theme::kSpace4 + theme::kRowCover + theme::kSpace3;
-        const float textWidth = kWidth - textLeft - kBadgeWidth - 2 * theme::kSpace4;
+        const float textWidth = kWidth - textLeft - kBadgeWidth - kSceneButton - 3 * theme::kSpace4;
         ui::Text& name0 = kit::Label(row, "Title", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
         name0.bold = true;
         name0.wrap = false;
@@ -180,7 +199,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
         detail.minFontSize = theme::kTiny;
         detail.node().Place({0, 0.5f}, {textLeft, -30}, {textWidth, 50}, {0, 0.5f});
         ui::Node& badge = row.AddChild("Quality");
-        badge.Place({1, 0.5f}, {-theme::kSpace4, 0}, {kBadgeWidth, kBadgeHeight}, {1, 0.5f});
+        badge.Place({1, 0.5f}, {-(2 * theme::kSpace4 + kSceneButton), 0}, {kBadgeWidth, kBadgeHeight}, {1, 0.5f});
         kit::Card(badge, ColorsManager::Color12, theme::kChipRadius).raycastTarget = false;
         ui::Text& value = kit::Label(badge, "Value", "", theme::kHeading, kOnBand);
         value.bold = true;
@@ -190,6 +209,9 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
         cover.Place({0, 0.5f}, {theme::kSpace4, 0}, {theme::kRowCover, theme::kRowCover}, {0, 0.5f});
         kit::Card(cover, theme::kRaised, theme::kRadius).raycastTarget = false;
         kit::Icon(cover, "Icon", "fa:music", 48, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+        // The second control: the draft's workbench on a screen of its own.
+        ui::Button& scene = kit::IconButton(row, "Scene", "fa:sliders", kSceneButton);
+        scene.node().Place({1, 0.5f}, {-theme::kSpace3, 0}, {kSceneButton, kSceneButton}, {1, 0.5f});
         row.Add<ui::Button>();
         return row;
     };

@@ -1,6 +1,7 @@
 // SongListScene: the list of song and remix drafts (panel 9), rebuilt each time it is shown,
 // newest first; a row opens its draft on the song workbench (panel 11) or, for a remix,
-// on the remix workbench (panel 20), handing the title over through "SelectedSongName".
+// on the remix workbench (panel 20), handing the title over through "SelectedSongName". A
+// row's second control opens the draft's workbench as a scene of its own (scene 19 or 47).
 #pragma once
 
 #include <functional>
@@ -13,12 +14,6 @@ class Game;
 
 class SongListScene : public ui::Component {
 public:
-    static constexpr const char* kRemixTag = "<color=#D1E8FF>";
-    static constexpr int kPanel = 9;
-    static constexpr int kWorkbenchPanel = 11;
-    static constexpr int kRemixWorkbenchPanel = 20;
-    static constexpr int kCreatorPanel = 10;
-
     // ------------------------------------------------------------ rules
     // "Single • 1 feat • 05.03.2024": the single word (or the album's name), the feats, the date.
     static std::string DetailLine(const SongData& song, const std::string& singleWord);
@@ -30,10 +25,11 @@ public:
     // ------------------------------------------------------------ screen objects
     ui::Node* contentContainer = nullptr;
     // Builds one row: among its texts in order the title, the detail line and the quality;
-    // its third child holds the quality image.
+    // its third child holds the quality image; its child "Scene" is the second control.
     std::function<ui::Node&(ui::Node& parent, const std::string& name)> rowTemplate;
     ui::Node* emptyNote = nullptr;        // shown while there is no draft
     ui::Node* CreatedSongRemix = nullptr;
+    std::string newSongName, newSongGenre, newSongTheme;  // what the scene-based open read
 
     // ------------------------------------------------------------ operations
     static void ClearContentContainer(ui::Node& container);
@@ -41,6 +37,10 @@ public:
     // Opens a row's draft: panel 20 for a remix title, else panel 11.
     void NextSceneUpg(const std::string& title);
     static void NextSceneUpg(Game& game, const std::string& title);
+    // Opens a row's draft on its workbench scene: "SelectedSongName", "SelectedSongGenre" and
+    // "SelectedSongTheme" take the row's title, genre and theme; the draft of that title loads
+    // scene 19 when its Remixed is "false", scene 47 when it is "true", nothing otherwise.
+    void CreateSong(const std::string& title, const std::string& genre, const std::string& theme);
     void OnCreateSongRemix();
     void OffCreateSongRemix();
     void SaveSongs();

@@ -184,15 +184,7 @@ void StudioManager::ClearStudioData() {
 
 // ---------------------------------------------------------------- purchases
 
-MoneyManager* StudioManager::Wallet() {
-    moneyManager = MoneyManager::Hud(game());
-    MoneyText = moneyManager ? moneyManager->moneyText : nullptr;
-    return moneyManager;
-}
-
-void StudioManager::Refuse() {
-    if (MoneyManager* wallet = Wallet()) wallet->FlashShort(colorChangeDuration);
-}
+void StudioManager::Refuse() { game().Get<::Wallet>().FlashMoney(colorChangeDuration); }
 
 void StudioManager::SaveStudioData() {
     StudioDatabase& db = CopyToStore(game(), *this);
@@ -205,14 +197,10 @@ void StudioManager::Upgrade(std::size_t piece) {
     if (!loaded_) return;
     std::int32_t& level = this->*p.level;
     std::int32_t& index = this->*p.index;
-    MoneyManager* wallet = Wallet();
-    if (!wallet) {
-        game().Logger().Warning("No wallet is on screen; the purchase is refused");
-        return;
-    }
+    auto& wallet = game().Get<::Wallet>();
     index = std::clamp(index, 0, kMaxLevel - 1);
     const std::int32_t price = (this->*p.prices)[static_cast<std::size_t>(index)];
-    if (level >= kMaxLevel || wallet->money() < price) {
+    if (level >= kMaxLevel || wallet.money() < price) {
         Refuse();
         return;
     }
@@ -226,7 +214,7 @@ void StudioManager::Upgrade(std::size_t piece) {
         game().Logger().Error(std::string("The home studio could not be saved: ") + e.what());
         return;
     }
-    wallet->SpendMoney(price);
+    wallet.SpendMoney(price);
     try {
         game().Get<DailyStatDB>().Book(&DailyStat::Purchases, price);
     } catch (const std::exception& e) {

@@ -13,7 +13,6 @@
 
 #include "platform/ui/Widgets.h"
 
-class MoneyManager;
 
 class StudioManager : public ui::Component {
 public:
@@ -37,9 +36,7 @@ public:
     ui::Text *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     ui::Text *TextLvl1 = nullptr, *TextLvl2 = nullptr, *TextLvl3 = nullptr, *TextLvl4 = nullptr, *TextLvl5 = nullptr,
              *TextLvl6 = nullptr;
-    ui::Text* MoneyText = nullptr;  // the wallet's money text, taken from the status bar when shown
     ui::Text* AVGStudio = nullptr;  // the rating; may be absent
-    MoneyManager* moneyManager = nullptr;
     // Shown in place of the pieces when the studio's file cannot be read.
     ui::Node* notice = nullptr;
 
@@ -92,7 +89,6 @@ protected:
 private:
     void Upgrade(std::size_t piece);
     void Refuse();
-    MoneyManager* Wallet();
     ui::Node* panel_ = nullptr;    // the full screen's panel, hidden by back
     ui::Node* content_ = nullptr;  // the pieces, hidden while the notice shows
     bool loaded_ = true;

@@ -6,8 +6,9 @@
 //
 // The screen is made of several parts of this one class, one per carousel or step, linked
 // to one another; step 1 hands the title on to the later steps as a carried TempSongData.
+// What the parts share with the remix setup's is StepPart's.
 //
-// Sections: rules (plain functions) - statics - the part's fields - handlers - building.
+// Sections: statics - the part's fields - handlers - building.
 #pragma once
 
 #include <array>
@@ -17,46 +18,16 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Text.h"
-#include "platform/ui/Widgets.h"
-#include "production/TempSongData.h"
+#include "production/StepPart.h"
 
 class Game;
-class MoneyManager;
-class EnergyManager;
-class TimeManager;
 class SongsCreatorCont;
 
-class SwitcherManager : public ui::Component {
+class SwitcherManager : public StepPart {
 public:
-    // ------------------------------------------------------------ rules
     static constexpr std::int32_t kEnergyCost = 50;
-    static inline const ui::Color kWarning{0.588f, 0, 0, 1};
-    static inline const ui::Color kMoneyRest{0.588f, 0.588f, 0.588f, 1};
-    static inline const ui::Color kEnergyRest{0.35686275f, 0.5568628f, 0.92941177f, 1};
-
-    // The compact money text: "0", "850", "1.2K", "12.5K", "250K", "1.2M", "120M", "1.5B".
-    static std::string FormatMoney(std::int64_t amount);
-    // A price text as a number: commas dropped, the first character (the "$") dropped, the
-    // rest read as a decimal number; no text, or one that does not read, is 0.
-    static float ParseMoneyValue(std::string_view text);
-    // "$" followed by the text without its first character.
-    static std::string GetMoneyValue(std::string_view text);
-    // A chosen price as the summary shows it: "$1,200"; the own options' "0$" reads "$0".
-    static std::string SummaryPrice(std::string_view priceText);
-    // The feats' line: "$" + the fee in thousands form up to 99,999, compact above.
-    static std::string FeatsCostText(std::int64_t featsCost);
-    // The total to pay: ceil(discount x sum) in single precision, held to what a cost holds.
-    static std::int32_t TotalAmount(float sum, float discount);
-    // The total's text: the plain sum without a discount ("$99,999", "$100K"), else the
-    // discounted total with the green tag ("$11,111 <size=80%><color=#007906>(-10%)").
-    static std::string TotalText(float sum, float discount);
-    // The own option's label with one decimal and a point ("Vera Nova (3.7)").
-    static std::string OwnLabel(std::string_view name, float value);
-    // The carousel position after a step of +1 or -1 over n entries, wrapping both ways.
-    static int Step(int index, int delta, int n);
-    // Deletes the seven feat hand-over keys.
-    static void DelPrefs(Game& game);
+    static inline const ui::Color kMoneyRest = creator_layout::kMoneyRest;
+    static inline const ui::Color kEnergyRest = creator_layout::kEnergyRest;
 
     // ------------------------------------------------------------ statics
     struct Statics {
@@ -65,10 +36,8 @@ public:
     };
 
     // ------------------------------------------------------------ the part's fields
-    std::vector<std::string> amounts;  // this carousel's names
-    std::vector<std::string> amountsMoneyLyrics, amountsMoneyProducer, amountsMoneyStudio;
-    int currentIndex = 0;
-    int currentIndexMoney = 0, currentIndexMoney2 = 0, currentIndexMoney3 = 0;
+    std::vector<std::string> amountsMoneyLyrics;
+    int currentIndexMoney = 0;  // the lyrics price position
     ui::InputField* songNameInput = nullptr;
     SwitcherManager* genreSwitcher = nullptr;
     SwitcherManager* themeSwitcher = nullptr;
@@ -76,45 +45,14 @@ public:
     SwitcherManager* ProducerMoneySwitcher = nullptr;
     SwitcherManager* StudioMoneySwitcher = nullptr;
     SwitcherManager* switcherManager1 = nullptr;
-    bool upgradeManager = false;  // stepping this carousel refreshes its own-option label
-    MoneyManager* moneyManager = nullptr;
-    EnergyManager* energyManager = nullptr;
-    TimeManager* timeManager = nullptr;
-    ui::Text* displayText = nullptr;
     ui::Text* displayTextMoney = nullptr;
-    ui::Text* displayTextMoney2 = nullptr;
-    ui::Text* displayTextMoney3 = nullptr;
     ui::Text* lyricsText = nullptr;
-    ui::Text* producerText = nullptr;
-    ui::Text* studioText = nullptr;
-    ui::Text* featsText = nullptr;
-    ui::Text* totalAmountText = nullptr;
-    ui::Text* textMoneyColor = nullptr;
-    ui::Text* textEnergyColor = nullptr;
-    ui::Image* imageComponent = nullptr;
     ui::Node* SongTitleExists = nullptr;
     ui::Node* SongTitleInvalid = nullptr;  // shown for a title with characters a title cannot hold
-    std::int64_t featsCost = 0;
-    std::int32_t totalAmountInt = 0;
-    std::int32_t ghostwriterPoints = 0, producerPoints = 0, studioPoints = 0, voicePoints = 0;
-    std::int32_t prodPoints = 0, lyricsPoints = 0;
-    Text NameArtist;
-    std::string createDate;
-    bool MoneyCheck = false;
-    float colorChangeDuration = 1.0f;
-    ui::Color targetColor = kWarning;
-    ui::Color originalColor = kMoneyRest;
-    ui::Color originalColor2 = kEnergyRest;
-    std::optional<TempSongData> tempSongData;
-    std::optional<TempMoneyData> tempMoneyData;
-
-    // Extras of this layout: the wallet's figures on the summary, the feats panel's glue.
-    ui::Text* walletMoneyText = nullptr;
+    std::int32_t ghostwriterPoints = 0, producerPoints = 0, voicePoints = 0;
     SongsCreatorCont* songsCreatorCont = nullptr;
 
     // ------------------------------------------------------------ handlers
-    void Next();
-    void Previous();
     void NextMoney();
     void NextMoney2();
     void NextMoney3();
@@ -127,15 +65,9 @@ public:
     void SpendMoneySong();
     void CreateSong();
 
-    void UpdateDisplay();
     void UpdateDisplayMoney();
-    void NextUpdate();
-    void CheckLabel();
-    void LoadAndDisplayMoneyValues();
-    void UpdateTotalAmountText();
+    void LoadAndDisplayMoneyValues() override;
     void CheckIndexs(int ProdValue, int LyricsValue, int StudioValue);
-    std::string GetCurrentValue() const;
-    void SetTempSongData(std::string_view title, std::string_view genre, std::string_view theme);
     void SetTempMoneyData(std::string_view lyrics, std::string_view producer, std::string_view studio);
 
     // ------------------------------------------------------------ building
@@ -152,16 +84,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
+    std::string CannotCreate() override;
 
 private:
-    friend class nextscene;  // its Pay reads the wallet links and what stops a creation
     bool PricesLinked() const { return displayTextMoney && displayTextMoney2 && displayTextMoney3; }
     bool SummaryLinked() const { return lyricsText && producerText && studioText; }
     void StepMoney(int which, int delta);
-    void FindWallet();
-    // Why the song cannot be made now, or empty when it can.
-    std::string CannotCreate();
-    void ShowWallet();
-    float sum_ = 0;
 };

@@ -95,12 +95,6 @@ void UpgradeManager::Awake() {
     }
 }
 
-EnergyManager* UpgradeManager::Energy() {
-    if (MoneyManager* hud = MoneyManager::Hud(game()))
-        if (auto* e = hud->node().Get<EnergyManager>()) energyManager = e;
-    return energyManager;
-}
-
 void UpgradeManager::SetRowY(std::size_t k, float y) {
     if (ui::Node* r = AnimationObjRect[k]) r->SetAnchoredPosition({r->AnchoredPosition().x, y});
 }
@@ -116,7 +110,6 @@ void UpgradeManager::OnEnable() {
     }
     if (notice) notice->SetActive(!loaded_);
     if (content_) content_->SetActive(loaded_);
-    Energy();
     if (SkillsStart == 1) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (ObjADs[k]) ObjADs[k]->SetActive(false);
@@ -172,8 +165,8 @@ void UpgradeManager::Buy(std::size_t k) {
     std::int32_t& p = Skill(k);
     if (p >= maxUpgradePoints) return;
     const std::int32_t price = CalculateEnergyCost(p);
-    EnergyManager* energy = Energy();
-    if (!energy || energy->energy() < price) return;
+    auto& wallet = game().Get<Wallet>();
+    if (wallet.energy() < price) return;
     // The skills are written before the energy is taken, so a failed write costs nothing.
     ++p;
     try {
@@ -185,7 +178,7 @@ void UpgradeManager::Buy(std::size_t k) {
         return;
     }
     StartAnimation(AnimationObj[k], static_cast<int>(k));
-    energy->SubtractEnergy(price);
+    wallet.SubtractEnergy(price);
     ShowSkill(k);
     ShowOverall();
 }

@@ -9,7 +9,6 @@
 
 #include "platform/ui/Widgets.h"
 
-class EnergyManager;
 class RewardedAdSkills;
 
 class UpgradeManager : public ui::Component {
@@ -22,7 +21,6 @@ public:
     // The bonus offer of each skill; each holds its bonus text as the first child of its first child.
     std::array<ui::Node*, 4> ObjADs{};
     RewardedAdSkills* rewardedAdSkills = nullptr;
-    EnergyManager* energyManager = nullptr;  // the status bar's, looked up when shown if not set
     ui::Text *upgradePointsText = nullptr, *upgradePointsText2 = nullptr, *upgradePointsText3 = nullptr, *upgradePointsText4 = nullptr;
     ui::Text *EnergyPointsText = nullptr, *EnergyPointsText2 = nullptr, *EnergyPointsText3 = nullptr, *EnergyPointsText4 = nullptr;
     std::int32_t upgradePoints = 0, upgradePoints2 = 0, upgradePoints3 = 0, upgradePoints4 = 0;
@@ -77,7 +75,6 @@ private:
     void ShowSkill(std::size_t k);
     void ShowOverall();
     void SetRowY(std::size_t k, float y);
-    EnergyManager* Energy();
     ui::Node* panel_ = nullptr;    // the skills screen's panel, hidden by back
     ui::Node* content_ = nullptr;  // the skills, hidden while the notice shows
     bool loaded_ = true;

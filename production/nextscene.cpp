@@ -3,20 +3,17 @@
 
 #include <algorithm>
 
+#include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
-#include "production/CreatorManager.h"
+#include "production/ProductionRules.h"
 #include "production/RemixManager.h"
 #include "industry/SongsCreatorCont.h"
 #include "production/SwitcherManager.h"
-
-ui::Sequence nextscene::ColorFade(ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
-    return creator_layout::ColorFade(target.node().Ref(), target, from, to, duration);
-}
 
 ui::Sequence nextscene::ShowFor(ui::Node& node, float seconds) {
     const ui::NodeRef ref = node.Ref();
@@ -34,11 +31,12 @@ void nextscene::NextSceneSwitcher() {
     Game& g = game();
     auto& log = g.Logger();
     ui::InputField& input = *part->songNameInput;
-    const std::string title = CreatorManager::TrimTitle(input.GetText());
+    using production::TitleCheck;
+    const std::string title = production::TrimTitle(input.GetText());
     auto& drafts = g.Get<SongDataManager>();
     const Array<SongReleased> releases = g.Get<ReleasesDatabase>().LoadSongs();
-    const auto check = CreatorManager::CheckTitle(title, releases, drafts.songsList);
-    if (check != CreatorManager::TitleCheck::Empty && check != CreatorManager::TitleCheck::Invalid) {
+    const auto check = production::CheckTitle(title, releases, drafts.songsList);
+    if (check != TitleCheck::Empty && check != TitleCheck::Invalid) {
         const bool draft = drafts.CheckIfSongExists(Text(title));
         const bool release = !releases.IsNull() && std::any_of(releases.begin(), releases.end(),
                                                                [&](const SongReleased& r) { return r.SongName == title; });
@@ -48,21 +46,21 @@ void nextscene::NextSceneSwitcher() {
     for (ui::Node* n : {part->SongTitleExists, part->SongTitleInvalid})
         if (n) n->SetActive(false);
     switch (check) {
-        case CreatorManager::TitleCheck::Ok:
+        case TitleCheck::Ok:
             input.SetTextWithoutNotify(title);  // what is shown is what the song will be called
             if (songsCreatorCont) songsCreatorCont->songs2On();
             return;
-        case CreatorManager::TitleCheck::Empty:
+        case TitleCheck::Empty:
             // Blanks only: cleared, so the placeholder shows and flashes.
             input.SetTextWithoutNotify("");
-            if (textToChange) StartSequence(ColorFade(*textToChange, targetColor, originalColor, colorChangeDuration));
+            if (textToChange) StartSequence(creator_layout::ColorFade(textToChange->node().Ref(), *textToChange, targetColor, originalColor, colorChangeDuration));
             log.Info("Color Updated");
             return;
-        case CreatorManager::TitleCheck::Taken:
+        case TitleCheck::Taken:
             ShowNotice(part->SongTitleExists);
             log.Info("Такая песня уже существует");
             return;
-        case CreatorManager::TitleCheck::Invalid:
+        case TitleCheck::Invalid:
             ShowNotice(part->SongTitleInvalid);
             log.Info("The title holds characters a title cannot have");
             return;
@@ -78,7 +76,7 @@ void nextscene::ShowNotice(ui::Node* notice) {
 void nextscene::NextSceneSong() {
     if (switcherManager && switcherManager->MoneyCheck) return;
     if (songsCreatorCont) songsCreatorCont->resetScenes();
-    NextSceneManager::NextSceneSt(game(), 10, 9);
+    NextSceneManager::NextSceneSt(game(), panels::kSongCreator, panels::kSongList);
     SwitcherManager::CloseSteps(game());
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Kit.h"
+#include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "platform/Game.h"
@@ -57,7 +58,7 @@ void ReleaseSceneManager::PopulateSongListREMIX() {
         if (auto* button = row.Get<ui::Button>())
             button->onClick.AddListener([game, title] {
                 LoadedSceneREMIX(*game, title);
-                NextSceneManager::NextSceneSt(*game, kPanel, kRemixCreatorPanel);
+                NextSceneManager::NextSceneSt(*game, panels::kRemixPicker, panels::kRemixCreator);
             });
         if (ui::Node* steps = row.Child("Steps")) {
             steps->SetActive(static_cast<bool>(openRemixSetup));

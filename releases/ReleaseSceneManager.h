@@ -15,9 +15,6 @@ class Game;
 
 class ReleaseSceneManager : public ui::Component {
 public:
-    static constexpr int kPanel = 18;
-    static constexpr int kRemixCreatorPanel = 19;
-
     // ------------------------------------------------------------ rules
     // The releases offered for a remix, newest ReleaseDate first (ties keep table order).
     static std::vector<const SongReleased*> Remixable(const Array<SongReleased>& songs);

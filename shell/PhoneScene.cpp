@@ -23,7 +23,6 @@
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
-#include "production/RemixManager.h"
 #include "production/SwitcherManager.h"
 #include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
@@ -77,12 +76,7 @@ ui::Node& ContentArea(ui::Node& parent, const std::string& name) {
 }
 
 ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
-    ui::Node& bar = canvas.AddChild("StatusBar");
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.SetPivot({0.5f, 1});
-    bar.SetSizeDelta({0, theme::kStatusBarHeight});
-    bar.SetAnchoredPosition({0, 0});
-    bar.Add<ui::Image>().SetColor(theme::kBackground);
+    ui::Node& bar = kit::StatusBar(canvas);
 
     ui::Button& leave = kit::IconButton(bar, "LeaveToMenu", "fa:right-from-bracket", 96);
     leave.node().Place({0, 0.5f}, {theme::kMargin + 48, 0}, {96, 96});
@@ -96,36 +90,11 @@ ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
     ui::Text& date = kit::Label(bar, "DateText", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
     date.node().Place({0, 0.5f}, {theme::kMargin + 120, -26}, {420, 40}, {0, 0.5f});
 
-    ui::Node& wallet = bar.AddChild("Wallet");
-    wallet.Place({1, 0.5f}, {-theme::kMargin, 0}, {420, 96}, {1, 0.5f});
-    auto& row = wallet.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
-    row.spacing = theme::kSpace3;
-    row.childAlignment = ui::TextAnchor::MiddleRight;
-    std::vector<ui::Text*> values;
-    for (const auto& [name, icon, color] : {std::tuple{"Money", "fa:wallet", theme::kMoney}, std::tuple{"Energy", "fa:bolt", theme::kCaution}}) {
-        ui::Node& chip = wallet.AddChild(name);
-        chip.SetSizeDelta({190, 80});
-        kit::Card(chip, theme::kSurface, theme::kChipRadius);
-        kit::Icon(chip, "Icon", icon, 40, color).node().Place({0, 0.5f}, {42, 0}, {40, 40});
-        ui::Text& value = kit::Label(chip, std::string(name) + "Text", "", theme::kCaption, theme::kText, ui::TextAnchor::MiddleRight);
-        value.tabularFigures = true;
-        value.wrap = false;
-        value.node().Place({1, 0.5f}, {-20, 0}, {110, 50}, {1, 0.5f});
-        values.push_back(&value);
-    }
     // The status bar carries the scene's wallet.
-    auto& energy = wallet.Add<EnergyManager>();
-    energy.energyText = values[1];
-    auto& money = wallet.Add<MoneyManager>();
-    money.moneyText = values[0];
+    ui::Node& wallet = kit::WalletChips(bar);
     // The day engine sits with the wallet and the credit, which it takes from its own object.
     wallet.Add<CreditManager>();
     wallet.Add<TimeManager>().timeText = &date;
-    ui::Node& line = bar.AddChild("Line");
-    line.Place({0.5f, 0}, {0, 0}, {1080, 2}, {0.5f, 0});
-    line.SetAnchors({0, 0}, {1, 0});
-    line.SetSizeDelta({0, 2});
-    line.Add<ui::Image>().SetColor(theme::kLine);
     return bar;
 }
 
@@ -258,15 +227,15 @@ ui::Node& BuildPhone(ui::Node& page) {
     return phone;
 }
 
-// Back from the remix setup (a scene of its own) with a new remix: the phone opens on the
-// Studio tab's song list, where the remix waits.
+// Back from a scene of its own (the remix setup with a new remix, a workbench): the phone
+// opens on the Studio tab's song list, where the draft waits.
 class ReturnToSongList : public ui::Component {
 public:
     explicit ReturnToSongList(ScenesController& c) : controller_(c) {}
 
 protected:
     void Start() override {
-        auto& flag = game().Get<RemixManager::Statics>().openSongList;
+        auto& flag = game().Get<PhoneReturn>().openSongList;
         if (!flag) return;
         flag = false;
         controller_.NextMenu(1);

@@ -1,12 +1,13 @@
 // Scenes: registering the game's scenes and what the whole run shares across them.
 #include "shell/Scenes.h"
 
+#include "core/FeatHandOver.h"
 #include "core/ScreenRatio.h"
 #include "core/SlotWipe.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
-#include "production/CreatorManager.h"
 #include "production/RemixManager.h"
+#include "production/UpgradeRemix.h"
+#include "production/UpgradeSong.h"
 #include "shell/LocalAds.h"
 #include "shell/MenuManager.h"
 #include "platform/Game.h"
@@ -27,6 +28,15 @@ void StartGame(ui::Ui& ui, int startSlot) {
         SharedSceneServices(root);
         RemixManager::BuildScene(root);
     });
+    // The workbenches on scenes of their own, as the song list's second control opens them.
+    ui.RegisterScene(kSongWorkbench, [](ui::Node& root) {
+        SharedSceneServices(root);
+        UpgradeSong::BuildScene(root);
+    });
+    ui.RegisterScene(kRemixWorkbench, [](ui::Node& root) {
+        SharedSceneServices(root);
+        UpgradeRemix::BuildScene(root);
+    });
     if (startSlot >= 1 && startSlot <= 9) {
         ui.game().Prefs().SetInt("save", startSlot);
         ui.LoadScene(kPhone);
@@ -41,8 +51,7 @@ void OnQuit(ui::Ui& ui) {
     // A quit must not lose the money of the last action.
     ui.game().Get<Wallet>().SaveIfChanged();
     // The feat hand-over lives only while an editor is open.
-    ArtistListManager::DeleteFeatPrefs(ui.game());
-    CreatorManager::DelPrefs(ui.game());
+    FeatHandOver::Clear(ui.game().Prefs());
 }
 
 }  // namespace scenes

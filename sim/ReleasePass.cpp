@@ -6,6 +6,7 @@
 
 #include "core/DailyStatDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/Wallet.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
@@ -261,9 +262,9 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         const float bonus = CalculateTotalBonus(g, d);
 
         std::array<std::int64_t, 4> remix{};
-        if (song.Remixed == "Remixed" && song.SongName.View().find(kRemixSuffix) == std::string_view::npos) {
+        if (song.Remixed == "Remixed" && song.SongName.View().find(remix::kTag) == std::string_view::npos) {
             const float r = random.Range(0.03f, 0.08f);
-            const std::string remixName = song.SongName.ToString() + kRemixSuffix;
+            const std::string remixName = remix::Title(song.SongName.View());
             auto it = std::find_if(v.begin(), v.end(), [&](const SongReleased& s) { return s.SongName == remixName; });
             if (it != v.end())
                 for (std::size_t p = 0; p < 4; ++p) remix[p] = Ceil(r * static_cast<float>(it->DayStreams[p]));

@@ -109,7 +109,6 @@ public:
     // The marketplace step, then the unread counter of the marketplace on screen (when linked).
     void MarketplaceStep(const DayContext& day);
 
-    static constexpr const char* kRemixSuffix = "<color=#D1E8FF> (Remix)</color>";
     static constexpr std::array<float, 4> kWeights{0.64f, 0.15f, 0.06f, 0.05f};
 
     // The first-start date: 1 January 2023 moved on to a Sunday.

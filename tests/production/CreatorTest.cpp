@@ -4,33 +4,27 @@
 #include <cmath>
 #include <limits>
 
-#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
-#include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
-#include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "platform/ui/Ui.h"
+#include "production/CostRules.h"
 #include "production/CreatorManager.h"
-#include "production/StudioDatabase.h"
-#include "shell/Scenes.h"
+#include "production/ProductionRules.h"
 #include "sim/TimeManager.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
 
 namespace {
 
-using Check = CreatorManager::TitleCheck;
+using Check = production::TitleCheck;
 
 // ---------------------------------------------------------------- rules
 
 TEST(CreatorRules, QualityAndStudioPoints) {
     // Own production 40, own lyrics, a home studio of 13/6 (counted 21) and voice 30; all the best hires.
-    EXPECT_FLOAT_EQ(CreatorManager::SongQuality(40, 0, 21, 30), 1.82f);
-    EXPECT_FLOAT_EQ(CreatorManager::SongQuality(100, 100, 100, 100), 8.0f);
+    EXPECT_FLOAT_EQ(production::SongQuality(40, 0, 21, 30), 1.82f);
+    EXPECT_FLOAT_EQ(production::SongQuality(100, 100, 100, 100), 8.0f);
 
     struct Case {
         float rating;
@@ -39,23 +33,23 @@ TEST(CreatorRules, QualityAndStudioPoints) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const auto& c : {Case{13.0f / 6, 22, 21}, Case{20.0f / 6, 34, 33}, Case{1.0f / 6, 2, 1}, Case{0, 0, 0}, Case{10, 100, 100},
                           Case{3, 30, 30}, Case{nan, 0, 0}, Case{-4, 0, 0}, Case{1e30f, 100, 100}}) {
-        EXPECT_EQ(CreatorManager::StudioShownPoints(c.rating), c.shown) << c.rating;
-        EXPECT_EQ(CreatorManager::StudioCountedPoints(c.rating), c.counted) << c.rating;
+        EXPECT_EQ(production::HomeStudioShownPoints(c.rating), c.shown) << c.rating;
+        EXPECT_EQ(production::HomeStudioPoints(c.rating), c.counted) << c.rating;
     }
-    EXPECT_EQ(CreatorManager::OwnLabel("MY STUDIO", 34), "MY STUDIO (3.4)");
-    EXPECT_EQ(CreatorManager::OwnLabel("Vera Nova", 40), "Vera Nova (4.0)");
-    EXPECT_EQ(CreatorManager::LabelStudioLabel(85), "LABEL STUDIO (8.5)");
-    EXPECT_EQ(CreatorManager::LabelStudioLabel(90), "LABEL STUDIO (9)");
+    EXPECT_EQ(production::OwnPointsLabel("MY STUDIO", 34), "MY STUDIO (3.4)");
+    EXPECT_EQ(production::OwnPointsLabel("Vera Nova", 40), "Vera Nova (4.0)");
+    EXPECT_EQ(production::LabelStudioLabel(85), "LABEL STUDIO (8.5)");
+    EXPECT_EQ(production::LabelStudioLabel(90), "LABEL STUDIO (9)");
 }
 
 TEST(CreatorRules, CostsAndTheirTexts) {
-    EXPECT_EQ(CreatorManager::TotalCost(24000, 35000, 4000, 0, 0, 1 - 20 / 100.0f), 50400);
-    EXPECT_EQ(CreatorManager::TotalCost(250, 150, 100, 0, 0, 1), 500);
-    EXPECT_EQ(CreatorManager::TotalCost(250, 0, 0, 0, 0, 0.9f), 225);
-    EXPECT_EQ(CreatorManager::TotalCost(250, 0, 0, -5000, 0, 1), 250);  // a negative fee is no fee
-    EXPECT_EQ(CreatorManager::TotalCost(0, 0, 0, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 1),
+    EXPECT_EQ(production::TotalCost(24000, 35000, 4000, 0, 0, 1 - 20 / 100.0f), 50400);
+    EXPECT_EQ(production::TotalCost(250, 150, 100, 0, 0, 1), 500);
+    EXPECT_EQ(production::TotalCost(250, 0, 0, 0, 0, 0.9f), 225);
+    EXPECT_EQ(production::TotalCost(250, 0, 0, -5000, 0, 1), 250);  // a negative fee is no fee
+    EXPECT_EQ(production::TotalCost(0, 0, 0, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 1),
               std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(CreatorManager::DiscountTag(20), " <size=80%><color=#007906>(-20%)");
+    EXPECT_EQ(production::DiscountTag(20), " <size=80%><color=#007906>(-20%)");
 
     struct Case {
         std::int64_t amount;
@@ -64,8 +58,8 @@ TEST(CreatorRules, CostsAndTheirTexts) {
     };
     for (const auto& c : {Case{0, "$0", "$0"}, Case{1200, "$1,200", "$1,200"}, Case{99999, "$99,999", "$99,999"},
                           Case{100000, "$100,000", "$100K"}, Case{1234567, "$1,234,567", "$1.23M"}}) {
-        EXPECT_EQ(CreatorManager::CostText(c.amount), c.full);
-        EXPECT_EQ(CreatorManager::CompactCostText(c.amount), c.compact);
+        EXPECT_EQ(production::CostText(c.amount), c.full);
+        EXPECT_EQ(production::CompactCostText(c.amount), c.compact);
     }
 }
 
@@ -76,7 +70,7 @@ TEST(CreatorRules, TitlesAreTrimmedAndChecked) {
     };
     for (const auto& c : {Trim{"  Night Drive  ", "Night Drive"}, Trim{"\t \t", ""}, Trim{"\xC2\xA0Neon\xE3\x80\x80", "Neon"},
                           Trim{"\xE2\x80\x8B", ""}, Trim{"A  B", "A  B"}, Trim{" \xFF ", "\xFF"}})
-        EXPECT_EQ(CreatorManager::TrimTitle(c.typed), c.title) << c.typed;
+        EXPECT_EQ(production::TrimTitle(c.typed), c.title) << c.typed;
 
     Array<SongReleased> releases{SongReleased()};
     List<SongData> drafts = List<SongData>::New();
@@ -91,78 +85,19 @@ TEST(CreatorRules, TitlesAreTrimmedAndChecked) {
                           Case{"Tab\there", Check::Invalid}, Case{"\xC3\x28", Check::Invalid}, Case{"\xED\xA0\x80", Check::Invalid},
                           Case{"\xC0\x80", Check::Invalid}, Case{"Gold Rush", Check::Taken}, Case{"Paper Moon", Check::Taken},
                           Case{"gold rush", Check::Ok}, Case{"Ночь — café ✨", Check::Ok}, Case{"100% {0}", Check::Ok}})
-        EXPECT_EQ(CreatorManager::CheckTitle(c.title, releases, drafts), c.result) << c.title;
-    EXPECT_EQ(CreatorManager::CheckTitle("Anything", Array<SongReleased>(), List<SongData>()), Check::Ok);  // no tables at all
+        EXPECT_EQ(production::CheckTitle(c.title, releases, drafts), c.result) << c.title;
+    EXPECT_EQ(production::CheckTitle("Anything", Array<SongReleased>(), List<SongData>()), Check::Ok);  // no tables at all
 }
 
 // ---------------------------------------------------------------- the screen
 
-// A slot in the phone scene with a named artist, chosen skills and studio, a small roster,
-// and the creator on panel 10.
-struct Slot {
-    std::int32_t lyricsSkill = 30, voiceSkill = 30, prodSkill = 40;
-    std::int32_t studioLevels = 13;  // summed over the six pieces
-    bool label = false;
-    std::int64_t money = 100000;
-    std::int32_t energy = 100;
-};
+// The production slot with the creator on panel 10, driven page by page.
+struct Creator : ProductionSlot {
+    explicit Creator(const SlotSetup& s = {}) : ProductionSlot(s) {}
 
-struct Creator {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    explicit Creator(Slot s = {}) {
-        Game& g = t.game();
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Name = Text("Vera Nova");
-        profile.Save();
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills store's first use draws
-        auto& skills = g.Get<SaveUpgradeData>();
-        skills.UpgradePoints = s.lyricsSkill;
-        skills.UpgradePoints3 = s.voiceSkill;
-        skills.UpgradePoints4 = s.prodSkill;
-        skills.Save();
-        auto& studio = g.Get<StudioDatabase>();
-        const std::int32_t level = s.studioLevels / 6, extra = s.studioLevels % 6;
-        studio.microPoints = level + (extra > 0);
-        studio.headPoints = level + (extra > 1);
-        studio.monitorsPoints = level + (extra > 2);
-        studio.soundPoints = level + (extra > 3);
-        studio.laptopPoints = level + (extra > 4);
-        studio.cardPoints = level;
-        studio.StudioOVR = StudioDatabase::Rating(studio.microPoints, studio.headPoints, studio.monitorsPoints, studio.soundPoints,
-                                                  studio.laptopPoints, studio.cardPoints);
-        studio.SaveData();
-        g.Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{ArtistData(Text("Mira Vale"), 10000, 60), ArtistData(Text("Odd Tide"), 3000, 55)});
-        if (s.label)
-            g.Get<LabelDatabase>().SaveLabels(Array<LabelData>{
-                LabelData(Text("Northwave"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15, 5, 45, 1, 0, Text("offer"), DateTime(2023, 1, 1), DateTime(2024, 1, 1)),
-                LabelData(Text("Blue Room"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15, 20, 85, 1, 0, Text("signed"), DateTime(2023, 1, 1), DateTime(2024, 1, 1))});
-        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-        ui::Node& panel = d.Node("Panel10");
-        if (!panel.Find("SongCreator")) CreatorManager::Build(panel);
-    }
-
-    // A handler that failed is logged by the dispatcher rather than thrown: no test may leave one.
-    ~Creator() {
-        for (const auto& line : t.log().Lines())
-            if (line.level == LogLevel::Error) ADD_FAILURE() << "error in the log: " << line.text;
-    }
-
-    MoneyManager& Wallet() { return d.Node("StatusBar/Wallet").Require<MoneyManager>(); }
-    EnergyManager& Energy() { return d.Node("StatusBar/Wallet").Require<EnergyManager>(); }
     CreatorManager& Screen() { return d.Node("SongCreator").Require<CreatorManager>(); }
-    Game& G() { return t.game(); }
-
     // The Studio tab, then "New song".
-    void Open() {
-        d.Press("TabBar/Tab1");
-        d.Press("StudioHub/NewSong");
-        d.Tick();
-    }
+    void Open() { OpenNewSong(); }
     void Press(const std::string& path) { d.Press("SongCreator/" + path); }
     std::string Shown(const std::string& path) { return d.Text("SongCreator/" + path); }
     bool Visible(const std::string& path) { return d.Visible("SongCreator/" + path); }
@@ -171,11 +106,6 @@ struct Creator {
     void ToProduction(const std::string& title = "Night Drive") {
         TypeTitle(title);
         Press("Page1/Continue");
-    }
-    List<SongData> Drafts() {
-        auto& drafts = G().Get<SongDataManager>();
-        drafts.LoadSongsFromFile();
-        return drafts.songsList;
     }
 };
 
@@ -273,7 +203,7 @@ TEST(CreatorScreen, OwnOptionsCountTheStudioTruncatedAndShowItRoundedUp) {
     // Production 40, own lyrics 0, voice 30, and the studio's points as the song counts them.
     for (const auto& k : {Case{13, "MY STUDIO (2.2)", 1.82f}, Case{20, "MY STUDIO (3.4)", (40 + 0 + 33 + 30) / 50.0f},
                           Case{1, "MY STUDIO (0.2)", (40 + 0 + 1 + 30) / 50.0f}}) {
-        Slot s;
+        SlotSetup s;
         s.studioLevels = k.studioLevels;
         Creator c(s);
         c.Open();
@@ -291,7 +221,7 @@ TEST(CreatorScreen, OwnOptionsCountTheStudioTruncatedAndShowItRoundedUp) {
 }
 
 TEST(CreatorScreen, BestHiresMakeEightAtMost) {
-    Slot s;
+    SlotSetup s;
     s.voiceSkill = 100;
     Creator c(s);
     c.Open();
@@ -313,8 +243,8 @@ TEST(CreatorScreen, BestHiresMakeEightAtMost) {
 }
 
 TEST(CreatorScreen, ASignedLabelAddsItsStudioAndItsDiscount) {
-    Slot s;
-    s.label = true;
+    SlotSetup s;
+    s.labelDiscount = 20;
     Creator c(s);
     c.Open();
     c.ToProduction();
@@ -468,7 +398,7 @@ TEST(CreatorScreen, ShortMoneyOrEnergyFlashesAndChangesNothing) {
     const char* energy = "StatusBar/Wallet/Energy/EnergyText";
     const char* icon = "StatusBar/Wallet/Energy/Icon";
     for (const auto& k : {Case{249, 100, true, false}, Case{249, 59, true, true}, Case{250, 59, false, true}}) {
-        Slot s;
+        SlotSetup s;
         s.money = k.money;
         s.energy = k.energy;
         Creator c(s);
@@ -497,7 +427,7 @@ TEST(CreatorScreen, ShortMoneyOrEnergyFlashesAndChangesNothing) {
 }
 
 TEST(CreatorScreen, AFreeSongIsMadeEvenInDebt) {
-    Slot s;
+    SlotSetup s;
     s.money = -500;
     s.energy = 60;
     Creator c(s);
@@ -543,7 +473,7 @@ TEST(CreatorScreen, FeatHandOverValuesThatDoNotFit) {
 }
 
 TEST(CreatorScreen, TheFeatsPanelOpensOverTheSummaryAndItsFeatsCount) {
-    Slot s;
+    SlotSetup s;
     s.money = 500000;
     Creator c(s);
     c.Open();

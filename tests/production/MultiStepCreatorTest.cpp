@@ -5,24 +5,18 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
-#include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
-#include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "platform/Base64.h"
 #include "platform/ui/Ui.h"
-#include "production/StudioDatabase.h"
+#include "production/CostRules.h"
 #include "production/SwitcherManager.h"
 #include "production/TempSongData.h"
-#include "shell/Scenes.h"
 #include "sim/TimeManager.h"
+#include "support/ProductionSlot.h"
 #include "support/TestGame.h"
-#include "support/UiDriver.h"
 
 namespace {
 
@@ -86,94 +80,38 @@ TEST(MultiStepRules, CompactMoney) {
                           Case{12500, "12.5K"}, Case{12000, "12K"}, Case{99999, "99.9K"}, Case{100000, "100K"}, Case{123456, "123K"},
                           Case{250000, "250K"}, Case{999999, "1000K"}, Case{1234567, "1.2M"}, Case{99999999, "100.0M"},
                           Case{120000000, "120M"}, Case{1500000000, "1.5B"}})
-        EXPECT_EQ(SwitcherManager::FormatMoney(c.amount), c.text) << c.amount;
+        EXPECT_EQ(production::FormatMoney(c.amount), c.text) << c.amount;
 }
 
 TEST(MultiStepRules, PricesTotalsAndTheirTexts) {
-    EXPECT_FLOAT_EQ(SwitcherManager::ParseMoneyValue("$1,200"), 1200);
-    EXPECT_FLOAT_EQ(SwitcherManager::ParseMoneyValue("0$"), 0);
-    EXPECT_FLOAT_EQ(SwitcherManager::ParseMoneyValue(""), 0);
-    EXPECT_FLOAT_EQ(SwitcherManager::ParseMoneyValue("$12abc"), 0);
-    EXPECT_EQ(SwitcherManager::GetMoneyValue("$1,200"), "$1,200");
-    EXPECT_EQ(SwitcherManager::SummaryPrice("$1,200"), "$1,200");
-    EXPECT_EQ(SwitcherManager::SummaryPrice("0$"), "$0");
-    EXPECT_EQ(SwitcherManager::FeatsCostText(99999), "$99,999");
-    EXPECT_EQ(SwitcherManager::FeatsCostText(120000), "$120K");
+    EXPECT_FLOAT_EQ(production::ParseMoneyValue("$1,200"), 1200);
+    EXPECT_FLOAT_EQ(production::ParseMoneyValue("0$"), 0);
+    EXPECT_FLOAT_EQ(production::ParseMoneyValue(""), 0);
+    EXPECT_FLOAT_EQ(production::ParseMoneyValue("$12abc"), 0);
+    EXPECT_EQ(production::GetMoneyValue("$1,200"), "$1,200");
+    EXPECT_EQ(production::SummaryPrice("$1,200"), "$1,200");
+    EXPECT_EQ(production::SummaryPrice("0$"), "$0");
+    EXPECT_EQ(production::FeatsCostText(99999), "$99,999");
+    EXPECT_EQ(production::FeatsCostText(120000), "$120K");
 
     // A signed label's 10 % off 12,345: ceil(11,110.5).
-    EXPECT_EQ(SwitcherManager::TotalAmount(12345, 0.9f), 11111);
-    EXPECT_EQ(SwitcherManager::TotalText(12345, 0.9f), "$11,111 <size=80%><color=#007906>(-10%)");
-    EXPECT_EQ(SwitcherManager::TotalText(200000, 0.8f), "$160K <size=80%><color=#007906>(-20%)");
-    EXPECT_EQ(SwitcherManager::TotalText(0, 0.8f), "$0");
-    EXPECT_EQ(SwitcherManager::TotalText(100000, 1), "$100K");
-    EXPECT_EQ(SwitcherManager::TotalText(99999, 1), "$99,999");
-    EXPECT_EQ(SwitcherManager::TotalAmount(3e9f, 1), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(SwitcherManager::OwnLabel("Vera Nova", 3.7f), "Vera Nova (3.7)");
+    EXPECT_EQ(production::TotalAmount(12345, 0.9f), 11111);
+    EXPECT_EQ(production::TotalText(12345, 0.9f), "$11,111 <size=80%><color=#007906>(-10%)");
+    EXPECT_EQ(production::TotalText(200000, 0.8f), "$160K <size=80%><color=#007906>(-20%)");
+    EXPECT_EQ(production::TotalText(0, 0.8f), "$0");
+    EXPECT_EQ(production::TotalText(100000, 1), "$100K");
+    EXPECT_EQ(production::TotalText(99999, 1), "$99,999");
+    EXPECT_EQ(production::TotalAmount(3e9f, 1), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(production::OwnLabel("Vera Nova", 3.7f), "Vera Nova (3.7)");
 }
 
 // ---------------------------------------------------------------- the screen
 
-struct Slot {
-    std::int32_t lyricsSkill = 30, voiceSkill = 30, prodSkill = 40;
-    std::int32_t studioLevels = 13;  // summed over the six pieces
-    std::int32_t labelDiscount = 0;  // a signed label with this discount, when not 0
-    std::int64_t money = 100000;
-    std::int32_t energy = 100;
-};
+// The production slot with the step-by-step creator on panel 10, driven step by step.
+struct Steps : ProductionSlot {
+    explicit Steps(const SlotSetup& s = {}) : ProductionSlot(s) {}
 
-struct Steps {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    explicit Steps(Slot s = {}) {
-        Game& g = t.game();
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Name = Text("Vera Nova");
-        profile.Save();
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills store's first use draws
-        auto& skills = g.Get<SaveUpgradeData>();
-        skills.UpgradePoints = s.lyricsSkill;
-        skills.UpgradePoints3 = s.voiceSkill;
-        skills.UpgradePoints4 = s.prodSkill;
-        skills.Save();
-        auto& studio = g.Get<StudioDatabase>();
-        const std::int32_t level = s.studioLevels / 6, extra = s.studioLevels % 6;
-        studio.microPoints = level + (extra > 0);
-        studio.headPoints = level + (extra > 1);
-        studio.monitorsPoints = level + (extra > 2);
-        studio.soundPoints = level + (extra > 3);
-        studio.laptopPoints = level + (extra > 4);
-        studio.cardPoints = level;
-        studio.StudioOVR = StudioDatabase::Rating(studio.microPoints, studio.headPoints, studio.monitorsPoints, studio.soundPoints,
-                                                  studio.laptopPoints, studio.cardPoints);
-        studio.SaveData();
-        g.Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{ArtistData(Text("Mira Vale"), 10000, 60), ArtistData(Text("Odd Tide"), 3000, 55)});
-        if (s.labelDiscount)
-            g.Get<LabelDatabase>().SaveLabels(Array<LabelData>{LabelData(Text("Blue Room"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15,
-                                                                         s.labelDiscount, 85, 1, 0, Text("signed"), DateTime(2023, 1, 1),
-                                                                         DateTime(2024, 1, 1))});
-        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-        ui::Node& panel = d.Node("Panel10");
-        if (!panel.Child("SongCreatorSteps")) SwitcherManager::BuildSteps(panel);
-    }
-
-    ~Steps() {
-        for (const auto& line : t.log().Lines())
-            if (line.level == LogLevel::Error) ADD_FAILURE() << "error in the log: " << line.text;
-    }
-
-    MoneyManager& Wallet() { return d.Node("StatusBar/Wallet").Require<MoneyManager>(); }
-    EnergyManager& Energy() { return d.Node("StatusBar/Wallet").Require<EnergyManager>(); }
-    Game& G() { return t.game(); }
-
-    void Open() {
-        d.Press("TabBar/Tab1");
-        SwitcherManager::OpenMultiStep(G());
-        d.Tick();
-    }
+    void Open() { OpenSteps(); }
     static std::string P(const std::string& path) { return "SongCreatorSteps/" + path; }
     void Press(const std::string& path) { d.Press(P(path)); }
     std::string Shown(const std::string& path) { return d.Text(P(path)); }
@@ -187,16 +125,6 @@ struct Steps {
         Title(title);
         Press("Step2/Body/Continue");
     }
-    List<SongData> Drafts() {
-        auto& drafts = G().Get<SongDataManager>();
-        drafts.LoadSongsFromFile();
-        return drafts.songsList;
-    }
-    std::int64_t Booked() {
-        auto& ledger = G().Get<DailyStatDB>();
-        ledger.Load();
-        return ledger.Production;
-    }
 };
 
 bool Near(ui::Color a, ui::Color b) {
@@ -204,7 +132,7 @@ bool Near(ui::Color a, ui::Color b) {
 }
 
 TEST(MultiStepCreator, APlayerMakesASongStepByStep) {
-    Slot s;
+    SlotSetup s;
     s.voiceSkill = 50;
     s.money = 24000 + 35000 + 4000;  // exactly the total
     s.energy = 50;
@@ -355,7 +283,7 @@ TEST(MultiStepCreator, ShortMoneyOrEnergyChargesNothingAndStays) {
     };
     // Energy 49; money one short; a free song while in debt, refused too.
     for (const auto& k : {Case{100000, 49, true, false}, Case{249, 100, true, true}, Case{-1, 100, false, true}}) {
-        Slot s;
+        SlotSetup s;
         s.money = k.money;
         s.energy = k.energy;
         Steps c(s);
@@ -385,7 +313,7 @@ TEST(MultiStepCreator, ShortMoneyOrEnergyChargesNothingAndStays) {
 }
 
 TEST(MultiStepCreator, ALabelAddsItsStudioAndTakesItsDiscount) {
-    Slot s;
+    SlotSetup s;
     s.labelDiscount = 10;
     Steps c(s);
     c.Open();
@@ -414,7 +342,7 @@ TEST(MultiStepCreator, ALabelAddsItsStudioAndTakesItsDiscount) {
 }
 
 TEST(MultiStepCreator, CarouselsWrapAndTheOwnOptionsShowTheSkills) {
-    Slot s;
+    SlotSetup s;
     s.prodSkill = 37;
     Steps c(s);
     c.Open();

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/RemixTitle.h"
+#include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
 #include "support/TestGame.h"
@@ -24,11 +26,11 @@ TEST(ProductionTables, PriceTextsReadAsTheirDigits) {
 }
 
 TEST(ProductionTables, RemixRules) {
-    using production::SourceKey;
-    EXPECT_EQ(SourceKey(std::string("Night Drive") + production::kRemixTag), "Night Drive");
+    using remix::SourceKey;
+    EXPECT_EQ(SourceKey(std::string("Night Drive") + remix::kTag), "Night Drive");
     EXPECT_EQ(SourceKey("Night Drive"), std::nullopt);
     // A remix of a remix is looked up by the first song's name.
-    EXPECT_EQ(SourceKey(std::string("A") + production::kRemixTag + production::kRemixTag), "A");
+    EXPECT_EQ(SourceKey(std::string("A") + remix::kTag + remix::kTag), "A");
     struct Case {
         float ovr;
         std::int32_t points;

@@ -4,31 +4,25 @@
 
 #include <cmath>
 
-#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
-#include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
-#include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "platform/ui/Ui.h"
 #include "production/CreatorManagerRemix.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
 #include "releases/ReleaseSceneManager.h"
-#include "shell/Scenes.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 
 namespace {
 
 SongReleased Release(const char* name, float quality, DateTime date, const char* feat1 = "", const char* feat2 = "",
                      const char* remixed = "false") {
-    return SongReleased(Text(name), Text("Drill"), Text("Money"), date, 0, Array<std::int64_t>{0, 0, 0, 0}, 0,
-                        Text("%singlestatus%"), Text(remixed), Text("false"), Text(feat1), Text(feat2), 100, Text(""), 0, quality);
+    return records::Released({.name = name, .genre = "Drill", .theme = "Money", .date = date, .remixed = remixed, .feat1 = feat1,
+                              .feat2 = feat2, .quality = quality});
 }
 
 TEST(RemixPicker, OffersReleasesNotYetRemixedNewestFirst) {
@@ -45,49 +39,22 @@ struct RemixSlot {
     const char* feat1 = "";
     const char* feat2 = "";
     std::int32_t studioLevels = 18;  // a home studio of 3.0
-    std::int32_t prodSkill = 40;
     bool label = false;
     std::int64_t money = 100000;
     std::int32_t energy = 100;
 };
 
-struct RemixCreator {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
+// The production slot with two releases, the newest (Night Drive) to remix, and its remix
+// creator on panel 19.
+struct RemixCreator : ProductionSlot {
+    explicit RemixCreator(const RemixSlot& s = {})
+        : ProductionSlot({.studioLevels = s.studioLevels,
+                          .labelDiscount = s.label ? 10 : 0,
+                          .releases = {Release("Older", 4, DateTime(2024, 1, 2)),
+                                       Release("Night Drive", s.sourceQuality, DateTime(2024, 2, 1), s.feat1, s.feat2)},
+                          .money = s.money,
+                          .energy = s.energy}) {}
 
-    explicit RemixCreator(RemixSlot s = {}) {
-        Game& g = t.game();
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Name = Text("Vera Nova");
-        profile.Save();
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills store's first use draws
-        auto& skills = g.Get<SaveUpgradeData>();
-        skills.UpgradePoints4 = s.prodSkill;
-        skills.Save();
-        auto& studio = g.Get<StudioDatabase>();
-        const std::int32_t level = s.studioLevels / 6;
-        studio.microPoints = studio.headPoints = studio.monitorsPoints = studio.soundPoints = studio.laptopPoints = studio.cardPoints = level;
-        studio.StudioOVR = StudioDatabase::Rating(level, level, level, level, level, level);
-        studio.SaveData();
-        g.Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{ArtistData(Text("Mira Vale"), 10000, 60), ArtistData(Text("Odd Tide"), 3000, 55)});
-        if (s.label)
-            g.Get<LabelDatabase>().SaveLabels(Array<LabelData>{LabelData(Text("Blue Room"), 0, 0, 0, 1, 1, 2, 10000, 20, 10, 15, 10, 85, 1, 0,
-                                                                         Text("signed"), DateTime(2023, 1, 1), DateTime(2025, 1, 1))});
-        g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>{Release("Older", 4, DateTime(2024, 1, 2)),
-                                                                Release("Night Drive", s.sourceQuality, DateTime(2024, 2, 1), s.feat1, s.feat2)});
-        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-    }
-    ~RemixCreator() {
-        for (const auto& line : t.log().Lines())
-            if (line.level == LogLevel::Error) ADD_FAILURE() << "error in the log: " << line.text;
-    }
-
-    MoneyManager& Wallet() { return d.Node("StatusBar/Wallet").Require<MoneyManager>(); }
-    EnergyManager& Energy() { return d.Node("StatusBar/Wallet").Require<EnergyManager>(); }
-    Game& G() { return t.game(); }
     std::string Shown(const std::string& path) { return d.Text("RemixCreator/" + path); }
     // The text with its markup, as the screen set it.
     std::string Raw(const std::string& path) { return d.Node("RemixCreator/" + path).Require<ui::Text>().GetText(); }
@@ -95,7 +62,7 @@ struct RemixCreator {
 
     // Studio tab, "Remix a song", the newest release (Night Drive).
     void Open() {
-        d.Press("TabBar/Tab1");
+        OpenStudio();
         d.Press("StudioHub/OpenRemix");
         d.Tick();
         ASSERT_EQ(d.Text("RemixPicker/List/Content/Row0/Title"), "Night Drive");
@@ -110,11 +77,6 @@ struct RemixCreator {
         Press("Page2/Create");
         d.Tick();
     }
-    List<SongData> Drafts() {
-        auto& drafts = G().Get<SongDataManager>();
-        drafts.LoadSongsFromFile();
-        return drafts.songsList;
-    }
     const SongReleased* Source() {
         releases_ = G().Get<ReleasesDatabase>().LoadSongs();
         for (const auto& r : releases_)
@@ -124,7 +86,7 @@ struct RemixCreator {
     Array<SongReleased> releases_;
 };
 
-const std::string kTitle = std::string("Night Drive") + production::kRemixTag;
+const std::string kTitle = std::string("Night Drive") + remix::kTag;
 
 TEST(RemixCreatorScreen, APlayerRemixesAReleaseWithOwnProduction) {
     RemixCreator c;

@@ -3,35 +3,23 @@
 
 #include <cmath>
 
-#include "core/PlayerData.h"
 #include "core/DailyStatDB.h"
-#include "core/PlayerProfileDB.h"
+#include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
-#include "core/SaveUpgradeData.h"
+#include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
 #include "production/ProductionTables.h"
 #include "production/RemixManager.h"
-#include "production/StudioDatabase.h"
 #include "production/SwitcherManager.h"
-#include "shell/Scenes.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 
 namespace {
 
 SongReleased Release(const char* name, float quality, const char* feat1 = "", const char* feat2 = "") {
-    SongReleased r;
-    r.SongName = Text(name);
-    r.Genre = Text("Rap");
-    r.Theme = Text("Money");
-    r.Remixed = Text("false");
-    r.Feat1 = Text(feat1);
-    r.Feat2 = Text(feat2);
-    r.SongOVR = quality;
-    return r;
+    return records::Released({.name = name, .genre = "Rap", .theme = "Money", .feat1 = feat1, .feat2 = feat2, .quality = quality});
 }
 
 struct Shelf {  // what the slot holds before the scene opens
@@ -42,42 +30,13 @@ struct Shelf {  // what the slot holds before the scene opens
     std::int32_t energy = 100;
 };
 
-struct Remix {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    explicit Remix(const Shelf& s = {}) {
-        Game& g = t.game();
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Name = Text("Vera Nova");
-        profile.Save();
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills store's first use draws
-        auto& skills = g.Get<SaveUpgradeData>();
-        skills.UpgradePoints4 = 40;
-        skills.Save();
-        auto& studio = g.Get<StudioDatabase>();
-        studio.StudioOVR = s.studioOVR;
-        studio.SaveData();
-        g.Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>{ArtistData(Text("Mira Vale"), 10000, 60), ArtistData(Text("Odd Tide"), 3000, 55)});
-        g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(s.releases));
-        g.Get<SaveLoadManager>().Save(PlayerData{s.money, s.energy, 0});
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-        // The release catalogue's remix list stores the pick and opens the scene.
-        g.Prefs().SetString("SelectedName", s.selected);
-        u.LoadScene(scenes::kRemixSetup);
-        d.Tick(2);
+// The production slot with the shelf's releases, the remix setup scene opened on the chosen one.
+struct Remix : ProductionSlot {
+    explicit Remix(const Shelf& s = {})
+        : ProductionSlot({.studioRating = s.studioOVR, .releases = s.releases, .money = s.money, .energy = s.energy}) {
+        OpenRemixSetup(s.selected);
     }
 
-    ~Remix() {
-        for (const auto& line : t.log().Lines())
-            if (line.level == LogLevel::Error) ADD_FAILURE() << "error in the log: " << line.text;
-    }
-
-    MoneyManager& Wallet() { return d.Node("StatusBar/Wallet").Require<MoneyManager>(); }
-    EnergyManager& Energy() { return d.Node("StatusBar/Wallet").Require<EnergyManager>(); }
-    Game& G() { return t.game(); }
     static std::string P(const std::string& path) { return "RemixSetup/" + path; }
     void Press(const std::string& path) { d.Press(P(path)); }
     std::string Shown(const std::string& path) { return d.Text(P(path)); }
@@ -88,21 +47,10 @@ struct Remix {
         for (int i = 0; i < studioSteps; ++i) Press("Step2/Body/Studio/Next");
         Press("Step2/Body/Continue");
     }
-    List<SongData> Drafts() {
-        auto& drafts = G().Get<SongDataManager>();
-        drafts.LoadSongsFromFile();
-        return drafts.songsList;
-    }
     SongReleased Source(const char* name = "Gold Rush") {
-        for (const auto& r : G().Get<ReleasesDatabase>().LoadSongs())
-            if (r.SongName == name) return r;
+        if (auto r = Released(name)) return *r;
         ADD_FAILURE() << "no release " << name;
         return {};
-    }
-    std::int64_t Booked() {
-        auto& ledger = G().Get<DailyStatDB>();
-        ledger.Load();
-        return ledger.Production;
     }
 };
 
@@ -119,7 +67,7 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(c.d.Text("StatusBar/Wallet/Money/MoneyText").empty(), false);
     EXPECT_EQ(c.Shown("Step1/Body/TitleCard/Value"), "Gold Rush (Remix)");
     EXPECT_EQ(c.d.Node(Remix::P("Step1/Body/TitleCard/Value")).Require<ui::Text>().GetText(),
-              std::string("Gold Rush") + production::kRemixTag);
+              std::string("Gold Rush") + remix::kTag);
     // Genre and theme come from the release.
     EXPECT_EQ(c.Shown("Step1/Body/Genre/Value"), "Rap");
     EXPECT_EQ(c.Shown("Step1/Body/Theme/Value"), "Money");
@@ -151,7 +99,7 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     const auto drafts = c.Drafts();
     ASSERT_EQ(drafts.Count(), 1);
     const SongData& remix = drafts[0];
-    const std::string title = std::string("Gold Rush") + production::kRemixTag;
+    const std::string title = std::string("Gold Rush") + remix::kTag;
     EXPECT_EQ(remix.songName, title);
     EXPECT_EQ(remix.genre, "Rap");
     EXPECT_EQ(remix.theme, "Money");
@@ -174,7 +122,7 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(c.Wallet().money(), 0);
     EXPECT_EQ(c.Energy().energy(), 0);
     EXPECT_EQ(c.Booked(), 650);
-    EXPECT_TRUE(c.G().Get<RemixManager::Statics>().openSongList);
+    EXPECT_TRUE(c.G().Get<scenes::PhoneReturn>().openSongList);
 
     // Back to the phone, with the wallet as the remix left it and the feat hand-over gone.
     c.d.Tick(2);
@@ -186,7 +134,7 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     // It opens on the song list, where the new remix is.
     EXPECT_TRUE(c.d.Visible("Panel9"));
     EXPECT_EQ(c.d.Text("SongList/List/Content/Row0/Title"), "Gold Rush (Remix)");
-    EXPECT_FALSE(c.G().Get<RemixManager::Statics>().openSongList);
+    EXPECT_FALSE(c.G().Get<scenes::PhoneReturn>().openSongList);
 }
 
 TEST(RemixSetupScene, TheHomeStudioCountsItsRatingTruncated) {
@@ -230,7 +178,7 @@ TEST(RemixSetupScene, ShortEnergyOrMoneyChargesNothingAndStays) {
         EXPECT_EQ(c.Energy().energy(), k.energy);
         EXPECT_EQ(c.Booked(), 0);
         EXPECT_EQ(c.Source().Remixed, "false");
-        EXPECT_FALSE(c.G().Get<RemixManager::Statics>().openSongList);
+        EXPECT_FALSE(c.G().Get<scenes::PhoneReturn>().openSongList);
         c.d.Wait(1.1f);
         EXPECT_TRUE(Near(c.d.ColorOf(energy), SwitcherManager::kEnergyRest));
         EXPECT_TRUE(Near(c.d.ColorOf(money), SwitcherManager::kMoneyRest));
@@ -238,7 +186,7 @@ TEST(RemixSetupScene, ShortEnergyOrMoneyChargesNothingAndStays) {
 }
 
 TEST(RemixSetupScene, WhichFeatsAreCarried) {
-    const std::string tagged = std::string("Gold Rush") + production::kRemixTag;
+    const std::string tagged = std::string("Gold Rush") + remix::kTag;
     struct Case {
         SongReleased source;
         const char* feat1;  // nullptr: the key is not set
@@ -291,7 +239,7 @@ TEST(RemixSetupScene, CancelLeavesWithoutARemix) {
     EXPECT_EQ(c.u.SceneIndex(), scenes::kPhone);
     EXPECT_EQ(c.Drafts().Count(), 0);
     EXPECT_EQ(c.Source().Remixed, "false");
-    EXPECT_FALSE(c.G().Get<RemixManager::Statics>().openSongList);
+    EXPECT_FALSE(c.G().Get<scenes::PhoneReturn>().openSongList);
     EXPECT_FALSE(c.G().Prefs().HasKey("Feat1"));
 }
 

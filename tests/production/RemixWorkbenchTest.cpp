@@ -5,25 +5,26 @@
 
 #include <limits>
 
-#include "core/Kit.h"
+#include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/SaveUpgradeData.h"
-#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
+#include "production/BenchRules.h"
+#include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/SongListScene.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeRemix.h"
 #include "releases/AlbumDataManager.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 
 namespace {
 
-std::string Tagged(const std::string& source) { return source + production::kRemixTag; }
+std::string Tagged(const std::string& source) { return source + remix::kTag; }
 
 struct Remix {
     std::string title = "";  // the source with the remix tag unless set
@@ -36,54 +37,20 @@ struct Remix {
 };
 
 // The phone's numbered panels, the wallet, the song list (panel 9) and the remix bench (panel 20).
-struct RemixBench {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-    EnergyManager* energy = nullptr;
-    MoneyManager* wallet = nullptr;
-    UpgradeRemix* bench = nullptr;
-
-    RemixBench() {
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills a slot without them draws
-        t.game().Get<SaveUpgradeData>().Save();
-        std::vector<ui::Node*> panels;
-        {
-            auto scope = u.Building();
-            ui::Node& hud = u.SceneRoot().AddChild("Wallet");
-            energy = &hud.Add<EnergyManager>();
-            wallet = &hud.Add<MoneyManager>();
-            for (int i = 0; i <= 20; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
-            SongListScene::Build(*panels[9]);
-            bench = &UpgradeRemix::Build(*panels[20]);
-        }
-        t.game().Get<ScenesController::Statics>().scenesSt = panels;
-        u.RunLayout();
-    }
-    Game& g() { return t.game(); }
+struct RemixBench : BenchPanels {
+    UpgradeRemix* bench = UpgradeRemix::Current(g());
 
     void ProductionSkill(int skill) {
         auto& s = g().Get<SaveUpgradeData>();
         s.UpgradePoints4 = skill;
         s.Save();
     }
-    void HomeStudio(int level) {
-        auto& s = g().Get<StudioDatabase>();
-        s.microPoints = s.headPoints = s.monitorsPoints = s.soundPoints = s.laptopPoints = s.cardPoints = level;
-        s.StudioOVR = StudioDatabase::Rating(level, level, level, level, level, level);
-        s.SaveData();
-    }
+    void HomeStudio(int level) { Studio(level, level, level, level, level, level); }
     // Released songs, each of a name and quality; every one marked as remixed unless told.
     void Releases(const std::vector<std::pair<std::string, float>>& songs, const std::string& mark = "Remixed") {
         std::vector<SongReleased> rows;
-        for (const auto& [name, ovr] : songs) {
-            SongReleased r;
-            r.SongName = ::Text(name);
-            r.SongOVR = ovr;
-            r.Remixed = ::Text(mark);
-            rows.push_back(r);
-        }
-        g().Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(std::move(rows)));
+        for (const auto& [name, ovr] : songs) rows.push_back(records::Released({.name = name, .remixed = mark, .quality = ovr}));
+        SaveReleases(std::move(rows));
     }
     std::string Mark(const std::string& name) {
         for (const auto& r : g().Get<ReleasesDatabase>().LoadSongs())
@@ -93,33 +60,21 @@ struct RemixBench {
     // A remix draft as the creator leaves it: arrangement, mastering, source and studio points.
     std::string Add(const Remix& x) {
         const std::string title = x.title.empty() ? Tagged(x.source) : x.title;
-        auto& db = g().Get<SongDataManager>();
-        db.LoadSongsFromFile();
-        db.AddSong(SongData(title, "Pop", "Love", x.album, 0, "true", "false", x.feat1, x.feat2, 0, 0, 100, x.ovr,
-                            Array<std::int32_t>{x.arrange, x.mastering, 55, 30}, Array<std::int32_t>{x.producerIndex, x.studioIndex},
-                            Array<std::int32_t>{0, 0, 0, 0}, DateTime(2024, 3, 1)));
-        db.SaveSongsToFile();
+        AddDraft(records::Drafted({.name = title,
+                                   .album = x.album,
+                                   .remixed = "true",
+                                   .feat1 = x.feat1,
+                                   .feat2 = x.feat2,
+                                   .quality = x.ovr,
+                                   .points = {x.arrange, x.mastering, 55, 30},
+                                   .indexes = {x.producerIndex, x.studioIndex}}));
         return title;
     }
-    std::optional<SongData> Stored(const std::string& name) {
-        auto& db = g().Get<SongDataManager>();
-        db.LoadSongsFromFile();
-        for (const auto& s : db.songsList)
-            if (s.songName == name) return s;
-        return std::nullopt;
-    }
-    // The song list names the draft and switches to the remix bench.
-    void Open(const std::string& title) {
-        g().Prefs().SetString("SelectedSongName", title);
-        panel(9).SetActive(false);
-        panel(20).SetActive(true);
-        d.Tick();
-    }
+    void Open(const std::string& title) { BenchPanels::Open(title, panels::kRemixWorkbench); }
     void Leave() {
         Press("Header/Back");
         d.Tick();
     }
-    ui::Node& panel(int i) { return d.Node("Panel" + std::to_string(i)); }
     std::string Text(const std::string& path) { return d.Text("Panel20/RemixBench/" + path); }
     bool Interactable(const std::string& path) { return d.Node("Panel20/RemixBench/" + path).Require<ui::Button>().Interactable(); }
     void Press(const std::string& path) { d.Press("Panel20/RemixBench/" + path); }
@@ -138,7 +93,7 @@ TEST(RemixBenchRules, GainRangeChangesAtEachProductionSkillBoundary) {
     const std::vector<Case> cases{{0, 1, 2},  {4, 1, 2},  {5, 1, 3},  {10, 1, 3}, {11, 2, 4}, {20, 2, 4}, {21, 2, 5}, {35, 2, 5},
                                   {36, 3, 5}, {50, 3, 5}, {51, 3, 6}, {70, 3, 6}, {71, 4, 6}, {90, 4, 6}, {91, 4, 7}, {100, 4, 7}};
     for (const auto& c : cases) {
-        const auto r = UpgradeRemix::GainForSkill(c.skill);
+        const auto r = production::RemixGain(c.skill);
         EXPECT_EQ(r.low, c.low) << c.skill;
         EXPECT_EQ(r.high, c.high) << c.skill;
     }
@@ -285,10 +240,10 @@ TEST(RemixBenchLines, ThePickersConfirmWritesTheFeatAndRefreshesTheLine) {
     b.Open(title);
     b.t.random().Float(0.8f);  // the feat's stored weight
     b.Press("Info/FeatsButton");
-    b.d.Press("Slot1/Add");
-    b.d.Press("ArtistsPanel/List/Content/Row0");
+    b.Press("FeatsPanel/List/Content/Slot1/Add");
+    b.Press("ArtistsPanel/List/Content/Row0");
     b.d.Tick();
-    b.d.Press("FeatsPanel/Confirm");
+    b.Press("FeatsPanel/Confirm");
     EXPECT_EQ(b.Text("Info/Feats"), "ft. Pim Lark");
     EXPECT_EQ(b.Stored(title)->Feat1, "Pim Lark");
     EXPECT_EQ(b.wallet->money(), 7500);
@@ -357,6 +312,22 @@ TEST(RemixBenchDelete, FourPressesRemoveTheDraftAndOfferTheSongForARemixAgain) {
     EXPECT_FALSE(b.d.Visible("Panel20"));
     EXPECT_TRUE(b.d.Visible("Panel9"));
     EXPECT_EQ(b.d.Text("Panel9/SongList/List/Content/Row0/Title"), "Other (Remix)");
+}
+
+TEST(RemixBenchDelete, ADraftSavedAfterTheBenchWasShownSurvivesTheDeletion) {
+    RemixBench b;
+    b.Releases({{"Night Drive", 8.0f}});
+    const std::string title = b.Add({});
+    b.Open(title);
+    // Written meanwhile by another screen: the file holds a draft the bench's table has not seen.
+    auto& db = b.g().Get<SongDataManager>();
+    List<SongData> onDisk = db.songsList;
+    onDisk.Add(records::Drafted({.name = "Fresh"}));
+    ASSERT_TRUE(db.SaveList(onDisk));
+    for (int i = 0; i < 4; ++i) b.Press("Delete");
+    EXPECT_FALSE(b.Stored(title).has_value());
+    EXPECT_TRUE(b.Stored("Fresh").has_value());
+    EXPECT_EQ(b.Mark("Night Drive"), "false");
 }
 
 TEST(RemixBenchDelete, AReleasedRemixLeavesItsSourceMarked) {

@@ -6,15 +6,11 @@
 #include <limits>
 
 #include "core/ColorsManager.h"
-#include "core/Kit.h"
-#include "core/SaveUpgradeData.h"
-#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/ui/Ui.h"
 #include "production/SongListScene.h"
-#include "production/UpgradeSong.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 
 namespace {
 
@@ -26,31 +22,16 @@ struct Row {
     std::string feat1 = "", feat2 = "";
 };
 
-// The phone's numbered panels with the list on 9 and the bench on 11.
-struct Phone {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    Phone() {
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills a slot without them draws
-        t.game().Get<SaveUpgradeData>();
-        std::vector<ui::Node*> panels;
-        {
-            auto scope = u.Building();
-            for (int i = 0; i <= 20; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
-            SongListScene::Build(*panels[9]);
-            UpgradeSong::Build(*panels[11]);
-        }
-        t.game().Get<ScenesController::Statics>().scenesSt = panels;
-        u.RunLayout();
-    }
+// The phone's numbered panels with the list on 9 and the benches on 11 and 20.
+struct Phone : BenchPanels {
     void Add(const Row& r, const char* remixed = "false") {
-        auto& db = t.game().Get<SongDataManager>();
-        db.LoadSongsFromFile();
-        db.AddSong(SongData(r.name, "Pop", "Love", r.album, 0, remixed, "false", r.feat1, r.feat2, 0, 0, 100, r.ovr,
-                            Array<std::int32_t>{0, 0}, Array<std::int32_t>{0, 0, 0}, Array<std::int32_t>{0, 0, 0, 0}, r.date));
-        db.SaveSongsToFile();
+        AddDraft(records::Drafted({.name = r.name,
+                                   .album = r.album,
+                                   .remixed = remixed,
+                                   .feat1 = r.feat1,
+                                   .feat2 = r.feat2,
+                                   .quality = r.ovr,
+                                   .created = r.date}));
     }
     void ShowList() {
         d.Node("Panel9").SetActive(false);

@@ -3,22 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "core/ColorsManager.h"
-#include "core/Kit.h"
+#include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SaveUpgradeData.h"
-#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "industry/LabelDatabase.h"
-#include "platform/ui/Ui.h"
-#include "production/SongListScene.h"
 #include "industry/SongsCreatorCont.h"
-#include "production/StudioDatabase.h"
+#include "platform/ui/Ui.h"
+#include "production/BenchRules.h"
 #include "production/UpgradeSong.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 
 namespace {
 
@@ -32,74 +30,23 @@ struct Draft {
 };
 
 // The phone's numbered panels, the wallet, the song list (panel 9) and the bench (panel 11).
-struct Bench {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-    EnergyManager* energy = nullptr;
-    UpgradeSong* bench = nullptr;
+struct Bench : BenchPanels {
+    UpgradeSong* bench = UpgradeSong::Current(g());
 
-    Bench() {
-        t.random().Int(1).Int(1).Int(1).Int(1);  // the skills a slot without them draws
-        t.game().Get<SaveUpgradeData>();
-        std::vector<ui::Node*> panels;
-        {
-            auto scope = u.Building();
-            ui::Node& wallet = u.SceneRoot().AddChild("Wallet");
-            energy = &wallet.Add<EnergyManager>();
-            wallet.Add<MoneyManager>();
-            for (int i = 0; i <= 20; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
-            SongListScene::Build(*panels[9]);
-            bench = &UpgradeSong::Build(*panels[11]);
-        }
-        t.game().Get<ScenesController::Statics>().scenesSt = panels;
-        u.RunLayout();
-    }
-    Game& g() { return t.game(); }
-
-    void Skills(int lyrics, int flow, int voice, int production) {
-        auto& s = g().Get<SaveUpgradeData>();
-        s.UpgradePoints = lyrics;
-        s.UpgradePoints2 = flow;
-        s.UpgradePoints3 = voice;
-        s.UpgradePoints4 = production;
-        s.Save();
-    }
-    void Studio(int micro, int head, int monitors, int sound, int laptop, int card) {
-        auto& s = g().Get<StudioDatabase>();
-        s.microPoints = micro, s.headPoints = head, s.monitorsPoints = monitors;
-        s.soundPoints = sound, s.laptopPoints = laptop, s.cardPoints = card;
-        s.StudioOVR = StudioDatabase::Rating(micro, head, monitors, sound, laptop, card);
-        s.SaveData();
-    }
     void Add(const Draft& x) {
-        auto& db = g().Get<SongDataManager>();
-        db.LoadSongsFromFile();
-        db.AddSong(SongData(x.name, "Pop", "Love", x.album, 0, "false", "false", x.feat1, x.feat2, 0, 0, 100, x.ovr,
-                            Array<std::int32_t>{x.lyrics, x.flow}, Array<std::int32_t>{x.lyricsIndex, x.producerIndex, x.studioIndex},
-                            Array<std::int32_t>{0, 0, 0, 0}, DateTime(2024, 3, 1)));
-        db.SaveSongsToFile();
+        AddDraft(records::Drafted({.name = x.name,
+                                   .album = x.album,
+                                   .feat1 = x.feat1,
+                                   .feat2 = x.feat2,
+                                   .quality = x.ovr,
+                                   .points = {x.lyrics, x.flow},
+                                   .indexes = {x.lyricsIndex, x.producerIndex, x.studioIndex}}));
     }
-    // The stored draft of that name, read from its file.
-    std::optional<SongData> Stored(const std::string& name) {
-        auto& db = g().Get<SongDataManager>();
-        db.LoadSongsFromFile();
-        for (const auto& s : db.songsList)
-            if (s.songName == name) return s;
-        return std::nullopt;
-    }
-    // The song list names the draft and switches to the bench.
-    void Open(const std::string& name) {
-        g().Prefs().SetString("SelectedSongName", name);
-        panel(9).SetActive(false);
-        panel(11).SetActive(true);
-        d.Tick();
-    }
+    void Open(const std::string& name) { BenchPanels::Open(name, panels::kSongWorkbench); }
     void Leave() {
         d.Press("Panel11/Workbench/Header/Back");
         d.Tick();
     }
-    ui::Node& panel(int i) { return d.Node("Panel" + std::to_string(i)); }
     std::string Text(const std::string& path) { return d.Text("Panel11/Workbench/" + path); }
     bool Interactable(const std::string& path) { return d.Node("Panel11/Workbench/" + path).Require<ui::Button>().Interactable(); }
     void Press(const std::string& path) { d.Press("Panel11/Workbench/" + path); }
@@ -114,7 +61,7 @@ struct Bench {
 TEST(WorkbenchRules, EnergyCostOfTheNextPressByBarValue) {
     const std::vector<std::pair<int, int>> cases{{-1, 100}, {0, 1}, {9, 1}, {10, 3}, {33, 10}, {50, 15},
                                                  {95, 29},  {96, 29}, {97, 30}, {99, 30}, {100, 30}};
-    for (auto [points, cost] : cases) EXPECT_EQ(UpgradeSong::CalculateEnergyCost(points), cost) << points;
+    for (auto [points, cost] : cases) EXPECT_EQ(production::CalculateEnergyCost(points), cost) << points;
 }
 
 TEST(WorkbenchRules, GainRangeChangesAtEachSkillBoundary) {
@@ -124,17 +71,17 @@ TEST(WorkbenchRules, GainRangeChangesAtEachSkillBoundary) {
     const std::vector<Case> cases{{0, 1, 1},  {4, 1, 1},  {5, 1, 2},  {10, 1, 2}, {11, 1, 3}, {20, 1, 3}, {21, 1, 4}, {35, 1, 4},
                                   {36, 2, 4}, {50, 2, 4}, {51, 2, 5}, {70, 2, 5}, {71, 3, 5}, {90, 3, 5}, {91, 3, 6}, {100, 3, 6}};
     for (const auto& c : cases) {
-        const auto r = UpgradeSong::GainForSkill(c.skill);
+        const auto r = production::SongGain(c.skill);
         EXPECT_EQ(r.low, c.low) << c.skill;
         EXPECT_EQ(r.high, c.high) << c.skill;
     }
 }
 
 TEST(WorkbenchRules, FeatsLineNeedsTheFirstFeat) {
-    EXPECT_EQ(UpgradeSong::FeatsLine("Mara", ""), "ft. Mara");
-    EXPECT_EQ(UpgradeSong::FeatsLine("Mara", "Jun"), "ft. Mara, Jun");
-    EXPECT_EQ(UpgradeSong::FeatsLine("", "Jun"), "");
-    EXPECT_EQ(UpgradeSong::FeatsLine("", ""), "");
+    EXPECT_EQ(production::FeatsLine("Mara", ""), "ft. Mara");
+    EXPECT_EQ(production::FeatsLine("Mara", "Jun"), "ft. Mara, Jun");
+    EXPECT_EQ(production::FeatsLine("", "Jun"), "");
+    EXPECT_EQ(production::FeatsLine("", ""), "");
 }
 
 // ---------------------------------------------------------------- purchases
@@ -312,6 +259,39 @@ TEST(WorkbenchQuality, ANameWithoutADraftShowsAnEmptyBenchThatWritesNothing) {
         EXPECT_FALSE(b.Interactable(button)) << button;
     b.Leave();
     EXPECT_EQ(b.t.ReadFile("songsData1.dat"), before);
+}
+
+// ---------------------------------------------------------------- the release and album buttons
+
+TEST(WorkbenchLines, TheReleaseButtonIsForSinglesAndTheCaptionsFollowTheAlbum) {
+    struct Case {
+        std::string album, release, albumCaption;
+        bool releasable;
+    };
+    for (const Case& c : {Case{"%singlestatus%", "RELEASE", "ADD TO ALBUM", true},
+                          Case{"Late Hours", "RELEASE (not a single)", "CONVERT TO SINGLE", false}}) {
+        Bench b;
+        int released = 0;
+        b.bench->onRelease = [&released] { ++released; };
+        b.Add({.album = c.album});
+        b.Open("Neon");
+        EXPECT_EQ(b.Text("Actions/Release/Label"), c.release);
+        EXPECT_EQ(b.Text("Actions/Album/Label"), c.albumCaption);
+        EXPECT_EQ(b.Interactable("Actions/Release"), c.releasable) << c.album;
+        EXPECT_TRUE(b.Interactable("Actions/Album"));
+        // Releasing and the album screens come later: a press hands over to them and changes nothing here.
+        const auto saved = b.t.ReadFile("songsData1.dat");
+        b.Press("Actions/Release");
+        b.Press("Actions/Album");
+        EXPECT_EQ(released, c.releasable ? 1 : 0) << c.album;
+        EXPECT_TRUE(b.d.Visible("Panel11"));
+        EXPECT_EQ(b.t.ReadFile("songsData1.dat"), saved);
+    }
+    Bench b;  // no draft of that name: neither can be pressed
+    b.Open("Gone");
+    EXPECT_FALSE(b.Interactable("Actions/Release"));
+    EXPECT_FALSE(b.Interactable("Actions/Album"));
+    EXPECT_EQ(b.Text("Actions/Release/Label"), "RELEASE");
 }
 
 // ---------------------------------------------------------------- renaming

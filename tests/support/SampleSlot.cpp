@@ -8,6 +8,7 @@
 #include "core/PlayerProfileDB.h"
 #include "beats/BeatDatabase.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/SocialPosts.h"
 #include "core/TourDatabase.h"
 #include "industry/LabelDatabase.h"
@@ -16,7 +17,6 @@
 #include "promotion/CampaignData.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
-#include "sim/TimeManager.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void SampleSlot::Write(Game& game) const {
         const std::string name = "Single " + std::to_string(i + 1);
         const bool remixed = i % 5 == 4;
         songs.push_back(Release(r, name, dayOf(i, singles), single, Text(remixed ? "Remixed" : "false")));
-        if (remixed) songs.push_back(Release(r, name + TimeManager::kRemixSuffix, dayOf(i, singles), single, Text("false")));
+        if (remixed) songs.push_back(Release(r, remix::Title(name), dayOf(i, singles), single, Text("false")));
         if (i < campaigns)
             camps.emplace_back(Text(name), 50, Array<std::int32_t>{1, 1, 1}, Array<std::int32_t>{0, 0, 0}, 2000, 1500, 0, 0, 40, 0, 0,
                                Text("single"), 0);
