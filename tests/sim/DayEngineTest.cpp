@@ -16,6 +16,7 @@
 #include "shell/Scenes.h"
 #include "sim/AudienceTables.h"
 #include "sim/TimeManager.h"
+#include "support/Records.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
@@ -279,9 +280,8 @@ TEST(DayEngine, TheSlotsDifficultySetsItsStreamRatesFromTheSceneStart) {
             p.LevelComplexity = c.level;
             p.Date = DateTime(2024, 6, 10);
             p.Save();
-            SongReleased r(Text("Launch"), Text("Pop"), Text("Love"), p.Date, 0, {100000, 0, 0, 0}, 0, Text("%singlestatus%"),
-                           Text("false"), Text("false"), Text::Empty(), Text::Empty(), 100, Text::Empty(), 1, 5.0f);
-            g.Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>{r});
+            g.Get<ReleasesDatabase>().SaveSongs(
+                Array<SongReleased>{records::Released({.name = "Launch", .date = p.Date, .quality = 5.0f, .launch = {100000, 0, 0, 0}})});
         });
         const auto& s = f.t.game().Get<TimeManager::Statics>();
         EXPECT_EQ(s.IncomePlatforms, c.platforms);

@@ -2,6 +2,7 @@
 // draft, a label — so a test names what matters and leaves the rest at a plain default.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ struct Release {
     std::string feat2 = "";
     std::int32_t share = 100;
     float quality = 0;
+    std::array<std::int64_t, 4> launch{};  // the launch streams on the four services
 };
-// A released song with its launch figures at 0.
+// A released song with its launch figures (0 unless given).
 SongReleased Released(const Release& r);
 
 struct Draft {
