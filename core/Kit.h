@@ -2,8 +2,10 @@
 // every screen looks alike and reads the theme in one place.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Theme.h"
 #include "platform/ui/Widgets.h"
@@ -45,5 +47,19 @@ ui::Node& StatusBar(ui::Node& canvas);
 // whose MoneyManager and EnergyManager show the game's wallet and flash it when a payment is
 // refused. Returns that node.
 ui::Node& WalletChips(ui::Node& bar);
+
+// Runs a callback each time its node is hidden (a panel closing, say).
+class WhenHidden : public ui::Component {
+public:
+    explicit WhenHidden(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    void OnDisable() override {
+        if (f_) f_();
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 }  // namespace kit

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Kit.h"
 #include "core/Theme.h"
 
 #include "platform/ui/Widgets.h"
@@ -70,19 +71,7 @@ protected:
 // below the bar.
 ui::Node& OwnScene(ui::Node& root, const char* areaName, const char* titleKey, const char* english, std::function<void()> back);
 
-// Runs a callback each time its node is hidden.
-class WhenHidden : public ui::Component {
-public:
-    explicit WhenHidden(std::function<void()> f) : f_(std::move(f)) {}
-
-protected:
-    void OnDisable() override {
-        if (f_) f_();
-    }
-
-private:
-    std::function<void()> f_;
-};
+using kit::WhenHidden;
 
 struct CarouselParts {
     ui::Text* label = nullptr;

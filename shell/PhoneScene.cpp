@@ -54,9 +54,9 @@ constexpr float kTabX[6] = {-430, -258, -86, 86, 258, 430};
 // Which canvas each numbered panel lives on; the rest are on canvas 0 above the tab pages.
 int CanvasOfPanel(int index) {
     switch (index) {
-        case 5: return 1;
-        case 28: return 4;
-        case 41: case 42: case 43: case 44: return 2;
+        case panels::kFeatRequest: return 1;
+        case panels::kMarketplace: return 4;
+        case panels::kBeatList: case panels::kNewBeat: case panels::kBeatWorkbench: case panels::kPromotion: return 2;
         default: return 0;
     }
 }
@@ -65,7 +65,9 @@ int CanvasOfPanel(int index) {
 // hides them, and coming back finds the screen where the player left it.
 bool OnStudioPage(int index) {
     switch (index) {
-        case 6: case 7: case 9: case 10: case 11: case 18: case 19: case 20: return true;
+        case panels::kStudio: case panels::kSkills: case panels::kSongList: case panels::kSongCreator:
+        case panels::kSongWorkbench: case panels::kRemixPicker: case panels::kRemixCreator: case panels::kRemixWorkbench:
+            return true;
         default: return false;
     }
 }
@@ -239,7 +241,7 @@ protected:
         if (!flag) return;
         flag = false;
         controller_.NextMenu(1);
-        if (controller_.scenes.size() > 9 && controller_.scenes[9]) controller_.scenes[9]->SetActive(true);
+        if (controller_.scenes.size() > panels::kSongList && controller_.scenes[panels::kSongList]) controller_.scenes[panels::kSongList]->SetActive(true);
     }
 
 private:
@@ -268,13 +270,13 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenesMenu.push_back(&page);
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
-    StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
+    StudioPage& studio = StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
     panelParents[0] = &ContentArea(base, "Panels");
     for (int k = 1; k < 6; ++k) panelParents[static_cast<std::size_t>(k)] = &kit::Fill(*controller.scenesCanvases[static_cast<std::size_t>(k)], "Panels");
-    for (int i = 0; i <= 45; ++i) {
+    for (int i = 0; i < panels::kCount; ++i) {
         ui::Node& parent = OnStudioPage(i) ? *controller.scenesMenu[1] : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
         ui::Node& panel = kit::Panel(parent, "Panel" + std::to_string(i));
         controller.scenes.push_back(&panel);
@@ -284,16 +286,21 @@ void BuildPhoneScene(ui::Node& root) {
     BuildTabBar(base, controller);
     BuildHome(*controller.scenesMenu[0], base);
     BuildStatsPage(*controller.scenesMenu[5]);
-    StudioManager::Build(*controller.scenes[6]);
-    UpgradeManager::Build(*controller.scenes[7]);
-    SongListScene::Build(*controller.scenes[9]);
-    CreatorManager::Build(*controller.scenes[10]);
-    SwitcherManager::BuildSteps(*controller.scenes[10]);
-    UpgradeSong::Build(*controller.scenes[11]);
-    ReleaseSceneManager::Build(*controller.scenes[18]).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
-    CreatorManagerRemix::Build(*controller.scenes[19]);
-    UpgradeRemix::Build(*controller.scenes[20]);
-    MusicAwardsManager::Build(*controller.scenes[45]);
+    const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
+    StudioManager::Build(panel(panels::kStudio));
+    UpgradeManager::Build(panel(panels::kSkills));
+    SongListScene::Build(panel(panels::kSongList));
+    CreatorManager::Build(panel(panels::kSongCreator));
+    SwitcherManager::BuildSteps(panel(panels::kSongCreator));
+    UpgradeSong::Build(panel(panels::kSongWorkbench));
+    ReleaseSceneManager::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
+    CreatorManagerRemix::Build(panel(panels::kRemixCreator));
+    UpgradeRemix::Build(panel(panels::kRemixWorkbench));
+    MusicAwardsManager::Build(panel(panels::kAwards));
+    // The Studio tab stays shown under its panels: it counts the songs in progress again
+    // whenever one of them closes.
+    for (int i = 0; i < panels::kCount; ++i)
+        if (OnStudioPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&studio] { studio.Refresh(); });
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
         try {

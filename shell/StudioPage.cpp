@@ -43,7 +43,9 @@ void StudioPage::Open(int panel) {
         panels[static_cast<std::size_t>(panel)]->SetActive(true);
 }
 
-void StudioPage::OnEnable() {
+void StudioPage::OnEnable() { Refresh(); }
+
+void StudioPage::Refresh() {
     if (!songsLine) return;
     auto& drafts = game().Get<SongDataManager>();
     drafts.LoadSongsFromFile();

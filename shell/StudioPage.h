@@ -10,6 +10,8 @@ public:
 
     // Opens one of the page's screens (a numbered panel) over it.
     void Open(int panel);
+    // Counts the songs in progress again (a screen over the page made, deleted or released one).
+    void Refresh();
     static StudioPage& Build(ui::Node& page);
 
 protected:

@@ -202,6 +202,26 @@ TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
     EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());  // where the player left it
 }
 
+// The tab stays shown under its screens, so it counts the songs again when one closes: a song
+// made on the creator shows on the tab once the song list it lands on is left.
+TEST(PhoneScene, TheStudioTabCountsASongMadeOverIt) {
+    TestGame t(7);  // the skills of a new slot are drawn
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+    scenes::StartGame(u, 1);
+    d.Tick(2);
+    d.Press("Tab1");
+    d.Press("StudioHub/NewSong");
+    d.Type("SongCreator/Page1/TitleCard/TitleInput", "First");
+    d.Press("SongCreator/Page1/Continue");
+    d.Press("SongCreator/Page2/Continue");
+    d.Press("SongCreator/Page3/Create");
+    d.Tick(1);
+    ASSERT_TRUE(d.Visible("Panel9"));
+    t.game().Get<ScenesController::Statics>().scenesSt[panels::kSongList]->SetActive(false);  // the list's back
+    EXPECT_EQ(d.Text("StudioHub/OpenSongs/Line"), "1 in progress");
+}
+
 // The day engine asks the shell for a wipe of the slot: every table goes, the wallet on show
 // among them (its last change is not written back when the phone scene goes), and the menu
 // comes up.
