@@ -165,7 +165,9 @@ ui::Node& Notice(ui::Node& page, const char* name, float top, const char* key, c
     n.Place({0.5f, 1}, {0, -top}, {kWidth, 88}, {0.5f, 1});
     kit::Card(n, theme::kRaised, theme::kChipRadius).raycastTarget = false;
     kit::Icon(n, "Icon", "fa:triangle-exclamation", 44, theme::kWarning).node().Place({0, 0.5f}, {kInner + 22, 0}, {44, 44});
-    ui::Text& t = kit::LocalLabel(n, "Text", key, english, theme::kCaption, theme::kWarning, ui::TextAnchor::MiddleLeft);
+    // Without a key the notice's text is set by its screen each time it is shown.
+    ui::Text& t = key ? kit::LocalLabel(n, "Text", key, english, theme::kCaption, theme::kWarning, ui::TextAnchor::MiddleLeft)
+                      : kit::Label(n, "Text", "", theme::kCaption, theme::kWarning, ui::TextAnchor::MiddleLeft);
     t.autoSize = true;
     t.minFontSize = theme::kTiny;
     t.node().SetStretch(kInner + 44 + theme::kSpace3, 0, kInner, 0);

@@ -83,7 +83,8 @@ struct CarouselParts {
 ui::Text& Caption(ui::Node& parent, const char* key, const char* english);
 // A card with its caption, the choice in the middle and an arrow on each side.
 CarouselParts CarouselCard(ui::Node& page, const char* name, float top, const char* key, const char* english, bool withPrice);
-// A notice under the title field, shown for a moment when a title is refused.
+// A notice under the title field, shown for a moment when a title is refused. Without a key
+// its text is the screen's to set.
 ui::Node& Notice(ui::Node& page, const char* name, float top, const char* key, const char* english);
 // A new song's title card at the top of its first page: the field with its hint, and under it
 // the notices of a taken title and of one with characters a title cannot hold.

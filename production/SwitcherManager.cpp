@@ -232,15 +232,19 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
     root.Add<ui::Image>().SetColor(theme::kBackground);
     auto& cont = root.Add<SongsCreatorCont>();
     std::array<ui::Node*, 3> pages{};
+    Game* game = &panel.ui().game();
     for (int k = 0; k < 3; ++k) {
-        ui::Node& page = StepPage(root, k + 1, "NewSong", "New song");
+        // Its own title, so the two ways of making a song never look alike; every step closes.
+        ui::Node& page = StepPage(root, k + 1, "StepByStepSong", "Step-by-step song");
         page.SetActive(k == 0);
         pages[static_cast<std::size_t>(k)] = &page;
+        ui::Button& close = kit::IconButton(page, "Close", "fa:xmark", 96);
+        close.node().Place({0, 1}, {theme::kMargin + 48, -theme::kSpace5 - 48}, {96, 96});
+        close.onClick.AddListener([game] { SwitcherManager::CloseSteps(*game); });
     }
     cont.homeObject = pages[0];
     cont.Songs2Object = pages[1];
     cont.Songs3Object = pages[2];
-    Game* game = &panel.ui().game();
     auto& back = root.Add<StepsBack>();
     back.cont = &cont;
     back.steps = pages;
@@ -249,10 +253,6 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
     // Step 1: the title, the genre and the theme.
     {
         ui::Node& page = *pages[0];
-        ui::Button& close = kit::IconButton(page, "Close", "fa:xmark", 96);
-        close.node().Place({0, 1}, {theme::kMargin + 48, -theme::kSpace5 - 48}, {96, 96});
-        close.onClick.AddListener([game] { SwitcherManager::CloseSteps(*game); });
-
         ui::Node& body = StepBody(page);
         auto& step = body.Add<SwitcherManager>();
         const TitleCard title = BuildTitleCard(body);

@@ -112,6 +112,7 @@ void UpgradeRemix::ClearBench() {
     ClearLines();
     for (ui::Button* b : {ArrangeButton, MasteringButton})
         if (b) b->SetInteractable(false);
+    if (HiredNote) HiredNote->node().SetActive(false);
 }
 
 void UpgradeRemix::SetCurrentSongName(const std::string& songName) {
@@ -167,6 +168,7 @@ void UpgradeRemix::DeriveOriginal() {
 
 void UpgradeRemix::LockButtons() {
     const bool buyable = !Hired() && barsKnown_ && skillKnown_;
+    if (HiredNote) HiredNote->node().SetActive(HasDraft() && Hired());
     if (ArrangeButton) ArrangeButton->SetInteractable(buyable && upgradeSongPoints < maxUpgradePoints);
     if (MasteringButton) MasteringButton->SetInteractable(buyable && upgradeSongPoints2 < maxUpgradePoints);
 }
@@ -255,6 +257,7 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); });
     m.AddBars(bars, kBarNode, m.upgradeSliders, m.ColorSliders, m.upgradePointsTexts);
     m.LinkBuys(m.ArrangeButton, m.EnergyPointsText, m.MasteringButton, m.EnergyPointsText2);
+    m.HiredNote = &AddBarNote(bars, "HiredNote", 4, "HiredProducerBars", "Your producer sets the arrangement and the mastering");
     // The bench built last is the one the creators hand a new draft to, shown or not.
     panel.ui().game().Get<Statics>().bench = root.Ref();
     m.DeleteButton->onClick.AddListener([&m] { m.DeleteSong(); });

@@ -49,6 +49,7 @@ public:
     int StudioValue = 0;
     float RemixOVR = 0;
     int originalPoints = 0;
+    ui::Text* HiredNote = nullptr;  // says why a hired producer's bars cannot be bought
     std::array<std::string, 10> LocalizeTexts{};
 
     // ------------------------------------------------------------ operations

@@ -95,6 +95,7 @@ std::span<const std::string> UpgradeSong::Texts() const { return LocalizeTexts; 
 void UpgradeSong::OnEnable() {
     if (InputTitle) InputTitle->SetTextWithoutNotify("");
     ChangeTitleOff();
+    if (RenameNotice) RenameNotice->SetActive(false);
     if (!OpenSelected()) {
         ClearBench();
         return;
@@ -256,9 +257,40 @@ UpgradeSong::TitleCheck UpgradeSong::ApplyNewTitle() {
         const auto videos = g.Get<VideosDatabase>().RenameSongVideos(Text(old), Text(title));
         if (videos.video) log.Info("SAVED NAME VIDEO");
         MoveSongPrefs(g, old, title);
+    } else if (title != State().LoadedsongName) {
+        ShowRenameNotice(check);
     }
     ChangeTitleOff();
     return check;
+}
+
+namespace {
+ui::Sequence HideAfter(ui::NodeRef notice, float seconds) {
+    co_await ui::Seconds(seconds);
+    if (ui::Node* n = notice.Get()) n->SetActive(false);
+}
+}  // namespace
+
+void UpgradeSong::ShowRenameNotice(TitleCheck why) {
+    if (!RenameNotice) return;
+    struct Reason {
+        TitleCheck why;
+        const char* key;
+        const char* english;
+    };
+    static constexpr Reason kReasons[] = {
+        {TitleCheck::Empty, "SongTitleEmpty", "A title cannot be empty"},
+        {TitleCheck::Taken, "SongTitleExists", "A song with this title already exists"},
+        {TitleCheck::Invalid, "SongTitleInvalid", "A title cannot contain < or > or control characters"},
+    };
+    for (const auto& r : kReasons) {
+        if (r.why != why) continue;
+        if (ui::Node* text = RenameNotice->Find("Text"))
+            text->Require<ui::Text>().SetText(LocalizationCont::UpdateTextStatic(game(), r.key, r.english).ToString());
+        if (noticeSequence_) ui().Sequences().Stop(noticeSequence_);
+        RenameNotice->SetActive(true);
+        noticeSequence_ = StartSequence(HideAfter(RenameNotice->Ref(), kNoticeSeconds));
+    }
 }
 
 // ---------------------------------------------------------------- deleting
@@ -341,6 +373,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     m.ChangeTitleObj = {&editor, &display};
     m.InputTitle = &input;
     m.RenameButton = &rename;
+    m.RenameNotice = &creator_layout::Notice(root, "RenameNotice", kHeaderHeight, nullptr, nullptr);
     return m;
 }
 

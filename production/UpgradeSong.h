@@ -57,6 +57,8 @@ public:
     std::array<ui::Node*, 2> ChangeTitleObj{};  // 0 the rename editor, 1 the title display
     ui::InputField* InputTitle = nullptr;
     ui::Button* RenameButton = nullptr;
+    ui::Node* RenameNotice = nullptr;  // says for a moment why a title was refused
+    static constexpr float kNoticeSeconds = 3;
     std::array<std::string, 11> LocalizeTexts{};
 
     // ------------------------------------------------------------ operations
@@ -65,8 +67,9 @@ public:
     void UpgradeButtonClick2();  // buy flow points
     void ChangeTitleOn();
     void ChangeTitleOff();
-    // Renames the draft on the bench to the typed title; the editor closes either way.
-    // Says why a title was refused (Ok when it was applied).
+    // Renames the draft on the bench to the typed title; the editor closes either way. A
+    // refused title is said why under the title for a moment (the draft's own title needs no
+    // word). Returns why a title was refused (Ok when it was applied).
     TitleCheck ApplyNewTitle();
     void DeleteSong2();
     // After a single's release: the draft goes, its videos stay.
@@ -103,5 +106,7 @@ private:
     void ShowEnergyLabels();
     void LockButtons();
     void ClearBench();
+    void ShowRenameNotice(TitleCheck why);
     bool barsKnown_ = true;  // false while the skills or the home studio cannot be read
+    long noticeSequence_ = 0;
 };

@@ -33,7 +33,7 @@ namespace {
 constexpr const char* kSingleStatus = "%singlestatus%";
 
 constexpr float kWidth = 984;
-constexpr float kHeader = 160;
+constexpr float kHeader = WorkbenchCore::kHeaderHeight;
 constexpr float kInfo = 120;
 constexpr float kQuality = 220;
 constexpr float kBarRow = 132;
@@ -399,6 +399,13 @@ void WorkbenchCore::LinkBuys(ui::Button*& first, ui::Text*& firstCost, ui::Butto
     secondCost = BarAt(1).cost;
     first->onClick.AddListener([this] { Purchase(true); });
     second->onClick.AddListener([this] { Purchase(false); });
+}
+
+ui::Text& WorkbenchCore::AddBarNote(ui::Node& bars, const char* name, std::size_t k, const char* key, const char* english) {
+    ui::Text& note = kit::LocalLabel(bars, name, key, english, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    note.node().Place({0.5f, 1}, {0, -static_cast<float>(k) * (kBarRow + theme::kSpace2)}, {kWidth, 64}, {0.5f, 1});
+    note.node().SetActive(false);
+    return note;
 }
 
 WorkbenchCore::Bar WorkbenchCore::AddBar(ui::Node& bars, const char* name, std::size_t k, bool buyable) {

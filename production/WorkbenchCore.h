@@ -51,6 +51,7 @@ public:
     };
 
     // ------------------------------------------------------------ screen objects
+    static constexpr float kHeaderHeight = 160;  // the header with the back button and the title
     ui::Text* SongNameText = nullptr;
     ui::Text* SongGenreTheme = nullptr;
     ui::Text* SongTextOVR = nullptr;
@@ -173,6 +174,8 @@ protected:
     const Bar& BarAt(std::size_t k) const { return bars_.at(k); }
     // The kind's links to the two buy buttons and their costs; a press buys on bar 1 or 2.
     void LinkBuys(ui::Button*& first, ui::Text*& firstCost, ui::Button*& second, ui::Text*& secondCost);
+    // A line of text in the place of bar row k, hidden until the bench shows it.
+    static ui::Text& AddBarNote(ui::Node& area, const char* name, std::size_t k, const char* key, const char* english);
     virtual void Purchase(bool first) = 0;
     // Where leaving a bench on a scene of its own goes: the phone scene, opening on the song list.
     static std::function<void()> BackToPhone(ui::Ui& ui);

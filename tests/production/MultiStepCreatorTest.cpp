@@ -445,4 +445,27 @@ TEST(MultiStepCreator, ClosingAndSwitchingCreatorsEndsTheFeatHandOver) {
     EXPECT_FALSE(c.d.Visible("Panel10"));
 }
 
+// The step-by-step flow names itself apart from the one-screen creator, and every step has
+// its close control.
+TEST(MultiStepCreator, EveryStepClosesAndTheFlowHasATitleOfItsOwn) {
+    for (int step : {1, 2, 3}) {
+        Steps c;
+        c.Open();
+        EXPECT_EQ(c.Shown("Step1/Title"), "Step-by-step song");
+        if (step >= 2) {
+            c.Title("Night Drive");
+            ASSERT_TRUE(c.Visible("Step2"));
+        }
+        if (step == 3) {
+            c.Press("Step2/Body/Continue");
+            ASSERT_TRUE(c.Visible("Step3"));
+        }
+        c.Press("Step" + std::to_string(step) + "/Close");
+        EXPECT_FALSE(c.d.Visible("Panel10")) << step;
+    }
+    Steps one;
+    one.OpenNewSong();
+    EXPECT_EQ(one.d.Text("SongCreator/Title"), "New song");
+}
+
 }  // namespace

@@ -115,6 +115,7 @@ TEST(RemixBenchBars, AHiredProducerFixesBothBarsAndTheQualityFollowsTheFour) {
     EXPECT_FLOAT_EQ(b.bench->RemixOVR, 8.3f);
     EXPECT_FALSE(b.Interactable("Bars/Arrange/Buy"));
     EXPECT_FALSE(b.Interactable("Bars/Mastering/Buy"));
+    EXPECT_EQ(b.Text("Bars/HiredNote"), "Your producer sets the arrangement and the mastering");  // why they are locked
     EXPECT_EQ(b.g().Prefs().GetString("SelectedOriginalName"), "Night Drive");
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalKey: Night Drive"));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalPoints = 80"));
@@ -155,6 +156,7 @@ TEST(RemixBenchBars, OwnProductionShowsTheStoredPointsAndTheHomeStudio) {
     EXPECT_TRUE(b.Interactable("Bars/Arrange/Buy"));
     EXPECT_FALSE(b.Interactable("Bars/Mastering/Buy"));  // bought out
     EXPECT_EQ(b.Text("Quality/Value"), "5.3");           // (20 + 100 + 63 + 30) x 0.25 / 10 = 5.325
+    EXPECT_FALSE(b.d.Visible("Panel20/RemixBench/Bars/HiredNote"));  // nothing is locked by a producer
 }
 
 // ---------------------------------------------------------------- purchases

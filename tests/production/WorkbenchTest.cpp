@@ -388,6 +388,30 @@ TEST(WorkbenchRename, RefusedTitlesChangeNothingAndCloseTheEditor) {
     EXPECT_NE(b.t.ReadFile("songsData1.dat"), before);
 }
 
+// A refused title says why for a moment under the title; the draft's own title is no refusal.
+TEST(WorkbenchRename, ARefusedTitleSaysWhy) {
+    Bench b;
+    b.Add({.name = "A"});
+    b.Add({.name = "Draft C"});
+    b.Open("A");
+    struct Case {
+        std::string typed;
+        const char* said;  // nullptr: nothing is said
+    };
+    for (const auto& c : {Case{"", "A title cannot be empty"}, Case{"Draft C", "A song with this title already exists"},
+                          Case{"x > y", "A title cannot contain < or > or control characters"}, Case{" A ", nullptr}}) {
+        b.Press("Header/TitleDisplay/Rename");
+        b.bench->InputTitle->SetTextWithoutNotify(c.typed);
+        b.Press("Header/TitleEditor/Apply");
+        EXPECT_EQ(b.d.Visible("Panel11/Workbench/RenameNotice"), c.said != nullptr) << c.typed;
+        if (c.said) {
+            EXPECT_EQ(b.Text("RenameNotice/Text"), c.said) << c.typed;
+        }
+        b.d.Wait(UpgradeSong::kNoticeSeconds + 0.1f);
+        EXPECT_FALSE(b.d.Visible("Panel11/Workbench/RenameNotice")) << c.typed;
+    }
+}
+
 // ---------------------------------------------------------------- deleting
 
 TEST(WorkbenchDelete, FourPressesRemoveTheDraftItsVideoAndAlbumEntryAndReturnToTheList) {
