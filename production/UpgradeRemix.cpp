@@ -258,6 +258,8 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     m.AddBars(bars, kBarNode, m.upgradeSliders, m.ColorSliders, m.upgradePointsTexts);
     m.LinkBuys(m.ArrangeButton, m.EnergyPointsText, m.MasteringButton, m.EnergyPointsText2);
     m.HiredNote = &AddBarNote(bars, "HiredNote", 4, "HiredProducerBars", "Your producer sets the arrangement and the mastering");
+    m.release = &DateSwitcher::Build(root, nullptr, &m);
+    m.onRelease = [&m] { m.release->NextSceneDate(); };
     // The bench built last is the one the creators hand a new draft to, shown or not.
     panel.ui().game().Get<Statics>().bench = root.Ref();
     m.DeleteButton->onClick.AddListener([&m] { m.DeleteSong(); });

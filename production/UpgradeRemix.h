@@ -88,6 +88,8 @@ protected:
     BenchState& State() const override;
     int Panel() const override;
     float Quality() const override { return RemixOVR; }
+    void SetQuality(float quality) override { RemixOVR = quality; }
+    void RemoveReleased() override { DeleteSong2(); }
     bool QualityKnown() const override { return barsKnown_; }
 
     void Purchase(bool arrange) override;

@@ -374,6 +374,9 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     m.InputTitle = &input;
     m.RenameButton = &rename;
     m.RenameNotice = &creator_layout::Notice(root, "RenameNotice", kHeaderHeight, nullptr, nullptr);
+    // The release screen: the release button opens its date picker over the bench.
+    m.release = &DateSwitcher::Build(root, &m, nullptr);
+    m.onRelease = [&m] { m.release->NextSceneDate(); };
     return m;
 }
 

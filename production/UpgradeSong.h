@@ -95,6 +95,8 @@ protected:
     BenchState& State() const override;
     int Panel() const override;
     float Quality() const override { return SongOVR; }
+    void SetQuality(float quality) override { SongOVR = quality; }
+    void RemoveReleased() override { DeleteSong(); }
     bool QualityKnown() const override { return barsKnown_; }
     bool Back() override;
 

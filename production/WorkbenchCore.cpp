@@ -169,6 +169,13 @@ bool WorkbenchCore::Back() {
     return true;
 }
 
+std::string WorkbenchCore::ReleaseTitle() const { return SongNameText ? SongNameText->GetText() : currentSongName; }
+
+void WorkbenchCore::ShowReleaseRating(float rating) {
+    SetQuality(rating);
+    ShowQuality();
+}
+
 void WorkbenchCore::Leave() {
     if (onLeave) onLeave();
     else NextSceneManager::NextSceneSt(game(), Panel(), panels::kSongList);

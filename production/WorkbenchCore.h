@@ -19,11 +19,12 @@
 #include "core/SongData.h"
 #include "platform/ui/Widgets.h"
 #include "production/BenchRules.h"
+#include "releases/DateSwitcher.h"
 
 class Game;
 class SongsCreatorCont;
 
-class WorkbenchCore : public ui::Component {
+class WorkbenchCore : public ui::Component, public ReleaseBench {
 public:
     // ------------------------------------------------------------ the draft on the bench
     // What the run keeps of a bench between its showings; each kind keeps its own.
@@ -81,6 +82,14 @@ public:
     // Back to where the bench was opened from.
     void Leave();
 
+    // ReleaseBench: what the release screen on the bench reads and asks of it.
+    std::string ReleaseTitle() const override;
+    float ReleaseRating() const override { return Quality(); }
+    void ShowReleaseRating(float rating) override;
+    void ToSongList() override { Leave(); }
+    // The release screen on the bench (its picker opens from the release button).
+    DateSwitcher* release = nullptr;
+
 protected:
     // ------------------------------------------------------------ what the kinds tell
     // The bench's localised texts (LocalText, above).
@@ -90,6 +99,7 @@ protected:
     // The quality the bench shows and writes into the draft, and whether it can be trusted
     // (false while a table the bars come from cannot be read: nothing is then written).
     virtual float Quality() const = 0;
+    virtual void SetQuality(float quality) = 0;
     virtual bool QualityKnown() const = 0;
     // Esc and the header's back button.
     virtual bool Back();

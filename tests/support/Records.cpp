@@ -4,7 +4,8 @@
 namespace records {
 
 SongReleased Released(const Release& r) {
-    return SongReleased(Text(r.name), Text(r.genre), Text(r.theme), r.date, 0,
+    // A release's launch streams are the sum of its four platforms'.
+    return SongReleased(Text(r.name), Text(r.genre), Text(r.theme), r.date, r.launch[0] + r.launch[1] + r.launch[2] + r.launch[3],
                         Array<std::int64_t>{r.launch[0], r.launch[1], r.launch[2], r.launch[3]}, 0, Text(r.album),
                         Text(r.remixed), Text("false"), Text(r.feat1), Text(r.feat2), r.share, Text(""), 0, r.quality);
 }

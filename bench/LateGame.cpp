@@ -1,0 +1,52 @@
+// LateGame: the benchmarks' late-game slot.
+#include "LateGame.h"
+
+#include "core/ReleasesDatabase.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "shell/Scenes.h"
+#include "support/SampleSlot.h"
+
+namespace fs = std::filesystem;
+
+LateGame::LateGame(const char* name) : dir(fs::temp_directory_path() / name) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    GameOptions o;
+    o.dataDir = dir;
+    o.assetsDir = ASSETS_DIR;
+    o.random = std::make_unique<SystemRandom>(99);
+    game = std::make_unique<Game>(std::move(o));
+    SampleSlot slot;
+    slot.singles = 500;  // every fifth has a remix: 600 rows
+    slot.albums = 50;
+    slot.tracksPerAlbum = 8;  // 400 rows
+    slot.campaigns = 12;
+    slot.videos = 20;
+    slot.posts = 100;  // on each of the three apps: 300
+    slot.beatsOnSale = 10;
+    slot.tour = true;
+    slot.label = true;
+    slot.spreadDays = 900;
+    slot.money = 1'000'000;
+    slot.Write(*game);
+    u = std::make_unique<ui::Ui>(*game);
+    scenes::StartGame(*u, 1);
+    u->Tick(0.02f);
+    u->Tick(0.02f);
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) snapshot[e.path()] = files::ReadAll(e.path()).value_or(std::vector<std::uint8_t>{});
+}
+
+LateGame::~LateGame() {
+    u.reset();
+    game.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+void LateGame::Restore() {
+    for (const auto& [path, bytes] : snapshot) files::WriteAtomic(path, bytes);
+}
+
+bool LateGame::Holds1000() const { return game->Get<ReleasesDatabase>().LoadSongs().Length() == 1000; }

@@ -1,0 +1,319 @@
+// DateSwitcher: the release-date picker and the release of singles and remixes.
+//
+// Sections: lifecycle - the picker - releasing a single - releasing a remix - the end of a
+// release - building.
+#include "releases/DateSwitcher.h"
+
+#include "core/Animations.h"
+#include "core/FeatHandOver.h"
+#include "core/GalleryManager.h"
+#include "core/Kit.h"
+#include "core/NotificationManager.h"
+#include "core/ReleasesDatabase.h"
+#include "core/SongDataManager.h"
+#include "core/Today.h"
+#include "industry/LabelDatabase.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
+#include "releases/HitDraws.h"
+#include "sim/AudienceTables.h"
+#include "sim/HypeRepManager.h"
+
+namespace {
+
+constexpr const char* kCoverOwner = "DateSwitcher";
+constexpr int kCoverKind = 1;  // a square release cover
+
+// The first release of that name in a table, or nullptr.
+SongReleased* FindRelease(Array<SongReleased>& releases, std::string_view name) {
+    if (releases.IsNull()) return nullptr;
+    for (auto& r : releases)
+        if (r.SongName == name) return &r;
+    return nullptr;
+}
+
+Array<std::int64_t> PlatformStreams(const launch::LaunchState& s) {
+    return Array<std::int64_t>{s.Streams[0], s.Streams[1], s.Streams[2], s.Streams[3]};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void DateSwitcher::Awake() {
+    for (std::size_t k = 0; k < Buttons.size(); ++k)
+        if (Buttons[k]) StartPos[k] = Buttons[k]->LocalPosition();
+    // The gallery hands each cover pick's name here as well.
+    game().Get<GalleryManager>().SetCoverNameSink(kCoverOwner, [g = &game()](const Text& name) {
+        g->Get<Statics>().NameCover = name;
+    });
+}
+
+void DateSwitcher::OnEnable() { OfferDates(); }
+
+void DateSwitcher::OnDisable() {
+    // The feats chosen on the bench are not carried to the next song.
+    FeatHandOver::Clear(game().Prefs());
+    BackSceneDate();
+    // A cover wait cut short by leaving: the release keeps the default cover.
+    releasing_ = false;
+}
+
+void DateSwitcher::OnDestroy() {
+    ui().RemoveBackHandlers(this);
+    game().Get<GalleryManager>().RemoveCoverNameSink(kCoverOwner);
+}
+
+// ---------------------------------------------------------------- the picker
+
+void DateSwitcher::OfferDates() {
+    initialDate = Today(game()).AddDays(1);
+    currentDate = initialDate;
+    game().Logger().Info("CURRENT DATE = " + currentDate.ToString("dd.MM.yyyy"));
+    FillDates();
+}
+
+void DateSwitcher::FillDates() {
+    for (int k = 0; k < kDates; ++k) datesToShow[static_cast<std::size_t>(k)] = currentDate.AddDays(k).ToString("dd.MM.yy");
+    if (displayText) displayText->SetText(datesToShow[0]);
+}
+
+int DateSwitcher::PickedDay() const { return (currentDate - initialDate).Days() + 1; }
+
+void DateSwitcher::NextSceneDate() {
+    if (releasing_ || !Background2) return;
+    Background2->SetActive(true);
+    // Esc closes the picker before anything under it.
+    ui().RemoveBackHandlers(this);
+    ui().PushBackHandler(this, [this] {
+        BackSceneDate();
+        return true;
+    });
+}
+
+void DateSwitcher::BackSceneDate() {
+    ui().RemoveBackHandlers(this);
+    if (Background2) Background2->SetActive(false);
+}
+
+void DateSwitcher::Next() {
+    if (PickedDay() > kDates - 1) return;
+    currentDate = currentDate.AddDays(1);
+    FillDates();
+    Press(0);
+}
+
+void DateSwitcher::Previous() {
+    const int n = PickedDay();
+    if (n > kDates || n < 2) return;
+    currentDate = currentDate.AddDays(-1);
+    FillDates();
+    Press(1);
+}
+
+void DateSwitcher::Press(int button) {
+    ui::Node* b = Buttons[static_cast<std::size_t>(button)];
+    if (!b) return;
+    StartSequence(Animations::ScaleAnimation(*b, {1, 1, 1}, StartPos[static_cast<std::size_t>(button)], 1.35f, 0.08f));
+}
+
+void DateSwitcher::StartCoverPick(int i) {
+    if (i != 1) return;
+    auto& gallery = game().Get<GalleryManager>();
+    gallery.finished = false;  // this pick's result is the one waited for
+    gallery.AddNewCover(*this, kCoverKind);
+}
+
+// ---------------------------------------------------------------- releasing a single
+
+void DateSwitcher::SaveReleaseDate(int i) {
+    if (releasing_ || !upgradeSong) return;
+    Game& g = game();
+    auto& log = g.Logger();
+    ReleaseBench& bench = *upgradeSong;
+    const std::string name = g.Prefs().GetString("SelectedSongName", "");
+    const SongData* held = g.Get<SongDataManager>().FindSong(name);
+    if (!held) {
+        log.Warning("No song in production is named \"" + name + "\": nothing was released");
+        return;
+    }
+    const SongData song = *held;  // the draft leaves the table below
+    engine.AllStreams = 0;
+    engine.Streams = {};
+    engine.ListnsUnbaff = 1;
+
+    StartCoverPick(i);
+    g.Get<FansDatabase>().LoadData();
+    const Text shownTitle(bench.ReleaseTitle());
+    bench.ShowReleaseRating(launch::StartStreams(g, engine, shownTitle, bench.ReleaseRating()));
+    launch::PrePromoBonus(g, engine, shownTitle);
+    launch::ChanceHit(g, engine, launch::kSingleHitRange, song.SongOVR);
+    launch::ListenerStreams(g, engine);
+
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    Array<SongReleased> releases = releasesDb.LoadSongs();
+    launch::FailureDebuff(g, engine, song.Feat1);
+    launch::DampStreams(g, engine);
+    launch::SplitStreams(g, engine);
+
+    // The release keeps the song's own rating, without the software's bonus.
+    releases.Vec().emplace_back(Text(name), song.genre, song.theme, currentDate, engine.AllStreams, PlatformStreams(engine), 0,
+                                song.albumStatus, Text("false"), song.VideoStatus, song.Feat1, song.Feat2, song.YourShare, Text::Empty(),
+                                engine.ListnsUnbaff, song.SongOVR);
+    releasesDb.SaveSongs(releases);
+    NotificationManager::NewNotifiRelease(g, Text(name), currentDate);
+    HypeRepManager::AddHype(g, 0.4f, 1.5f);
+    bench.RemoveReleased();
+
+    auto& labelsDb = g.Get<LabelDatabase>();
+    auto labels = labelsDb.LoadLabels();
+    if (LabelData* signedLabel = LabelDatabase::FirstSigned(labels)) {
+        ++signedLabel->Singles;
+        labelsDb.SaveLabels(labels);
+    }
+    Finish(Text(name), i, bench);
+}
+
+// ---------------------------------------------------------------- releasing a remix
+
+void DateSwitcher::ReleaseRemix(int i) {
+    if (releasing_ || !upgradeRemix) return;
+    Game& g = game();
+    auto& log = g.Logger();
+    ReleaseBench& bench = *upgradeRemix;
+    auto& prefs = g.Prefs();
+    const std::string name = prefs.GetString("SelectedSongName", "");
+    const std::string originalName = prefs.GetString("SelectedOriginalName", "");
+    auto& drafts = g.Get<SongDataManager>();
+    drafts.LoadSongsFromFile();
+    const SongData* held = drafts.FindSong(name);
+    if (!held) {
+        log.Warning("No remix in production is named \"" + name + "\": nothing was released");
+        return;
+    }
+    const SongData remix = *held;
+    engine.AllStreams = 0;
+    engine.Streams = {};
+    engine.ListnsUnbaff = 1;
+
+    StartCoverPick(i);
+    launch::StartStreamsRemix(g, engine, bench.ReleaseRating());
+    launch::PrePromoBonus(g, engine, Text(name));
+    g.Get<FansDatabase>().LoadData();
+    launch::ChanceHit(g, engine, launch::kRemixHitRange, remix.SongOVR);
+    launch::ListenerStreams(g, engine);
+
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    Array<SongReleased> releases = releasesDb.LoadSongs();
+    SongReleased* original = FindRelease(releases, originalName);
+    // A remix whose original is gone (only a hand-edited table lacks it) counts as new.
+    const DateTime originalDate = original ? original->ReleaseDate : Today(g);
+    if (original) original->Remixed = Text("Remixed");
+    else log.Warning("The song \"" + originalName + "\" this remix was made from is not among the releases");
+    launch::FailureDebuff(g, engine, remix.Feat1);
+    launch::DampRemixStreams(g, engine, originalDate);
+    launch::SplitStreams(g, engine);
+
+    // Genre and theme are the remix's own, which it took from its original.
+    releases.Vec().emplace_back(Text(name), remix.genre, remix.theme, currentDate, engine.AllStreams, PlatformStreams(engine), 0,
+                                remix.albumStatus, Text("Remixed"), remix.VideoStatus, remix.Feat1, remix.Feat2, remix.YourShare,
+                                Text::Empty(), engine.ListnsUnbaff, remix.SongOVR);
+    releasesDb.SaveSongs(releases);
+    NotificationManager::NewNotifiRelease(g, Text(name), currentDate);
+    HypeRepManager::AddHype(g, 0.3f, 1.1f);
+    bench.RemoveReleased();
+
+    // The original stays marked, so it is never offered for a second remix.
+    auto again = releasesDb.LoadSongs();
+    if (SongReleased* o = FindRelease(again, originalName)) {
+        o->Remixed = Text("Remixed");
+        releasesDb.SaveSongs(again);
+    }
+    Finish(Text(name), i, bench);
+}
+
+// ---------------------------------------------------------------- the end of a release
+
+void DateSwitcher::Finish(const Text& title, int i, ReleaseBench& bench) {
+    if (i == 1) {
+        // The bench stays, its picker closed, until the gallery has answered.
+        releasing_ = true;
+        StartSequence(WaitForFinished(title, bench));
+    } else {
+        bench.ToSongList();
+    }
+    BackSceneDate();
+}
+
+ui::Sequence DateSwitcher::WaitForFinished(Text title, ReleaseBench& bench) {
+    Game& g = game();
+    auto& gallery = g.Get<GalleryManager>();
+    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    const Text cover = g.Get<Statics>().NameCover;
+    g.Logger().Info("Cover:" + cover.ToString());
+    // The table as it is now, not as it was before the wait.
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    auto releases = releasesDb.LoadSongs();
+    if (SongReleased* r = FindRelease(releases, title.View())) {
+        r->CoverName = cover.IsNull() || cover.Length() == 0 ? Text("null") : cover;
+        releasesDb.SaveSongs(releases);
+    }
+    releasing_ = false;
+    bench.ToSongList();
+}
+
+// ---------------------------------------------------------------- building
+
+DateSwitcher& DateSwitcher::Build(ui::Node& benchRoot, ReleaseBench* songBench, ReleaseBench* remixBench) {
+    auto scope = benchRoot.ui().Building();
+    // The overlay: the bench dimmed behind, every press taken, the card on the raised surface.
+    ui::Node& overlay = kit::Fill(benchRoot, "ReleasePicker");
+    overlay.Add<ui::Image>().SetColor(theme::kDim);
+    overlay.Add<ui::Button>();  // a press beside the card lands here, not on the bench
+    ui::Node& card = overlay.AddChild("Card");
+    constexpr float kCardWidth = 984, kCardHeight = 760;
+    card.Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
+    kit::Card(card, theme::kRaised);
+    ui::Text& heading = kit::LocalLabel(card, "Title", "ReleaseDate", "Release date", theme::kTitle, theme::kText);
+    heading.bold = true;
+    heading.node().Place({0.5f, 1}, {0, -96}, {kCardWidth - 2 * theme::kMargin, 80});
+
+    ui::Node& picker = card.AddChild("Picker");
+    picker.Place({0.5f, 1}, {0, -240}, {kCardWidth - 2 * theme::kMargin, 160});
+    ui::Text& date = kit::Label(picker, "Date", "", theme::kDisplay, theme::kText);
+    date.bold = true;
+    date.tabularFigures = true;
+    date.node().Place({0.5f, 0.5f}, {0, 0}, {560, 120});
+    ui::Button& prev = kit::IconButton(picker, "Previous", "fa:chevron-left", theme::kTouch);
+    prev.node().Place({0, 0.5f}, {theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
+    ui::Button& next = kit::IconButton(picker, "Next", "fa:chevron-right", theme::kTouch);
+    next.node().Place({1, 0.5f}, {-theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
+    kit::LocalLabel(card, "Hint", "ReleaseDateHint", "Out on this day; up to four weeks ahead", theme::kCaption, theme::kTextSecondary)
+        .node().Place({0.5f, 1}, {0, -356}, {kCardWidth - 2 * theme::kMargin, 60});
+
+    ui::Button& release = kit::PrimaryButton(card, "Release", "ReleaseNow", "Release");
+    release.node().Place({0.5f, 0}, {0, theme::kMargin + theme::kSecondaryButton + theme::kSpace3},
+                         {kCardWidth - 2 * theme::kMargin, theme::kPrimaryButton}, {0.5f, 0});
+    ui::Button& withCover = kit::SecondaryButton(card, "ReleaseWithCover", "ReleaseWithCover", "Release with a cover");
+    withCover.node().Place({0.5f, 0}, {0, theme::kMargin}, {kCardWidth - 2 * theme::kMargin, theme::kSecondaryButton}, {0.5f, 0});
+    ui::Button& cancel = kit::IconButton(card, "Close", "fa:xmark", theme::kTouch);
+    cancel.node().Place({1, 1}, {-theme::kTouch / 2 - theme::kSpace3, -theme::kTouch / 2 - theme::kSpace3}, {theme::kTouch, theme::kTouch});
+    overlay.SetActive(false);
+
+    auto& m = benchRoot.Add<DateSwitcher>();
+    m.displayText = &date;
+    m.Background2 = &overlay;
+    m.upgradeSong = songBench;
+    m.upgradeRemix = remixBench;
+    m.Buttons = {&next.node(), &prev.node()};
+    next.onClick.AddListener([&m] { m.Next(); });
+    prev.onClick.AddListener([&m] { m.Previous(); });
+    cancel.onClick.AddListener([&m] { m.BackSceneDate(); });
+    auto releaseWith = [&m](int i) {
+        if (m.upgradeRemix) m.ReleaseRemix(i);
+        else m.SaveReleaseDate(i);
+    };
+    release.onClick.AddListener([releaseWith] { releaseWith(0); });
+    withCover.onClick.AddListener([releaseWith] { releaseWith(1); });
+    return m;
+}
