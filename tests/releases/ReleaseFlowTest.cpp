@@ -266,6 +266,9 @@ TEST(ReleaseRemix, EveryTableTheReleaseWritesAndTheOriginalStaysMarked) {
     auto& hype = r.g().Get<HypeRepDatabase>();
     hype.Load();
     EXPECT_EQ(hype.HypeAmount, 0.5f);
+    auto& profile = r.g().Get<PlayerProfileDB>();
+    profile.Load();
+    EXPECT_EQ(profile.FailureStatus, 0);  // no hit, no slump
     EXPECT_EQ(r.g().Get<LabelDatabase>().LoadLabels()[1].Singles, 0);  // a remix counts towards no quota
     EXPECT_FALSE(r.Stored(title));
     EXPECT_TRUE(r.d.Visible("Panel9"));
