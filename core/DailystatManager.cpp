@@ -5,6 +5,7 @@
 
 #include "core/DailyStatDB.h"
 #include "core/Localization.h"
+#include "core/Theme.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
@@ -140,12 +141,12 @@ void DailystatManager::Populate(Game& game, bool income) {
         r.At("Label").Require<ui::Text>().SetText(row.label);
         auto& amount = r.At("Amount").Require<ui::Text>();
         amount.SetText((income ? "+$" : "-$") + N0(row.amount));
-        if (!income) amount.SetColor(kSpendRow);
+        if (!income) amount.SetColor(theme::kLoss);
     }
     ui::Node& t = s.templatesSt[1](*container, "Total");
     auto& totalText = t.At("Label").Require<ui::Text>();
     totalText.SetText((income ? "$" : "-$") + N0(total));
-    if (!income) totalText.SetColor(kSpendTotal);
+    if (!income) totalText.SetColor(theme::kLoss);
 }
 
 #include "core/Kit.h"
@@ -173,6 +174,7 @@ DailystatManager& DailystatManager::Build(ui::Node& parent) {
     ui::Node& host = kit::Fill(parent, "DaySummaryHost");
     ui::Node& overlay = kit::Fill(host, "DaySummary");
     overlay.Add<ui::Image>().SetColor(theme::kDim);
+    overlay.Add<kit::ClosesOnBack>();
     overlay.SetActive(false);
     ui::Node& card = overlay.AddChild("Card");
     card.Place({0.5f, 0.5f}, {0, 0}, {984, 1500});

@@ -49,9 +49,6 @@ public:
     // The rows of one side: the top three, then the rest (one row, or the single entry left).
     static std::vector<Entry> Rows(std::vector<Entry> entries, const std::string& otherLabel);
 
-    static inline const ui::Color kSpendRow{0.5882353f, 0, 0, 1};
-    static inline const ui::Color kSpendTotal{0.7372549f, 0, 0, 1};
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 
 #include "core/Localization.h"
 #include "core/Wallet.h"
+#include "platform/ui/Ui.h"
 
 namespace kit {
 
@@ -27,6 +28,23 @@ ui::Node& CanvasLayer(ui::Node& parent, const std::string& name, int order, bool
     n.SetActive(shown);
     return n;
 }
+
+ui::Node& Overlay(ui::Node& parent, const std::string& name, int order) {
+    ui::Node& layer = CanvasLayer(parent, name, order, false);
+    Fill(layer, "Blocker").Add<ui::Image>().SetColor(theme::kDim);
+    layer.Add<ClosesOnBack>();
+    return layer;
+}
+
+void ClosesOnBack::OnEnable() {
+    ui().PushBackHandler(this, [this] {
+        if (close_) close_();
+        else node().SetActive(false);
+        return true;
+    });
+}
+
+void ClosesOnBack::OnDisable() { ui().RemoveBackHandlers(this); }
 
 ui::Text& Label(ui::Node& parent, const std::string& name, std::string_view text, float size, ui::Color color, ui::TextAnchor align) {
     ui::Node& n = parent.AddChild(name);
@@ -94,6 +112,8 @@ ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::str
 }
 
 ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding) {
+    // The whole view takes the pointer, so a drag or a wheel turn over a gap between rows scrolls too.
+    if (!view.Get<ui::Graphic>()) view.Add<ui::Image>().SetColor({0, 0, 0, 0});
     view.Add<ui::RectMask>();
     auto& scroll = view.Add<ui::ScrollRect>();
     ui::Node& content = view.AddChild("Content");

@@ -18,6 +18,10 @@ ui::Node& Fill(ui::Node& parent, const std::string& name, float left = 0, float 
 ui::Node& Panel(ui::Node& parent, const std::string& name, bool shown = false);
 // A drawing layer of the given order.
 ui::Node& CanvasLayer(ui::Node& parent, const std::string& name, int order, bool shown = true);
+// An overlay over the whole scene, on a layer of that order, hidden until shown: a "Blocker"
+// dims everything behind it and takes every press that misses the overlay's own controls,
+// and Esc closes it. Returns the layer to build the overlay's card on.
+ui::Node& Overlay(ui::Node& parent, const std::string& name, int order);
 
 ui::Text& Label(ui::Node& parent, const std::string& name, std::string_view text, float size = theme::kBody,
                 ui::Color color = theme::kText, ui::TextAnchor align = ui::TextAnchor::MiddleCenter);
@@ -37,7 +41,7 @@ ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
 // Makes a node a scrolling column: it masks and scrolls a "Content" child whose rows are laid
 // out top down at full width, spaced by the gap and kept the padding off the content's edges;
-// returns the content to add rows to.
+// a drag or a wheel turn anywhere over the view scrolls it. Returns the content to add rows to.
 ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding = {});
 
 // A scene's status bar across the top of its canvas: the background and the line under it.
@@ -47,6 +51,21 @@ ui::Node& StatusBar(ui::Node& canvas);
 // whose MoneyManager and EnergyManager show the game's wallet and flash it when a payment is
 // refused. Returns that node.
 ui::Node& WalletChips(ui::Node& bar);
+
+// Esc closes its node while the node shows, one screen at a time: a node shown later (over
+// it) is closed by a press before it. `close`, when set, closes in place of hiding the node.
+class ClosesOnBack : public ui::Component {
+public:
+    ClosesOnBack() = default;
+    explicit ClosesOnBack(std::function<void()> close) : close_(std::move(close)) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::function<void()> close_;
+};
 
 // Runs a callback each time its node is hidden (a panel closing, say).
 class WhenHidden : public ui::Component {

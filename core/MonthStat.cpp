@@ -5,6 +5,7 @@
 
 #include "core/DailyStatDB.h"
 #include "core/MoneyText.h"
+#include "core/Theme.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
@@ -68,15 +69,20 @@ void MonthStatManager::AddStatMonth(Game& game) {
     game.Logger().Info(Fmt("MonthStat income = {0} / costs = {1}", std::to_string(it->Income), std::to_string(it->Costs)));
 }
 
+namespace {
+// Money that went out, in the loss colour of the theme.
+std::string Loss(const std::string& text) { return "<color=" + theme::kLoss.ToHex() + ">" + text + "</color>"; }
+}  // namespace
+
 std::string MonthStatManager::NetText(const ::MonthStat& m) {
     const std::int64_t net = m.Income - m.Costs;
     if (net >= 0) return "+$" + money_text::FormatString(static_cast<float>(net));
-    return "<color=#AE0000>-$" + money_text::FormatString(static_cast<float>(-net)) + "</color>";
+    return Loss("-$" + money_text::FormatString(static_cast<float>(-net)));
 }
 
 std::string MonthStatManager::TotalsText(const ::MonthStat& m) {
-    return "$" + money_text::FormatString(static_cast<float>(m.Income)) + "\n<color=#AE0000>$" +
-           money_text::FormatString(static_cast<float>(m.Costs)) + "</color>";
+    return "$" + money_text::FormatString(static_cast<float>(m.Income)) + "\n" +
+           Loss("$" + money_text::FormatString(static_cast<float>(m.Costs)));
 }
 
 ui::Node& MonthStatManager::FillRow(ui::Node& row, const ::MonthStat& m) {
@@ -148,16 +154,7 @@ MonthStatManager& MonthStatManager::Build(ui::Node& parent) {
     title.bold = true;
     title.node().Place({0, 1}, {0, -40}, {984, 80}, {0, 0.5f});
     ui::Node& view = kit::Fill(section, "List", 0, 0, 0, 110);
-    auto& scroll = view.Add<ui::ScrollRect>();
-    ui::Node& content = view.AddChild("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
-    col.spacing = theme::kRowGap;
-    col.controlChildWidth = col.forceExpandWidth = true;
-    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &content;
+    ui::Node& content = kit::ScrollColumn(view, theme::kRowGap, {0, 0, 0, theme::kMargin});
     ui::Text& empty = kit::LocalLabel(section, "Empty", "NoMonthsYet", "Closed months appear here.", theme::kBody,
                                       theme::kTextDisabled);
     empty.node().Place({0.5f, 1}, {0, -220}, {984, 60});

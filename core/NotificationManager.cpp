@@ -87,4 +87,5 @@ void NotificationManager::UpdateAllNotifis() {
     for (const auto& n : table) all += "\n" + Line(game(), n, today);
     if (!all.empty()) all.erase(0, 1);
     AllNotifis->SetText(all);
+    if (emptyNote) emptyNote->SetActive(table.Length() == 0);
 }

@@ -18,6 +18,7 @@ public:
     ui::Text* LastNotifi = nullptr;
     ui::Text* AmountNotifis = nullptr;
     ui::Text* AllNotifis = nullptr;
+    ui::Node* emptyNote = nullptr;  // shown with the full list while it holds no notice
 
     static void NewNotifiRelease(Game& game, const Text& name, DateTime releaseDate);
     static void NewNotifiTour(Game& game, const Text& text, DateTime date);

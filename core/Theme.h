@@ -18,6 +18,7 @@ inline const Color kTextDisabled = Color::Hex("#5E6575");
 inline const Color kAccent = Color::Hex("#7C5CFF");
 inline const Color kMoney = Color::Hex("#3DDC84");
 inline const Color kWarning = Color::Hex("#FF5A5F");
+inline const Color kLoss = kWarning;  // losses and debts: money going out, a balance below 0
 inline const Color kCaution = Color::Hex("#FFB020");
 inline const Color kDim{0, 0, 0, 0.6f};  // behind overlays
 

@@ -3,6 +3,7 @@
 
 #include "core/MoneyText.h"
 #include "core/PlayerData.h"
+#include "core/Theme.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -235,8 +236,13 @@ void MoneyManager::AddMoney2(std::int32_t amount) { wallet().AddMoney2(amount); 
 void MoneyManager::SaveData() { wallet().SaveData(); }
 void MoneyManager::ClearPlayerData() { wallet().ClearPlayerData(); }
 
+ui::Color MoneyManager::RestingMoneyColor() const { return wallet().money() < 0 ? theme::kLoss : moneyColor_; }
+
 void MoneyManager::UpdateMoneyText() {
-    if (moneyText) moneyText->SetText(money_text::FormatMoney(static_cast<float>(wallet().money())));
+    if (!moneyText) return;
+    moneyText->SetText(money_text::FormatMoney(static_cast<float>(wallet().money())));
+    // A debt reads in the loss colour; a flash running ends on it by itself.
+    if (RunningSequences() == 0) moneyText->SetColor(RestingMoneyColor());
 }
 
 void MoneyManager::ShowMoney() { UpdateMoneyText(); }
@@ -253,7 +259,7 @@ std::string MoneyManager::FormatString(float amount) { return money_text::Format
 std::string MoneyManager::StringMoneyReward(std::int64_t amount) { return money_text::StringMoneyReward(amount); }
 
 void MoneyManager::FlashShort(float seconds) {
-    if (moneyText && node().ActiveInHierarchy()) StartSequence(Flash(*moneyText, kWarningFlash, moneyColor_, seconds));
+    if (moneyText && node().ActiveInHierarchy()) StartSequence(Flash(*moneyText, kWarningFlash, RestingMoneyColor(), seconds));
 }
 
 // ---------------------------------------------------------------- EnergyManager

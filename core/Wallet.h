@@ -130,6 +130,8 @@ protected:
 
 private:
     ::Wallet& wallet() const;
+    // The money text's colour between flashes: its own, or the loss colour below 0.
+    ui::Color RestingMoneyColor() const;
     void CatchUp();
     std::uint64_t shown_ = 0;  // the wallet's revision the texts show
     ui::Color moneyColor_{};

@@ -80,7 +80,7 @@ QString ColorStyle(const QColor& c) {
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-void AppendEscaped(QString& out, const std::string& text) {
+void AppendEscaped(QString& out, std::string_view text) {
     for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
         switch (c.unicode()) {
             case '&': out += QLatin1String("&amp;"); break;
@@ -197,6 +197,12 @@ int WeightOfFontName(std::string_view name) {
 
 HtmlText ToQtHtml(std::string_view rich, float baseFontSize, const SpriteLookup& sprites) {
     return Translator(baseFontSize, sprites).Run(rich);
+}
+
+HtmlText PlainToQtHtml(std::string_view text) {
+    HtmlText out;
+    AppendEscaped(out.html, text);
+    return out;
 }
 
 }  // namespace desktop

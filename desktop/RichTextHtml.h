@@ -26,6 +26,8 @@ using SpriteLookup = std::function<QString(const std::string& name)>;
 
 // `baseFontSize` is the element's font size (canvas units): <size=N%> and sprites scale from it.
 HtmlText ToQtHtml(std::string_view rich, float baseFontSize, const SpriteLookup& sprites);
+// A text shown as it stands (what a player typed): every character escaped, no tag read.
+HtmlText PlainToQtHtml(std::string_view text);
 
 // The weight a font asset's name stands for ("Inter-SemiBold SDF" -> 600).
 int WeightOfFontName(std::string_view name);

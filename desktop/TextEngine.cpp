@@ -67,7 +67,8 @@ private:
 // What shapes a text apart from its font size and width.
 KeyBuilder StyleKey(const ui::Text& t) {
     KeyBuilder k;
-    k.Add(t.GetText()).Add(t.font).Add(t.spriteSheet).Add(t.wrap).Add(t.bold).Add(t.lineSpacing).Add(static_cast<int>(t.alignment));
+    k.Add(t.GetText()).Add(t.RichText()).Add(t.font).Add(t.spriteSheet).Add(t.wrap).Add(t.bold).Add(t.lineSpacing);
+    k.Add(static_cast<int>(t.alignment));
     return k;
 }
 
@@ -129,11 +130,12 @@ std::unique_ptr<QTextDocument> TextEngine::Build(const ui::Text& text, float fon
     doc->setDefaultTextOption(option);
 
     std::vector<std::string> used;
-    const HtmlText html = ToQtHtml(text.GetText(), fontSize, [&](const std::string& sprite) {
+    const auto sprites = [&](const std::string& sprite) {
         QString url = SpriteUrl(text.spriteSheet, sprite);
         if (!url.isEmpty()) used.push_back(text.spriteSheet.empty() ? sprite : text.spriteSheet + "/" + sprite);
         return url;
-    });
+    };
+    const HtmlText html = text.RichText() ? ToQtHtml(text.GetText(), fontSize, sprites) : PlainToQtHtml(text.GetText());
     doc->setHtml(QStringLiteral("<p style=\"white-space:pre-wrap;margin:0\">") + html.html + QStringLiteral("</p>"));
     for (const std::string& name : used)
         doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("sprite:") + QString::fromStdString(name)), sprites_.at(name));

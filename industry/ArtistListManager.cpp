@@ -684,6 +684,13 @@ void ArtistListManager::OnEnable() {
             else return false;
             return true;
         });
+    } else if (songsCreatorCont && songsCreatorCont->featsObject == &node()) {
+        // Esc on the feats panel closes the panel alone (refused, like its confirm, while the
+        // feats take more than the whole song); the screen under it waits for the next press.
+        ui().PushBackHandler(this, [this] {
+            songsCreatorCont->FeatsOff();
+            return true;
+        });
     }
     // 7, 8. The slots and the price.
     CheckFeat1();

@@ -135,7 +135,6 @@ void BuildTabBar(ui::Node& canvas, ScenesController& controller) {
     }
 }
 
-// The home page: hype and reputation, the newest notice, and the next-day button.
 // The stats tab: the main streaming service's statistics and the monthly statement, one at a
 // time under a two-way switch.
 void BuildStatsPage(ui::Node& page) {
@@ -177,7 +176,34 @@ void BuildStatsPage(ui::Node& page) {
     select(0);
 }
 
-void BuildHome(ui::Node& page, ui::Node& canvas) {
+// Every stored notice, oldest first, in an overlay over the whole scene; returns the overlay.
+ui::Node& BuildNotices(ui::Node& root) {
+    constexpr float kWidth = 984, kHeight = 1400, kHeader = 176;
+    ui::Node& overlay = kit::Overlay(root, "NoticesCanvas", 55);
+    ui::Node& card = overlay.AddChild("AllNotices");
+    card.Place({0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
+    kit::Card(card, theme::kRaised);
+    ui::Text& title =
+        kit::LocalLabel(card, "Title", "Notifications", "Notifications", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 1}, {theme::kMargin, -kHeader / 2}, {kWidth - 2 * theme::kMargin - theme::kTouch, 80}, {0, 0.5f});
+    ui::Button& back = kit::IconButton(card, "Back", "fa:xmark", theme::kTouch);
+    back.node().Place({1, 1}, {-theme::kSpace4 - theme::kTouch / 2, -kHeader / 2}, {theme::kTouch, theme::kTouch});
+    back.onClick.AddListener([&overlay] { overlay.SetActive(false); });
+    ui::Node& list = kit::Fill(card, "List", theme::kMargin, theme::kMargin, theme::kMargin, kHeader);
+    ui::Text& all = kit::Label(kit::ScrollColumn(list, 0), "AllNotifis", "", theme::kBody, theme::kText, ui::TextAnchor::UpperLeft);
+    all.lineSpacing = 1.5f;
+    ui::Text& empty = kit::LocalLabel(card, "Empty", "NoNotifications", "No notifications yet.", theme::kBody, theme::kTextSecondary);
+    empty.node().Place({0.5f, 1}, {0, -(kHeader + theme::kSpace6)}, {kWidth - 2 * theme::kMargin, 60}, {0.5f, 1});
+    auto& full = card.Add<NotificationManager>();
+    full.AllNotifis = &all;
+    full.emptyNote = &empty.node();
+    return overlay;
+}
+
+// The home page: hype and reputation, the newest notice (a press shows them all), the fans
+// and the next-day button.
+void BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices) {
     HypeRepManager::Build(page);
 
     ui::Node& feed = page.AddChild("Notices");
@@ -194,18 +220,7 @@ void BuildHome(ui::Node& page, ui::Node& canvas) {
     newest.LastNotifi = &last;
     newest.AmountNotifis = &badge;
 
-    // Every stored notice, oldest first, on its own panel.
-    ui::Node& list = kit::Panel(page, "AllNotices");
-    kit::LocalLabel(list, "Title", "Notifications", "Notifications", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft)
-        .node().Place({0, 1}, {theme::kMargin, -80}, {800, 80}, {0, 0.5f});
-    ui::Button& back = kit::IconButton(list, "Back", "fa:xmark", 96);
-    back.node().Place({1, 1}, {-theme::kMargin - 48, -80}, {96, 96});
-    back.onClick.AddListener([&list] { list.SetActive(false); });
-    ui::Text& all = kit::Label(list, "AllNotifis", "", theme::kBody, theme::kText, ui::TextAnchor::UpperLeft);
-    all.node().SetStretch(theme::kMargin, theme::kMargin, theme::kMargin, 180);
-    auto& full = list.Add<NotificationManager>();
-    full.AllNotifis = &all;
-    feed.Add<ui::Button>().onClick.AddListener([&list] { list.SetActive(true); });
+    feed.Add<ui::Button>().onClick.AddListener([&notices] { notices.SetActive(true); });
 
     FansManager::Build(page).node().Place({0.5f, 1}, {0, -624}, {984, 160}, {0.5f, 1});
 
@@ -284,7 +299,7 @@ void BuildPhoneScene(ui::Node& root) {
 
     BuildStatusBar(base, controller);
     BuildTabBar(base, controller);
-    BuildHome(*controller.scenesMenu[0], base);
+    BuildHome(*controller.scenesMenu[0], base, BuildNotices(root));
     BuildStatsPage(*controller.scenesMenu[5]);
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
     StudioManager::Build(panel(panels::kStudio));

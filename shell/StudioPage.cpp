@@ -5,6 +5,7 @@
 
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/Panels.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/Format.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr float kCardHeight = 176;
 constexpr float kWidth = 984;
 
-// A pressable card: icon, title, a secondary line and a chevron.
+// A pressable card: icon, title, a secondary line and a chevron. A line without a key is the
+// page's to write.
 ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const char* icon, const char* key, const char* english,
                     const char* lineKey, const char* lineEnglish, std::function<void()> onPress) {
     ui::Node& card = parent.AddChild(name);
@@ -28,7 +30,9 @@ ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const 
     ui::Text& title = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
     title.bold = true;
     title.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
-    ui::Text& line = kit::LocalLabel(card, "Line", lineKey, lineEnglish, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    constexpr auto kLeft = ui::TextAnchor::MiddleLeft;
+    ui::Text& line = lineKey ? kit::LocalLabel(card, "Line", lineKey, lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft)
+                             : kit::Label(card, "Line", lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft);
     line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
     kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
     card.Add<ui::Button>().onClick.AddListener(std::move(onPress));
@@ -72,20 +76,22 @@ StudioPage& StudioPage::Build(ui::Node& page) {
     create.onClick.AddListener([game] { SwitcherManager::OpenOneScreen(*game); });
 
     float top = 176 + theme::kPrimaryButton + theme::kSpace5;
-    m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", "NoSongsYet", "No songs in progress",
-                             [&m] { m.Open(9); });
+    // The count is the page's: a localised line would write over it when first shown.
+    m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", nullptr, "",
+                             [&m] { m.Open(panels::kSongList); });
     top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenSteps", top, "fa:list-ol", "StepByStepSong", "Step-by-step song", "StepByStepLine",
               "Title, production and costs, one step at a time", [game] { SwitcherManager::OpenMultiStep(*game); });
     top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenRemix", top, "fa:rotate", "RemixASong", "Remix a song", "RemixLine", "A new take on one of your releases",
-              [&m] { m.Open(18); });
+              [&m] { m.Open(panels::kRemixPicker); });
     top += kCardHeight + theme::kCardGap;
-    EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production", [&m] { m.Open(7); });
+    EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production",
+              [&m] { m.Open(panels::kSkills); });
     top += kCardHeight + theme::kCardGap;
     // The studio's levels at a glance; a press opens the full studio.
     StudioManager& compact = StudioManager::BuildCompact(body);
     compact.node().Place({0.5f, 1}, {0, -top}, {kWidth, 344}, {0.5f, 1});
-    compact.node().Add<ui::Button>().onClick.AddListener([&m] { m.Open(6); });
+    compact.node().Add<ui::Button>().onClick.AddListener([&m] { m.Open(panels::kStudio); });
     return m;
 }

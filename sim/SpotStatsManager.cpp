@@ -11,6 +11,7 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
+#include "core/Today.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -265,7 +266,12 @@ void SpotStatsManager::UpdateStatTxt() {
     auto& s = game().Get<SpotifyStatsDB>();
     const auto& L = LocalizeTexts;
     const std::int64_t subs = game().Get<SpotifyListenersDB>().Subs;
-    SetFigure(0, Figure(L[0] + " " + s.RevenueTxt, "</size></font></color>\n$", NumberFormat::Format(s.RevenueLast, "N0")));
+    // Until a month has closed there is no last month to name: the running month shows, with
+    // its revenue so far.
+    const bool closed = !s.RevenueTxt.IsNullOrEmpty();
+    const Text month = closed ? s.RevenueTxt : Text(Today(game()).ToString("yyyy-MM"));
+    const std::int64_t revenue = closed ? s.RevenueLast : s.Revenue;
+    SetFigure(0, Figure(L[0] + " " + month, "</size></font></color>\n$", NumberFormat::Format(revenue, "N0")));
     SetFigure(1, Figure(L[1], kSeparator, Compact(subs)));
     // A window without a change reads 0 rather than an earlier day's figure.
     SetChangeFigure(2, L[2], Sum(s.Subs7d));
@@ -411,21 +417,10 @@ SpotStatsManager& SpotStatsManager::Build(ui::Node& parent) {
     count.tabularFigures = true;
     count.node().Place({0.5f, 0.5f}, {0, -110}, {kPage - 2 * theme::kMargin, 60});
 
-    // The statistics, in a scroll view in case a language needs more room.
+    // The statistics scroll: they are taller than the page.
     ui::Node& stats = kit::Fill(root, "Stats");
     ui::Node& view = kit::Fill(stats, "View");
-    view.Add<ui::RectMask>();
-    auto& scroll = view.Add<ui::ScrollRect>();
-    ui::Node& content = view.AddChild("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& col = content.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
-    col.padding = {theme::kMargin, theme::kMargin, theme::kMargin, theme::kMargin};
-    col.spacing = theme::kCardGap;
-    col.controlChildWidth = col.forceExpandWidth = true;
-    content.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &content;
+    ui::Node& content = kit::ScrollColumn(view, theme::kCardGap, {theme::kMargin, theme::kMargin, theme::kMargin, theme::kMargin});
 
     ui::Node& revenue = content.AddChild("Revenue");
     revenue.SetSizeDelta({kPage, kRevenueHeight});

@@ -29,7 +29,14 @@ void Text::SetText(std::string text) {
     node().ui().Touch();
 }
 
-std::string Text::PlainText() const { return StripTags(text_); }
+std::string Text::PlainText() const { return richText_ ? StripTags(text_) : text_; }
+
+void Text::SetRichText(bool on) {
+    if (richText_ == on) return;
+    richText_ = on;
+    node().MarkLayoutDirty();
+    node().ui().Touch();
+}
 
 void Text::SetFontSize(float size) {
     if (fontSize_ == size) return;
@@ -200,7 +207,11 @@ void InputField::Unfocus() {
 }
 
 void InputField::Sync() {
-    if (textComponent) textComponent->SetText(text_);
+    if (textComponent) {
+        // A typed "<b>" is two brackets and a letter, focused or not.
+        textComponent->SetRichText(false);
+        textComponent->SetText(text_);
+    }
     if (placeholder) placeholder->node().SetActive(text_.empty());
     node().ui().Touch();
 }

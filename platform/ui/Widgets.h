@@ -54,6 +54,9 @@ public:
     void SetText(std::string text);
     // The text without tags, as a player reads it.
     std::string PlainText() const;
+    // Off: the text is shown exactly as it stands, angle brackets and all (what a player typed).
+    bool RichText() const { return richText_; }
+    void SetRichText(bool on);
 
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -73,6 +76,7 @@ public:
 private:
     std::string text_;
     float fontSize_ = 38;
+    bool richText_ = true;
 };
 
 // A rectangle filled with a colour, an asset (SVG or raster, by name) or a stored photo.
@@ -174,6 +178,7 @@ public:
 
     int characterLimit = 0;  // 0: none
     ContentType contentType = ContentType::Standard;
+    // Shows the text as typed: the field turns its rich text off.
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
     Event<const std::string&> onValueChanged;

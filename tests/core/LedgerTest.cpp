@@ -6,6 +6,7 @@
 #include "core/Localization.h"
 #include "core/MonthStat.h"
 #include "core/SaveUpgradeData.h"
+#include "core/Theme.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
@@ -110,8 +111,10 @@ TEST(DaySummary, TourLossMovesToSpendingAndTheLedgerIsCleared) {
     EXPECT_TRUE(f.d.Visible("Summary"));
     EXPECT_EQ(f.Side("Income"), (std::vector<std::string>{"Streams | +$1,000", "RERUVERI | +$700", "$1,700"}));
     EXPECT_EQ(f.Side("Spending"), (std::vector<std::string>{"Taxes | -$1,234,567", "Tour | -$2,000", "-$1,236,567"}));
-    EXPECT_EQ(f.d.Node("Spending/Row0/Amount").Require<ui::Text>().GetColor(), DailystatManager::kSpendRow);
-    EXPECT_EQ(f.d.Node("Spending/Total/Label").Require<ui::Text>().GetColor(), DailystatManager::kSpendTotal);
+    // Money going out reads in the loss colour, legible on the summary's card.
+    EXPECT_EQ(f.d.Node("Spending/Row0/Amount").Require<ui::Text>().GetColor(), theme::kLoss);
+    EXPECT_EQ(f.d.Node("Spending/Total/Label").Require<ui::Text>().GetColor(), theme::kLoss);
+    EXPECT_EQ(f.d.Node("Income/Row0/Amount").Require<ui::Text>().GetColor(), theme::kMoney);
     ledger.Load();
     EXPECT_EQ(static_cast<DailyStat&>(ledger), DailyStat{});
     // An empty day: no rows, totals of nothing.
@@ -167,7 +170,7 @@ TEST(MonthlyStatement, MonthsOpenCloseAndAreListedNewestFirst) {
     EXPECT_FALSE(f.d.Visible("Statement/Empty"));
     f.Day(DateTime(2024, 4, 1), 0, 0);  // March closes with a loss
     f.d.Tick();
-    EXPECT_EQ(f.d.Node("Month2024-03/Net").Require<ui::Text>().GetText(), "<color=#AE0000>-$890</color>");
+    EXPECT_EQ(f.d.Node("Month2024-03/Net").Require<ui::Text>().GetText(), "<color=#FF5A5FFF>-$890</color>");  // the loss colour
     EXPECT_EQ(f.d.Node("Content").ChildAt(0).Name(), "Month2024-03");  // newest at the top
     // The shading alternates with each row added at the top: February was shaded, March is not.
     EXPECT_EQ(f.d.Node("Month2024-02").Require<ui::Image>().GetColor(), MonthStatManager::kShade);

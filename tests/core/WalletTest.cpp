@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PlayerData.h"
+#include "core/Theme.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
@@ -58,6 +59,34 @@ TEST(Wallet, SpendingRules) {
     EXPECT_EQ(f.energy->energy(), 40);
     f.energy->AddEnergy(960);
     EXPECT_EQ(f.energyText->GetText(), "1.0K");
+}
+
+// A balance below 0 reads in the loss colour; a refused payment flashes from the warning
+// colour back to whichever colour the balance rests in.
+TEST(Wallet, ADebtShowsInTheLossColour) {
+    Fixture f(true, 100);
+    const ui::Color own = f.moneyText->GetColor();
+    ASSERT_NE(own, theme::kLoss);
+    f.money->SpendMoney3(150);
+    EXPECT_EQ(f.moneyText->GetText(), "-$50");
+    EXPECT_EQ(f.moneyText->GetColor(), theme::kLoss);
+    f.money->FlashShort();  // a refused payment
+    f.d.Tick();
+    EXPECT_NE(f.moneyText->GetColor(), theme::kLoss);
+    f.d.Wait(1.1f);
+    EXPECT_EQ(f.moneyText->GetColor(), theme::kLoss);
+    f.money->AddMoney(60);
+    EXPECT_EQ(f.moneyText->GetColor(), own);
+    f.money->SpendMoney3(10);
+    EXPECT_EQ(f.moneyText->GetText(), "$0");
+    EXPECT_EQ(f.moneyText->GetColor(), own);  // nothing is no debt
+    // Hidden in the middle of a flash, shown again in the colour of the balance.
+    f.money->SpendMoney3(5);
+    f.money->FlashShort();
+    f.d.Tick();
+    f.hud.SetActive(false);
+    f.hud.SetActive(true);
+    EXPECT_EQ(f.moneyText->GetColor(), theme::kLoss);
 }
 
 TEST(Wallet, SavedAfterEveryActionWhenHiddenAndWhenCleared) {

@@ -58,4 +58,9 @@ TEST(RichTextHtml, LineHeightIsTheParagraphsNotASpan) {
     EXPECT_FALSE(ToQtHtml("a", 40, Sprites).lineHeight);
 }
 
+TEST(RichTextHtml, ATypedTextKeepsEveryCharacter) {
+    EXPECT_EQ(desktop::PlainToQtHtml("<b>Hi</b> & <color=red>\"x\"\nnext").html.toStdString(),
+              "&lt;b&gt;Hi&lt;/b&gt; &amp; &lt;color=red&gt;&quot;x&quot;<br/>next");
+}
+
 }  // namespace

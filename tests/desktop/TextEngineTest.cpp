@@ -96,4 +96,20 @@ TEST(TextEngine, TheModelLaysOutWithTheMeasureThatIsDrawn) {
     EXPECT_LT(t.node().Size().x, size.x);
 }
 
+// A field's text is what the player typed: laid out as it stands, whatever tags it seems to
+// hold, and cached apart from the same characters read as rich text.
+TEST(TextEngine, AFieldsTextIsLaidOutAsTyped) {
+    TextFixture f;
+    ui::Text& shown = f.Make("");
+    auto& field = shown.node().Add<ui::InputField>();
+    field.textComponent = &shown;
+    const std::string typed = "<b>Hi</b> <color=red>x<sprite=0>";
+    field.SetText(typed);
+    EXPECT_EQ(f.text->Layout(shown, {600, 200}).document->toPlainText().toStdString(), typed);
+    const float asTyped = f.Measure(shown).x;
+    ui::Text& tagged = f.Make(typed);
+    EXPECT_EQ(f.text->Layout(tagged, {600, 200}).document->toPlainText().toStdString(), "Hi x");
+    EXPECT_GT(asTyped, f.Measure(tagged).x * 2);
+}
+
 }  // namespace

@@ -1,14 +1,25 @@
-// The menu's slots, the phone scene's panels and tabs, and the switching operations.
+// The menu's slots, the phone scene's panels, tabs and overlays, the Esc order, the Studio tab's count,
+// the statistics page, and the switching operations.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/DailystatManager.h"
+#include "core/NotificationManager.h"
+#include "core/Panels.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/Theme.h"
+#include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
+#include "sim/AudienceTables.h"
 #include "sim/TimeManager.h"
+#include "support/ProductionSlot.h"
+#include "support/Records.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
@@ -220,6 +231,191 @@ TEST(PhoneScene, TheStudioTabCountsASongMadeOverIt) {
     ASSERT_TRUE(d.Visible("Panel9"));
     t.game().Get<ScenesController::Statics>().scenesSt[panels::kSongList]->SetActive(false);  // the list's back
     EXPECT_EQ(d.Text("StudioHub/OpenSongs/Line"), "1 in progress");
+}
+
+// The Studio tab counts the drafts of the slot whichever way the phone scene came up: the
+// menu's Continue, back from the remix setup, back from a workbench scene of its own.
+TEST(PhoneScene, TheStudioTabCountsTheDraftsOnEveryWayIn) {
+    struct Way {
+        const char* name;
+        std::function<void(ProductionSlot&)> comeIn;
+    };
+    const Way ways[] = {
+        {"the menu's Continue",
+         [](ProductionSlot& p) {
+             p.u.LoadScene(scenes::kMenu);
+             p.d.Tick(2);
+             p.d.Press("Slots/Slot1");
+             p.d.Tick(2);
+             p.OpenStudio();
+         }},
+        {"the remix setup, cancelled",
+         [](ProductionSlot& p) {
+             p.OpenRemixSetup("Night Drive");
+             p.d.Press("StatusBar/Cancel");
+             p.d.Tick(2);
+             p.OpenStudio();
+         }},
+        {"a workbench scene, then the song list",
+         [](ProductionSlot& p) {
+             p.OpenSongList();
+             p.d.Press("SongList/List/Content/Row0/Scene");
+             p.d.Tick(2);
+             ASSERT_EQ(p.u.SceneIndex(), scenes::kSongWorkbench);
+             p.d.Press("Workbench/Header/Back");
+             p.d.Tick(2);
+             ASSERT_TRUE(p.d.Visible("Panel9"));
+             p.d.Press("SongList/Header/Back");
+         }},
+    };
+    SlotSetup s;
+    s.releases = {records::Released({.name = "Night Drive"})};
+    s.drafts = {records::Drafted({.name = "Neon", .created = DateTime(2024, 3, 3)}), records::Drafted({.name = "Odd One"})};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ProductionSlot p(s);
+        way.comeIn(p);
+        EXPECT_EQ(p.u.SceneIndex(), scenes::kPhone);
+        ASSERT_TRUE(p.d.Visible("StudioHub"));
+        EXPECT_EQ(p.d.Text("StudioHub/OpenSongs/Line"), "2 in progress");
+    }
+}
+
+// The Studio tab's screens stay with it: pressing the tab while one is open keeps it open and
+// on top (the first page stays under it), as another tab and back does.
+TEST(PhoneScene, PressingTheStudioTabInOneOfItsScreensStaysThere) {
+    struct Screen {
+        const char* name;
+        int panel;
+        std::function<void(ProductionSlot&)> open;
+    };
+    const Screen screens[] = {
+        {"new song", panels::kSongCreator, [](ProductionSlot& p) { p.OpenNewSong(); }},
+        {"step by step", panels::kSongCreator, [](ProductionSlot& p) { p.OpenSteps(); }},
+        {"song list", panels::kSongList, [](ProductionSlot& p) { p.OpenSongList(); }},
+        {"workbench", panels::kSongWorkbench,
+         [](ProductionSlot& p) {
+             p.OpenSongList();
+             p.d.Press("SongList/List/Content/Row0");
+         }},
+        {"remix picker", panels::kRemixPicker,
+         [](ProductionSlot& p) {
+             p.OpenStudio();
+             p.d.Press("StudioHub/OpenRemix");
+         }},
+        {"remix creator", panels::kRemixCreator, [](ProductionSlot& p) { p.OpenRemixOfNewest(); }},
+        {"home studio", panels::kStudio,
+         [](ProductionSlot& p) {
+             p.OpenStudio();
+             p.d.Press("StudioHub/StudioCompact");
+         }},
+    };
+    SlotSetup s;
+    s.releases = {records::Released({.name = "Night Drive"})};
+    s.drafts = {records::Drafted({.name = "Neon"})};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        ProductionSlot p(s);
+        screen.open(p);
+        p.d.Tick();
+        ui::Node& panel = *p.G().Get<ScenesController::Statics>().scenesSt[static_cast<std::size_t>(screen.panel)];
+        ASSERT_TRUE(panel.ActiveInHierarchy());
+        p.d.Press("TabBar/Tab1");
+        p.d.Wait(0.3f);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        ui::Node* top = p.u.HitTest(panel.WorldRect().Center());
+        EXPECT_TRUE(top && (top == &panel || panel.IsAncestorOf(*top))) << (top ? top->Path() : "nothing");
+        EXPECT_EQ(p.d.Node("Controller").Require<ScenesController>().currentMenu, 1);
+    }
+}
+
+// Esc closes what is on top, one level a press: the artist picker, the feats panel, the
+// workbench, the song list, the Studio tab; the day summary and the notices over the home page.
+TEST(PhoneScene, EscClosesOneLevelAtATime) {
+    SlotSetup s;
+    s.drafts = {records::Drafted({.name = "Neon"})};
+    ProductionSlot p(s);
+    p.OpenSongList();
+    p.d.Press("SongList/List/Content/Row0");
+    p.d.Press("Panel11/Workbench/Info/FeatsButton");
+    p.d.Press("Panel11/Workbench/FeatsPanel/List/Content/Slot1/Add");
+    const char* const tops[] = {"Panel11/Workbench/ArtistsPanel", "Panel11/Workbench/FeatsPanel", "Panel11", "Panel9",
+                                "StudioHub", "Canvas0/Pages/Page0"};
+    for (std::size_t k = 0; k < std::size(tops); ++k) {
+        SCOPED_TRACE(tops[k]);
+        EXPECT_TRUE(p.d.Visible(tops[k]));
+        for (std::size_t above = 0; above < k; ++above) EXPECT_FALSE(p.d.Visible(tops[above])) << tops[above];
+        p.u.Back();
+    }
+    EXPECT_TRUE(p.d.Visible("Canvas0/Pages/Page0")) << "the first tab stays";
+
+    DailystatManager::OnOffScene(p.G(), 1);  // as the end of a day shows it
+    ASSERT_TRUE(p.d.Visible("DaySummary"));
+    p.u.Back();
+    EXPECT_FALSE(p.d.Visible("DaySummary"));
+    p.d.Press("Notices");
+    ASSERT_TRUE(p.d.Visible("NoticesCanvas"));
+    p.u.Back();
+    EXPECT_FALSE(p.d.Visible("NoticesCanvas"));
+    EXPECT_TRUE(p.d.Visible("Canvas0/Pages/Page0"));
+}
+
+// The notices come up over the whole scene: nothing behind them takes a press until they close,
+// and an empty list says so.
+TEST(PhoneScene, TheNoticesOverlayTakesEveryPress) {
+    Fixture f(1);
+    const DateTime today = Today(f.t.game());
+    f.d.Press("Notices");
+    ASSERT_TRUE(f.d.Visible("NoticesCanvas"));
+    EXPECT_TRUE(f.d.Visible("AllNotices/Empty"));
+    EXPECT_EQ(f.d.Text("AllNotices/Empty"), "No notifications yet.");
+    ui::Node& overlay = f.d.Node("NoticesCanvas");
+    for (const char* behind : {"Fans", "NextDay", "TabBar/Tab1", "LeaveToMenu"}) {
+        ui::Node* hit = f.u.HitTest(f.d.Node(behind).WorldRect().Center());
+        EXPECT_TRUE(hit && overlay.IsAncestorOf(*hit)) << behind << " is hit as " << (hit ? hit->Path() : "nothing");
+        f.d.PressAt(f.d.Node(behind).WorldRect().Center());
+    }
+    EXPECT_EQ(f.Controller().currentMenu, 0);
+    EXPECT_EQ(Today(f.t.game()), today) << "no day went by";
+    EXPECT_TRUE(f.d.Visible("NoticesCanvas"));
+    f.d.Press("AllNotices/Back");
+    EXPECT_FALSE(f.d.Visible("NoticesCanvas"));
+
+    NotificationManager::NewNotifiTour(f.t.game(), Text("Your are on the tour"), today);
+    f.d.Press("Notices");
+    EXPECT_FALSE(f.d.Visible("AllNotices/Empty"));
+    EXPECT_EQ(f.d.Text("AllNotices/List/Content/AllNotifis"), "Your are on the tour");
+}
+
+// The statistics sit between the status bar and the tab bar and scroll to their end, from a
+// card or from the gap between two.
+TEST(PhoneScene, TheStatisticsScrollBetweenTheBars) {
+    TestGame t;
+    {
+        auto& listeners = t.game().Get<SpotifyListenersDB>();
+        listeners.Load();
+        listeners.Subs = 5000;
+        listeners.Save();
+    }
+    ui::Ui u{t.game()};
+    UiDriver d{u};
+    scenes::StartGame(u, 1);
+    d.Tick(2);
+    d.Press("Tab5");
+    d.Tick();
+    const ui::Rect view = d.Node("SpotStats/Stats/View").WorldRect();
+    const float tabBarTop = d.Node("TabBarBack").WorldRect().Top();
+    EXPECT_GE(view.y, tabBarTop);
+    EXPECT_LE(view.Top(), d.Node("StatusBar").WorldRect().y);
+    ui::Node& content = d.Node("SpotStats/Stats/View/Content");
+    ASSERT_GT(content.Size().y, view.h) << "taller than the page";
+    const ui::Vec2 gap = d.Node("SpotStats/Stats/View/Content/Subs").WorldRect().Center();  // between the four cards
+    u.Wheel(gap, -1);
+    EXPECT_GT(content.AnchoredPosition().y, 0);
+    d.Wheel("SpotStats/Stats/View/Content/Revenue", -100);
+    const ui::Rect last = d.Node("SpotStats/Stats/View/Content/Listeners").WorldRect();
+    EXPECT_GE(last.y, view.y) << "the last card shows whole above the tab bar";
+    EXPECT_LE(last.y - view.y, theme::kMargin + 1);
 }
 
 // The day engine asks the shell for a wipe of the slot: every table goes, the wallet on show

@@ -6,6 +6,7 @@
 
 #include "core/Localization.h"
 #include "core/Theme.h"
+#include "core/Today.h"
 #include "platform/ui/Ui.h"
 #include "sim/AudienceTables.h"
 #include "sim/SpotStatsManager.h"
@@ -262,13 +263,32 @@ TEST_F(StatScreen, AChangeThatFallsBackToZeroReadsZeroAgain) {
     EXPECT_EQ(m->TextStat[2]->GetColor(), theme::kText);
 }
 
+// Before any month has closed the figure names the running month and its revenue so far;
+// from the first close on, the month that closed.
+TEST_F(StatScreen, TheRevenueNamesItsMonthBeforeAnyHasClosed) {
+    SetSubs(1000);
+    SetToday(t.game(), DateTime(2024, 3, 20));
+    auto& s = t.game().Get<SpotifyStatsDB>();
+    s.Load();
+    SpotStatsManager::AddRevenue(t.game(), DateTime(2024, 3, 19), 700);
+    s.Save();
+    Build();
+    EXPECT_EQ(Figure(0), "Revenue for 2024-03\n$700");
+    SpotStatsManager::AddRevenue(t.game(), DateTime(2024, 4, 1), 50);
+    s.Save();
+    SetToday(t.game(), DateTime(2024, 4, 1));
+    Reshow();
+    EXPECT_EQ(Figure(0), "Revenue for 2024-03\n$700");
+}
+
 TEST_F(StatScreen, LabelsComeFromTheLanguageTable) {
+    SetToday(t.game(), DateTime(2024, 1, 8));
     t.game().Get<LocalizationLoader::State>().localizedText = std::unordered_map<std::string, std::string>{
         {"In7days", "За 7 дней"}, {"RevenueFor", "Доход за"}};
     SetSubs(1000);
     Build();
     EXPECT_EQ(Figure(5), "За 7 дней\n0");
-    EXPECT_EQ(Figure(0), "Доход за \n$0");  // no month closed yet
+    EXPECT_EQ(Figure(0), "Доход за 2024-01\n$0");
     EXPECT_EQ(Figure(7), "In 1 year\n0");  // a key the table lacks keeps its default
 }
 

@@ -3,7 +3,9 @@
 //   screens [--catalogue] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead;
-//     --catalogue starts the slot with singles and albums already out.
+//     --catalogue starts the slot with singles and albums already out. A press that would land
+//     on another node (the named one hidden or covered) is refused and named. Runs without a
+//     display: QT_QPA_PLATFORM is "offscreen" unless set.
 #include <QApplication>
 
 #include <cstdlib>
@@ -17,56 +19,23 @@
 #include "platform/ui/Ui.h"
 #include "shell/App.h"
 #include "support/SampleSlot.h"
+#include "tools/screens/Steps.h"
 
 namespace {
 void Tick(App& a, int frames) {
     for (int i = 0; i < frames; ++i) a.ui().Tick(1.0f / 60);
 }
-ui::Node* FindNode(App& a, const std::string& name) {
-    ui::Node* n = a.ui().Find(name);
-    if (!n) {
-        const auto slash = name.find('/');
-        n = a.ui().FindDeep(name.substr(0, slash));
-        if (n && slash != std::string::npos) n = n->Find(name.substr(slash + 1));
-    }
-    return n;
-}
-bool Press(App& a, const std::string& name);
-// "PATH=TEXT": focuses the field, types the text and leaves it, as a player would.
-bool TypeInto(App& a, const std::string& arg) {
-    const auto eq = arg.find('=');
-    ui::Node* n = FindNode(a, arg.substr(0, eq));
-    auto* field = n ? n->Get<ui::InputField>() : nullptr;
-    if (!field) {
-        std::cerr << "screens: no input field " << arg.substr(0, eq) << "\n";
-        return false;
-    }
-    Press(a, arg.substr(0, eq));
-    field->UserEdit(arg.substr(eq + 1));
-    field->Unfocus();
-    return true;
-}
-bool Press(App& a, const std::string& name) {
-    // A path from the root, or a name found anywhere followed by a path below it.
-    ui::Node* n = a.ui().Find(name);
-    if (!n) {
-        const auto slash = name.find('/');
-        n = a.ui().FindDeep(name.substr(0, slash));
-        if (n && slash != std::string::npos) n = n->Find(name.substr(slash + 1));
-    }
-    if (!n) {
-        std::cerr << "screens: no node " << name << "\n";
-        return false;
-    }
-    a.ui().RunLayout();
-    const ui::Vec2 c = n->WorldRect().Center();
-    a.ui().PointerDown(c);
-    a.ui().PointerUp(c);
-    return true;
+// One step: a press, or "NODE=TEXT" typed into a field; a step that cannot be taken says why.
+bool Step(App& a, const std::string& arg) {
+    std::string error;
+    const bool done = arg.find('=') != std::string::npos ? screens::TypeInto(a.ui(), arg, error) : screens::Press(a.ui(), arg, error);
+    if (!done) std::cerr << "screens: " << error << "\n";
+    return done;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    screens::DefaultToOffscreen();
     QApplication app(argc, argv);
     const bool catalogue = argc > 1 && std::string(argv[1]) == "--catalogue";
     if (catalogue) {
@@ -100,14 +69,14 @@ int main(int argc, char** argv) {
         a.ScreenResized(900, 1600);
         Tick(a, 3);
         for (int d = 0; d < std::atoi(argv[1]); ++d) {
-            if (ui::Node* s = a.ui().FindDeep("DaySummary"); s && s->ActiveInHierarchy()) Press(a, "DaySummary/Card/Close");
-            Press(a, "NextDay");
+            if (ui::Node* s = a.ui().FindDeep("DaySummary"); s && s->ActiveInHierarchy()) Step(a, "DaySummary/Card/Close");
+            Step(a, "NextDay");
             Tick(a, 3);
         }
         renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(argv[2]);
         for (int i = 3; i < argc; ++i) {
             const std::string arg = argv[i];
-            if (!(arg.find('=') != std::string::npos ? TypeInto(a, arg) : Press(a, arg))) status = 1;
+            if (!Step(a, arg)) status = 1;
             Tick(a, 40);
             renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(QString::fromUtf8(argv[2]) + "." + QString::number(i - 2) + ".png");
         }

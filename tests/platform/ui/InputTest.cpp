@@ -137,6 +137,31 @@ TEST(UiInput, SliderFollowsThePointerAndInputFieldsFilterWhatIsTyped) {
     EXPECT_EQ(field.GetText(), "-1235");
 }
 
+// What a player types is shown as typed: brackets that read like the game's tags stay text,
+// while the field has the focus and after it lost it.
+TEST(UiInput, AFieldShowsTypedTagsAsTypedFocusedOrNot) {
+    Fixture f;
+    ui::Node& c = f.Canvas("Main", 0);
+    ui::Node& in = c.AddChild("Bio");
+    in.Place({0.5f, 0.5f}, {0, 0}, {800, 120});
+    in.Add<ui::Image>();
+    auto& label = in.AddChild("Text").Add<ui::Text>();
+    auto& field = in.Add<ui::InputField>();
+    field.textComponent = &label;
+    for (const char* typed : {"<b>Hi</b>", "<color=red>x", "<sprite=0><br>", "a<size=80%>b"}) {
+        f.d.Press("Bio");
+        field.UserEdit(typed);
+        EXPECT_EQ(f.d.Text("Bio/Text"), typed) << "focused";
+        field.Unfocus();
+        EXPECT_EQ(f.d.Text("Bio/Text"), typed) << "after the focus left";
+    }
+    EXPECT_FALSE(label.RichText());
+    // The layout measures every character that shows.
+    const float plain = f.u.Measurer().Measure(label, 38, 0).x;
+    label.SetRichText(true);
+    EXPECT_GT(plain, f.u.Measurer().Measure(label, 38, 0).x);
+}
+
 TEST(UiRichText, TagsAreStrippedForReadingAndUnknownOnesStay) {
     EXPECT_EQ(ui::StripTags("Night<color=#D1E8FF> (Remix)</color>"), "Night (Remix)");
     EXPECT_EQ(ui::StripTags("<size=30><font=\"Inter-SemiBold\">1.2K</font></size><br><sprite name=\"coin\">"), "1.2K\n");
