@@ -1,6 +1,7 @@
 // TextEngine: Qt rich-text layouts of the game's texts, cached by everything that shapes them.
 #include "desktop/TextEngine.h"
 
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "desktop/RichTextHtml.h"
+#include "platform/ui/RichText.h"
 
 namespace desktop {
 
@@ -119,7 +121,7 @@ QString TextEngine::SpriteUrl(const std::string& sheet, const std::string& sprit
     return QStringLiteral("sprite:") + QString::fromStdString(name);
 }
 
-std::unique_ptr<QTextDocument> TextEngine::Build(const ui::Text& text, float fontSize, float wrapWidth) {
+std::unique_ptr<QTextDocument> TextEngine::Build(const ui::Text& text, float fontSize, float wrapWidth, const std::string* shown) {
     auto doc = std::make_unique<QTextDocument>();
     const QFont font = BaseFont(fonts_, text, fontSize);
     doc->setDefaultFont(font);
@@ -135,7 +137,8 @@ std::unique_ptr<QTextDocument> TextEngine::Build(const ui::Text& text, float fon
         if (!url.isEmpty()) used.push_back(text.spriteSheet.empty() ? sprite : text.spriteSheet + "/" + sprite);
         return url;
     };
-    const HtmlText html = text.RichText() ? ToQtHtml(text.GetText(), fontSize, sprites) : PlainToQtHtml(text.GetText());
+    const std::string& source = shown ? *shown : text.GetText();
+    const HtmlText html = text.RichText() ? ToQtHtml(source, fontSize, sprites) : PlainToQtHtml(source);
     doc->setHtml(QStringLiteral("<p style=\"white-space:pre-wrap;margin:0\">") + html.html + QStringLiteral("</p>"));
     for (const std::string& name : used)
         doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("sprite:") + QString::fromStdString(name)), sprites_.at(name));
@@ -180,7 +183,7 @@ ui::Vec2 TextEngine::Measure(const ui::Text& text, float fontSize, float maxWidt
 
 const TextLayout& TextEngine::Layout(const ui::Text& text, ui::Vec2 rectSize) {
     KeyBuilder key = StyleKey(text);
-    key.Add(text.FontSize()).Add(rectSize.x).Add(text.autoSize);
+    key.Add(text.FontSize()).Add(rectSize.x).Add(text.autoSize).Add(text.ellipsis);
     if (text.autoSize) key.Add(rectSize.y).Add(text.minFontSize);
     std::string k = key.Take();
     if (auto it = layouts_.find(k); it != layouts_.end()) return *it->second;
@@ -211,6 +214,24 @@ const TextLayout& TextEngine::Layout(const ui::Text& text, ui::Vec2 rectSize) {
         }
         size = best;
         layout->document = bestDoc ? std::move(bestDoc) : Build(text, best, rectSize.x);
+    }
+    if (text.ellipsis && !text.wrap && layout->document->idealWidth() > static_cast<qreal>(rectSize.x) + 0.5) {
+        // The most characters that fit with the "…" after them; at least the "…" alone. The
+        // whole text does not fit, so fewer than all of its characters do.
+        const std::string& full = text.GetText();
+        std::size_t kept = 0, tooMany = ui::VisibleLength(full);
+        std::string best = ui::TruncateVisible(full, 0);
+        while (tooMany - kept > 1) {
+            const std::size_t mid = kept + (tooMany - kept) / 2;
+            std::string cut = ui::TruncateVisible(full, mid);
+            if (Build(text, size, rectSize.x, &cut)->idealWidth() <= static_cast<qreal>(rectSize.x) + 0.5) {
+                best = std::move(cut);
+                kept = mid;
+            } else {
+                tooMany = mid;
+            }
+        }
+        layout->document = Build(text, size, rectSize.x, &best);
     }
     layout->fontSize = size;
     QTextDocument& doc = *layout->document;

@@ -48,7 +48,8 @@ public:
     const FontSet& Fonts() const { return fonts_; }
 
 private:
-    std::unique_ptr<QTextDocument> Build(const ui::Text& text, float fontSize, float wrapWidth);
+    // The text's own string, or `shown` in its place (an elided one).
+    std::unique_ptr<QTextDocument> Build(const ui::Text& text, float fontSize, float wrapWidth, const std::string* shown = nullptr);
     // The resource name of a sprite of a sheet ("" the shared one), or empty when there is none.
     QString SpriteUrl(const std::string& sheet, const std::string& sprite);
 

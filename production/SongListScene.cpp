@@ -190,11 +190,13 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
         ui::Text& name0 = kit::Label(row, "Title", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
         name0.bold = true;
         name0.wrap = false;
+        name0.ellipsis = true;
         name0.autoSize = true;
         name0.minFontSize = theme::kCaption;
         name0.node().Place({0, 0.5f}, {textLeft, 28}, {textWidth, 60}, {0, 0.5f});
         ui::Text& detail = kit::Label(row, "Detail", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
         detail.wrap = false;
+        detail.ellipsis = true;
         detail.autoSize = true;
         detail.minFontSize = theme::kTiny;
         detail.node().Place({0, 0.5f}, {textLeft, -30}, {textWidth, 50}, {0, 0.5f});

@@ -250,6 +250,7 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     title.bold = true;
     title.wrap = false;
     title.autoSize = true;
+    title.ellipsis = true;  // a long title ends in "…", never mid-letter
     title.minFontSize = theme::kBody;
     title.node().Place({0, 0.5f}, {titleLeft, 0}, {kWidth - titleLeft, theme::kTouch}, {0, 0.5f});
 

@@ -331,6 +331,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     title.bold = true;
     title.wrap = false;
     title.autoSize = true;
+    title.ellipsis = true;  // a long title ends in "…" before the pencil, never mid-letter
     title.minFontSize = theme::kBody;
     title.node().SetStretch(0, 0, theme::kTouch + theme::kSpace2, 0);
     ui::Button& rename = kit::IconButton(display, "Rename", "fa:pen", theme::kTouch);

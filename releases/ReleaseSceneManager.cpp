@@ -110,6 +110,7 @@ ReleaseSceneManager& ReleaseSceneManager::Build(ui::Node& panel) {
         ui::Text& t = kit::Label(row, "Title", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
         t.bold = true;
         t.wrap = false;
+        t.ellipsis = true;
         t.autoSize = true;
         t.minFontSize = theme::kCaption;
         t.node().Place({0, 0.5f}, {left, 28}, {textWidth, 60}, {0, 0.5f});

@@ -1,6 +1,7 @@
 // RichText: the game's inline text tags.
 #include "platform/ui/RichText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -79,6 +80,63 @@ std::vector<RichToken> Tokenize(std::string_view rich) {
         text += rich[i++];
     }
     flush();
+    return out;
+}
+
+namespace {
+
+// The bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::size_t VisibleLength(std::string_view rich) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < rich.size();) {
+        RichToken tok;
+        std::size_t len = 0;
+        if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {
+            if (tok.kind == RichToken::Kind::Sprite) ++n;
+            i += len;
+            continue;
+        }
+        i += std::min(SequenceLength(static_cast<unsigned char>(rich[i])), rich.size() - i);
+        ++n;
+    }
+    return n;
+}
+
+std::string TruncateVisible(std::string_view rich, std::size_t keep) {
+    if (VisibleLength(rich) <= keep) return std::string(rich);
+    std::string out;
+    std::size_t shown = 0;
+    bool ended = false;
+    for (std::size_t i = 0; i < rich.size();) {
+        RichToken tok;
+        std::size_t len = 0;
+        if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {
+            const bool visible = tok.kind == RichToken::Kind::Sprite;
+            if (!visible || shown < keep) out.append(rich.substr(i, len));
+            if (visible && shown < keep) ++shown;
+            i += len;
+            continue;
+        }
+        const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(rich[i])), rich.size() - i);
+        if (shown < keep) {
+            out.append(rich.substr(i, n));
+            ++shown;
+        } else if (!ended) {
+            out += "\u2026";
+            ended = true;
+        }
+        i += n;
+    }
+    if (!ended) out += "\u2026";
     return out;
 }
 

@@ -62,6 +62,9 @@ public:
     void SetFontSize(float size);
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    // An unwrapped text too wide for its rectangle (at its smallest size, with autoSize) ends in
+    // "…" where it is cut, rather than running out of its box.
+    bool ellipsis = false;
     bool bold = false;
     bool tabularFigures = false;
     // Shrinks the font from FontSize() down to minFontSize to fit its rectangle.

@@ -76,6 +76,22 @@ TEST(TextEngine, AutoSizeShrinksUntilTheTextFitsAndNoFurther) {
     EXPECT_FLOAT_EQ(f.text->Layout(t, {400, 160}).fontSize, 60);
 }
 
+// A title too long for its box, at its smallest size, ends in "…" where it is cut and fits.
+TEST(TextEngine, AnEllipsisTextTooWideIsCutToItsBox) {
+    TextFixture f;
+    ui::Text& t = f.Make("A title that is far too long for a narrow box", 40);
+    t.wrap = false;
+    t.ellipsis = true;
+    const desktop::TextLayout& cut = f.text->Layout(t, {300, 60});
+    const std::string shown = cut.document->toPlainText().toStdString();
+    EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
+    EXPECT_TRUE(std::string(t.GetText()).starts_with(shown.substr(0, shown.size() - 3))) << shown;
+    EXPECT_LE(cut.size.width(), 300.5);
+    EXPECT_GT(shown.size(), 6u);  // as much of the title as fits, not just the "…"
+    // A title that fits stays whole.
+    EXPECT_EQ(f.text->Layout(t, {2000, 60}).document->toPlainText().toStdString(), t.GetText());
+}
+
 TEST(TextEngine, TheModelLaysOutWithTheMeasureThatIsDrawn) {
     TextFixture f;
     ui::Text& t = f.Make("Release day <b>tomorrow</b>");

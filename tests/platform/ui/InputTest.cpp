@@ -171,4 +171,20 @@ TEST(UiRichText, TagsAreStrippedForReadingAndUnknownOnesStay) {
     EXPECT_EQ(tokens[0].value, "140%");
 }
 
+// A text cut for its box keeps its tags, so a colour still closes, and counts what a reader sees.
+TEST(UiRichText, ATruncatedTextEndsInAnEllipsisAndKeepsItsTags) {
+    const std::string remix = "Night Drive<color=#D1E8FF> (Remix)</color>";
+    EXPECT_EQ(ui::VisibleLength(remix), 19u);
+    EXPECT_EQ(ui::VisibleLength("Café<sprite name=\"coin\">"), 5u);  // é is one character, the sprite one more
+    struct Case {
+        std::string rich;
+        std::size_t keep;
+        std::string cut;
+    };
+    for (const auto& c : {Case{remix, 19, remix}, Case{remix, 5, "Night\u2026<color=#D1E8FF></color>"},
+                          Case{remix, 14, "Night Drive<color=#D1E8FF> (R\u2026</color>"}, Case{"Café au lait", 4, "Café\u2026"},
+                          Case{"ab", 0, "\u2026"}, Case{"<b>a</b><sprite name=\"x\">b", 1, "<b>a</b>\u2026"}})
+        EXPECT_EQ(ui::TruncateVisible(c.rich, c.keep), c.cut) << c.rich << " / " << c.keep;
+}
+
 }  // namespace
