@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Tables.h"
@@ -50,6 +51,9 @@ public:
     // Puts the offers in a random order, with a generator of its own so the day's draws
     // are not moved by it.
     void ShuffleEvents();
+    void Shuffle(std::vector<EventData>& events);
+    // Seeds the shuffle's generator (tests); unset, each run seeds it from the system.
+    std::optional<std::uint32_t> shuffleSeed;
     // Rewrites the table without every event of that kind (also when none matched). An
     // unreadable table is left as it is.
     void RemoveEventByName(std::int32_t nameIndex);

@@ -9,13 +9,17 @@ void EventDatabase::ShuffleEvents() {
     eventsList.clear();
     const auto table = Load();
     eventsList.assign(table.begin(), table.end());
-    std::mt19937 generator{std::random_device{}()};
-    for (std::size_t n = eventsList.size(); n > 1;) {
+    Shuffle(eventsList);
+    Save(Array<EventData>(eventsList));
+}
+
+void EventDatabase::Shuffle(std::vector<EventData>& events) {
+    std::mt19937 generator{shuffleSeed ? *shuffleSeed : std::random_device{}()};
+    for (std::size_t n = events.size(); n > 1;) {
         const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
         --n;
-        std::swap(eventsList[k], eventsList[n]);
+        std::swap(events[k], events[n]);
     }
-    Save(Array<EventData>(eventsList));
 }
 
 void EventDatabase::RemoveEventByName(std::int32_t nameIndex) {

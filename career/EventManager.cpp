@@ -80,27 +80,36 @@ void EventManager::AddNewEvent(Game& game) {
     if (!LoadFans(game)) return;
     // A negative count can only come from a damaged table; it is taken as none.
     const std::int64_t fans = std::max<std::int64_t>(0, game.Get<FansDatabase>().FansAmount);
-    game.Get<EventDatabase>().ClearEvents();
     std::array<int, kKinds> draws{};
     for (auto& r : draws) r = game.Random().Range(1, 101);
     const auto& s = game.Get<Statics>();
+    // Today's offers replace yesterday's in one write, so the table is never gone between.
+    std::vector<EventData> offers;
     for (std::size_t k = 0; k < kKinds; ++k) {
         const Kind& kind = kKindTable[k];
         if (!Offered(kind, fans, draws[k])) continue;
         const Text name = s.NameEvent[k];
         const Text desc = s.DescText[static_cast<std::size_t>(kind.effect)];
-        AddEvent(game, name, desc, kind.energy, kind.moneyKind, kind.moneySatus, kind.icon);
+        offers.push_back(MakeEvent(game, name, desc, kind.energy, kind.moneyKind, kind.moneySatus, kind.icon));
     }
-    game.Get<EventDatabase>().ShuffleEvents();
+    auto& db = game.Get<EventDatabase>();
+    db.Shuffle(offers);
+    db.eventsList = offers;
+    db.Save(Array<EventData>(std::move(offers)));
+}
+
+EventData EventManager::MakeEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,
+                                  std::int32_t m, std::int32_t im) {
+    const std::int32_t amount = i >= 0 ? GenerateIncome(game, i) : 0;
+    const auto& s = game.Get<Statics>();
+    return EventData(FirstIndex(s.NameEvent, nameEvent), FirstIndex(s.DescText, desc), EnergyCost, amount, m, im);
 }
 
 void EventManager::AddEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,
                             std::int32_t m, std::int32_t im) {
-    const std::int32_t amount = i >= 0 ? GenerateIncome(game, i) : 0;
-    const auto& s = game.Get<Statics>();
     auto& db = game.Get<EventDatabase>();
     auto table = db.Load();
-    table.Vec().emplace_back(FirstIndex(s.NameEvent, nameEvent), FirstIndex(s.DescText, desc), EnergyCost, amount, m, im);
+    table.Vec().push_back(MakeEvent(game, nameEvent, desc, EnergyCost, i, m, im));
     db.Save(table);
 }
 

@@ -3,6 +3,7 @@
 // detail view and the acceptance belong to the same component.
 #pragma once
 
+#include "career/EventData.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // Appends one offer; i is the money kind (-1 none), m the money direction, im the icon.
     static void AddEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,
                          std::int32_t m, std::int32_t im);
+    // The offer AddEvent appends, drawn the same way.
+    static EventData MakeEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,
+                               std::int32_t m, std::int32_t im);
     // The money amount of kind i from the fan count, rounded to tens or hundreds; 0 for other kinds.
     static std::int32_t GenerateIncome(Game& game, std::int32_t i);
     // "EVENTS (n)" on the registered badge; returns the text.

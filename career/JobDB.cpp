@@ -9,7 +9,7 @@ void JobDB::ResetJob() {
 }
 
 void JobDB::Load() {
-    if (auto r = ReadRecord()) {
+    if (auto r = ReadRecordOr("Error loading job data: ")) {
         Income = r->Income;
         EnergyCost = r->EnergyCost;
         IndexButton = r->IndexButton;

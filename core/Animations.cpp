@@ -1,4 +1,4 @@
-// Animations: the pop, the pop with a lift, and the slide.
+// Animations: the pop, the pop with a lift, the slide and the awards' pulse.
 #include "core/Animations.h"
 
 #include <algorithm>
@@ -93,4 +93,41 @@ ui::Sequence Animations::MoveAnimation(ui::Node& target, float duration, ui::Cur
         co_await ui::NextFrame();
     }
     if (ui::Node* n = ref.Get()) n->SetLocalPosition({0, -75, 0});
+}
+
+ui::Sequence AnimationAwards::ScaleAnimation(ui::Node& target, ui::Vec3 scale, ui::Image* image, float factor, float duration) {
+    const ui::NodeRef ref = target.Ref();
+    // The image may sit on another node; it is touched only while that node is there.
+    const ui::NodeRef imageRef = image ? image->node().Ref() : ui::NodeRef();
+    ui::Ui& u = target.ui();
+    const ui::Vec3 start = target.LocalScale();
+    const ui::Vec3 peak = scale * factor;
+    auto setAlpha = [&](float a) {
+        if (!imageRef) return;
+        ui::Color c = image->GetColor();
+        c.a = a;
+        image->SetColor(c);
+    };
+    float timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        const float s = Animations::Ease(timer, duration);
+        n->SetLocalScale(ui::Lerp(start, peak, s));
+        setAlpha(s * s * (3 - 2 * s));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (!ref) co_return;
+    ref.Get()->SetLocalScale(peak);
+    setAlpha(1);
+    timer = 0;
+    while (timer < duration) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        n->SetLocalScale(ui::Lerp(peak, start, Animations::Ease(timer, duration)));
+        timer += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (ui::Node* n = ref.Get()) n->SetLocalScale(start);
 }

@@ -1,4 +1,5 @@
-// Animations: the shared timed sequences — the pop, the pop with a lift, and the slide.
+// Animations: the shared timed sequences — the pop, the pop with a lift, the slide, and the
+// awards' pulse that fades an image in as it grows.
 //
 // Each drives the local scale and position of a target node; the caller starts it on one
 // of its own components. A sequence whose target is destroyed ends quietly.
@@ -6,6 +7,10 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/Sequence.h"
+
+namespace ui {
+class Image;
+}
 
 class Animations {
 public:
@@ -20,4 +25,13 @@ public:
 
     // The weight of the two scale sequences: smoothstep of timer / duration.
     static float Ease(float timer, float duration);
+};
+
+// The awards screen's pulse, which any screen may use.
+class AnimationAwards {
+public:
+    // Grows from the target's current scale to scale x factor along a smoothstep while the
+    // image (when given) fades in from transparent along the same curve, then shrinks back to
+    // that starting scale over the same duration.
+    static ui::Sequence ScaleAnimation(ui::Node& target, ui::Vec3 scale, ui::Image* image, float factor, float duration);
 };

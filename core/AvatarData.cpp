@@ -11,13 +11,16 @@ bool AvatarDatabase::Save(const Array<AvatarData>& avatars) {
 
 void AvatarDatabase::ClearAll() {
     const auto path = GetFilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!tables::TableExists(game_, path)) {
         game_.Logger().Warning("Database file not found.");
         return;
     }
-    if (std::filesystem::remove(path, ec) && !ec) game_.Logger().Info("All Avatars cleared from the database at " + path.string() + ".");
-    else game_.Logger().Error(std::string(kTexts.clearError) + (ec ? ec.message() : std::string("the file stayed")));
+    try {
+        tables::RemoveTable(game_, path);
+        game_.Logger().Info("All Avatars cleared from the database at " + path.string() + ".");
+    } catch (const std::exception& e) {
+        game_.Logger().Error(std::string(kTexts.clearError) + e.what());
+    }
 }
 
 void AvatarDatabase::RemoveAvatar(const AvatarData& entry, Array<AvatarData>& avatars) {

@@ -2,7 +2,7 @@
 #include "core/DailyStatDB.h"
 
 void DailyStatDB::Load() {
-    if (auto r = ReadRecord()) static_cast<DailyStat&>(*this) = *r;
+    if (auto r = ReadRecordOr("Error loading daily stat data: ")) static_cast<DailyStat&>(*this) = *r;
     else static_cast<DailyStat&>(*this) = DailyStat{};
 }
 

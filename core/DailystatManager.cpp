@@ -63,6 +63,11 @@ void DailystatManager::OnOffScene(Game& game, int mode) {
         set(0, true);
         set(1, false);
         set(2, true);
+    } else if (mode == 2) {
+        // The day could not be saved: no card at all.
+        set(0, false);
+        set(1, false);
+        set(2, false);
     }
 }
 

@@ -11,8 +11,7 @@
 #include "platform/ui/Ui.h"
 
 int MonthStatDB::GetDatabaseEntryCount() const {
-    std::error_code ec;
-    return std::filesystem::exists(GetFilePath(), ec) ? 1 : -1;
+    return tables::TableExists(game_, GetFilePath()) ? 1 : -1;
 }
 
 void MonthStatManager::MonthStat(Game& game, DateTime date) {

@@ -7,6 +7,7 @@ namespace panels {
 enum Panel : int {
     kStudio = 6,               // home studio
     kSkills = 7,               // the artist's skills
+    kLookEditor = 8,           // the look editor and the wardrobe, over the home page
     kSongList = 9,             // song and remix drafts
     kSongCreator = 10,         // new song (one screen, or step by step)
     kSongWorkbench = 11,       // a song draft's workbench

@@ -24,6 +24,7 @@ void PlayerProfileDB::SetDefaults() {
 }
 
 void PlayerProfileDB::Load() {
+    // A profile that cannot be read is the slot itself lost: the menu offers to start it over.
     auto r = ReadRecord();
     if (!r) {
         SetDefaults();

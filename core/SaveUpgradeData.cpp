@@ -12,7 +12,7 @@ void SaveUpgradeData::Draw() {
 }
 
 void SaveUpgradeData::Load() {
-    if (auto rec = ReadRecord()) {
+    if (auto rec = ReadRecordOr("Error loading skills data: ")) {
         UpgradePoints = rec->UpgradePoints;
         UpgradePoints2 = rec->UpgradePoints2;
         UpgradePoints3 = rec->UpgradePoints3;

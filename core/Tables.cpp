@@ -1,6 +1,9 @@
 // Tables: file names, keeping damaged tables aside, atomic writes.
 #include "core/Tables.h"
 
+#include "core/Wallet.h"
+#include "platform/Disk.h"
+
 namespace tables {
 
 std::filesystem::path PathFor(const Game& game, std::string_view fileFormat) {
@@ -11,14 +14,55 @@ std::filesystem::path PathFor(const Game& game, std::string_view fileFormat) {
 }
 
 void KeepDamaged(Game& game, const std::filesystem::path& path) {
-    if (auto copy = files::KeepAside(path))
+    const auto copy = game.Files().KeepAside(path);
+    if (copy) {
         game.Logger().Warning("The damaged table " + path.filename().string() + " was kept as " + copy->filename().string());
-    else
+    } else {
+        // Writing over it now would lose it for good.
+        game.Files().Protect(path);
         game.Logger().Warning("The damaged table " + path.filename().string() + " could not be kept aside");
+    }
+    auto& damaged = game.Get<DamagedTables>();
+    const std::string file = path.filename().string();
+    const int slot = game.Slot();
+    const std::string key = std::to_string(slot) + "/" + file + "/" + (copy ? copy->filename().string() : std::string());
+    if (!damaged.known.insert(key).second) return;
+    damaged.pending.push_back({slot, file, copy.has_value()});
 }
 
-void WriteTable(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    files::WriteAtomic(path, bytes);
+std::vector<DamagedTables::Entry> DamagedTables::Take(int slot) {
+    std::vector<Entry> taken;
+    std::erase_if(pending, [&](const Entry& e) {
+        if (e.slot != slot) return false;
+        taken.push_back(e);
+        return true;
+    });
+    return taken;
 }
+
+void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    game.Files().Write(path, bytes);
+}
+
+bool SaveNow(Game& game, const std::function<bool()>& save) {
+    files::DiskStage stage(game.Files());
+    if (!save()) {
+        // Only what the save itself held is dropped; the rest of the action goes on.
+        stage.Abandon();
+        return false;
+    }
+    game.Get<Wallet>().SaveIfChanged();
+    try {
+        stage.Commit();
+    } catch (const files::SaveError& e) {
+        game.Logger().Error(std::string("Could not be saved: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+bool TableExists(Game& game, const std::filesystem::path& path) { return game.Files().Exists(path); }
+
+bool RemoveTable(Game& game, const std::filesystem::path& path) { return game.Files().Remove(path); }
 
 }  // namespace tables

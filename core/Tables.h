@@ -10,9 +10,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Array.h"
 #include "platform/Files.h"
@@ -27,18 +30,42 @@ namespace tables {
 // The table's path for the current slot: the format with "{0}" replaced by the slot.
 std::filesystem::path PathFor(const Game& game, std::string_view fileFormat);
 
-// Copies a table that failed to read beside itself and logs where it went.
+// Copies a table that failed to read beside itself and logs where it went. The table then
+// starts afresh, and the player is told once (see DamagedTables).
 void KeepDamaged(Game& game, const std::filesystem::path& path);
+
+// The tables this run found damaged and started afresh, by slot, until the player is told.
+struct DamagedTables {
+    struct Entry {
+        int slot = 0;
+        std::string file;  // "SongsReleased3.dat"
+        bool keptAside = false;
+    };
+    std::vector<Entry> pending;
+    // Each damage is told once, however often the table is read before it is written anew:
+    // the slot, the file and where its copy went (none when it could not be kept).
+    std::set<std::string> known;
+
+    // The entries of that slot, taken out of the list.
+    std::vector<Entry> Take(int slot);
+};
 
 // Reads and decodes a table. nullopt when there is no file; a file that cannot be read or
 // decoded is kept aside (logged as a warning naming the copy) and the failure is rethrown.
 template <class Decode>
 auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>()))> {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    auto& disk = game.Files();
+    if (!disk.Exists(path)) return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        auto bytes = files::ReadAll(path);
+        bytes = disk.Read(path);
         if (!bytes) throw std::runtime_error("cannot open " + path.string());
+    } catch (const std::exception&) {
+        // A table that is there but cannot be read is not written over as if it were empty.
+        disk.Protect(path);
+        throw;
+    }
+    try {
         return decode(std::span<const std::uint8_t>(*bytes));
     } catch (const nrbf::FormatError&) {
         KeepDamaged(game, path);
@@ -50,8 +77,17 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
     }
 }
 
-// Writes a table atomically; throws std::runtime_error on failure.
-void WriteTable(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Writes a table (held while a stage is open); throws files::SaveError on failure.
+void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Whether the table exists as the game sees it; RemoveTable removes it (held in a stage).
+bool TableExists(Game& game, const std::filesystem::path& path);
+bool RemoveTable(Game& game, const std::filesystem::path& path);
+
+// For an action that must know at once whether what it wrote was kept (to give back what it
+// was paid, or to stay on its page): runs `save` and commits what the action holds so far,
+// the wallet with it, as one step. False when `save` failed or the commit did; nothing of
+// the step is then kept.
+bool SaveNow(Game& game, const std::function<bool()>& save);
 
 // The log texts of an array store.
 struct ArrayTexts {
@@ -89,7 +125,7 @@ public:
     // True when the table was written.
     bool Save(const Array<R>& table) {
         try {
-            WriteTable(GetFilePath(), nrbf::EncodeArray(table));
+            WriteTable(game_, GetFilePath(), nrbf::EncodeArray(table));
             return true;
         } catch (const std::exception& e) {
             game_.Logger().Error(std::string(texts_.saveError) + e.what());
@@ -99,13 +135,16 @@ public:
 
     void Clear() {
         const auto path = GetFilePath();
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) {
+        if (!TableExists(game_, path)) {
             game_.Logger().Warning("Database file not found.");
             return;
         }
-        if (std::filesystem::remove(path, ec) && !ec) game_.Logger().Info(texts_.cleared);
-        else game_.Logger().Error(std::string(texts_.clearError) + ec.message());
+        try {
+            RemoveTable(game_, path);
+            game_.Logger().Info(texts_.cleared);
+        } catch (const std::exception& e) {
+            game_.Logger().Error(std::string(texts_.clearError) + e.what());
+        }
     }
 
 protected:
@@ -125,6 +164,7 @@ public:
     ListStore(Game& game, std::string_view fileFormat) : game_(game), format_(fileFormat) {}
 
     std::filesystem::path GetFilePath() const { return PathFor(game_, format_); }
+    Game& game() const { return game_; }
 
     // Replaces `list` with the table's list (a new empty list when missing or damaged).
     void LoadList(List<R>& list) {
@@ -146,7 +186,7 @@ public:
 
     bool SaveList(const List<R>& list) {
         try {
-            WriteTable(GetFilePath(), nrbf::EncodeList(list));
+            WriteTable(game_, GetFilePath(), nrbf::EncodeList(list));
             game_.Logger().Info("Data saved successfully");
             return true;
         } catch (const std::exception& e) {
@@ -185,7 +225,7 @@ public:
 
     bool SaveRecord(const R& r) {
         try {
-            WriteTable(GetFilePath(), nrbf::EncodeRecord(r));
+            WriteTable(game_, GetFilePath(), nrbf::EncodeRecord(r));
             game_.Logger().Info("Data saved successfully");
             return true;
         } catch (const std::exception& e) {
@@ -203,29 +243,34 @@ private:
 
 // ---------------------------------------------------------------- static record store
 
-// A table holding one record whose fields the store keeps as its own members. Failures are
-// not handled here: they end the action that asked (the dispatcher logs them).
+// A table holding one record whose fields the store keeps as its own members. A damaged
+// table is kept aside, and each store either goes on from its defaults (ReadRecordOr) or
+// lets the failure end the action that asked; a write that fails ends that action too.
 template <class R>
 class StaticRecordStore {
 public:
     StaticRecordStore(Game& game, std::string_view fileFormat) : game_(game), format_(fileFormat) {}
 
     std::filesystem::path GetFilePath() const { return PathFor(game_, format_); }
-    bool FileExists() const {
-        std::error_code ec;
-        return std::filesystem::exists(GetFilePath(), ec);
-    }
+    bool FileExists() const { return TableExists(game_, GetFilePath()); }
 
 protected:
     // The stored record, or nullopt when there is none; throws on a damaged file.
     std::optional<R> ReadRecord() {
         return ReadTable(game_, GetFilePath(), [](std::span<const std::uint8_t> b) { return nrbf::DecodeRecord<R>(b); });
     }
-    void WriteRecord(const R& r) { WriteTable(GetFilePath(), nrbf::EncodeRecord(r)); }
-    void DeleteFile() {
-        std::error_code ec;
-        std::filesystem::remove(GetFilePath(), ec);
+    // As ReadRecord, but a file that cannot be read is logged after `error` and reads as
+    // none, so the store goes on from its defaults (the damaged file kept aside).
+    std::optional<R> ReadRecordOr(std::string_view error) {
+        try {
+            return ReadRecord();
+        } catch (const std::exception& e) {
+            game_.Logger().Error(std::string(error) + e.what());
+            return std::nullopt;
+        }
     }
+    void WriteRecord(const R& r) { WriteTable(game_, GetFilePath(), nrbf::EncodeRecord(r)); }
+    void DeleteFile() { RemoveTable(game_, GetFilePath()); }
 
     Game& game_;
 

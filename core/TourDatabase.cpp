@@ -8,6 +8,5 @@ bool TourDatabase::Savetours(const Array<TourData>& tours) {
 }
 
 bool TourDatabase::CheckIfFileExists() const {
-    std::error_code ec;
-    return std::filesystem::exists(GetFilePath(), ec);
+    return tables::TableExists(game_, GetFilePath());
 }

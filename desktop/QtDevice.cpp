@@ -1,6 +1,7 @@
 // QtDevice: system language, links and reachability through Qt.
 #include "desktop/QtDevice.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QNetworkInformation>
@@ -20,6 +21,13 @@ bool QtDevice::InternetReachable() const {
 bool QtDevice::OpenUrl(const std::string& url) {
     const QUrl target(QString::fromStdString(url), QUrl::StrictMode);
     return target.isValid() && QDesktopServices::openUrl(target);
+}
+
+bool QtDevice::Quit() {
+    // Queued: the window closes after the handler that asked has ended, and its close saves
+    // the run as any other close does.
+    QMetaObject::invokeMethod(qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+    return true;
 }
 
 }  // namespace desktop

@@ -15,6 +15,8 @@ public:
     // Online as the network information backend sees it; false when no backend loads.
     bool InternetReachable() const override;
     bool OpenUrl(const std::string& url) override;
+    // Closes the game's window, which ends the program.
+    bool Quit() override;
 
 private:
     bool networkInfo_ = false;

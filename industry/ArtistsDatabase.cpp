@@ -36,8 +36,7 @@ Array<ArtistData> ArtistRoster::DefaultRoster(Game& game) {
 
 Array<ArtistData> ArtistRoster::LoadArtists() {
     const auto path = GetFilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!tables::TableExists(game_, path)) {
         game_.Logger().Warning(kTexts.notFound);
         Array<ArtistData> defaults = DefaultRoster(game_);
         // A failed write is not retried: this call's roster is the unsaved defaults.

@@ -27,12 +27,12 @@ void DistributorIndex::ClearDistributor() {
         game_.Logger().Warning("Distributor file not found.");
         return;
     }
-    std::error_code ec;
-    if (std::filesystem::remove(GetFilePath(), ec) && !ec) {
+    try {
+        tables::RemoveTable(game_, GetFilePath());
         game_.Logger().Info("Cleared Distributor");
         IndexDistributor = TextLiteral<"0">();
-    } else {
-        game_.Logger().Error("Error clearing distributor data: " + ec.message());
+    } catch (const std::exception& e) {
+        game_.Logger().Error(std::string("Error clearing distributor data: ") + e.what());
     }
 }
 

@@ -27,12 +27,12 @@ void SoftwareIndex::ClearSoftware() {
         game_.Logger().Warning("Software file not found.");
         return;
     }
-    std::error_code ec;
-    if (std::filesystem::remove(GetFilePath(), ec) && !ec) {
+    try {
+        tables::RemoveTable(game_, GetFilePath());
         game_.Logger().Info("Cleared Software");
         IndexSoftware = TextLiteral<"0">();
-    } else {
-        game_.Logger().Error("Error clearing Software data: " + ec.message());
+    } catch (const std::exception& e) {
+        game_.Logger().Error(std::string("Error clearing Software data: ") + e.what());
     }
 }
 

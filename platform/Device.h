@@ -37,6 +37,9 @@ public:
     virtual bool InternetReachable() const { return false; }
     // Opens a web page or a mail-to link in the desktop's opener; false when nothing could.
     virtual bool OpenUrl(const std::string& url) { (void)url; return false; }
+    // Asks the program to close (saving as at any quit); false when there is nothing to close,
+    // as in a headless run.
+    virtual bool Quit() { return false; }
     // Asks the gallery for one image; without a gallery the pick is cancelled at once.
     virtual void PickPhoto(std::function<void(PhotoPick)> answer) {
         if (photos_) photos_->PickPhoto(std::move(answer));

@@ -68,6 +68,11 @@ void WriteAtomic(const std::filesystem::path& path, std::string_view text) {
 }
 
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
+    return KeepAside(path, [](const std::filesystem::path& p, std::span<const std::uint8_t> b) { WriteAtomic(p, b); });
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               const std::function<void(const std::filesystem::path&, std::span<const std::uint8_t>)>& write) {
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
         bytes = ReadAll(path);
@@ -89,7 +94,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
             continue;
         }
         try {
-            WriteAtomic(copy, *bytes);
+            write(copy, *bytes);
             return copy;
         } catch (const std::exception&) {
             return std::nullopt;

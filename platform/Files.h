@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,5 +24,8 @@ void WriteAtomic(const std::filesystem::path& path, std::string_view text);
 // name holds other bytes), unless an identical copy is already there. Returns the copy's
 // path, or nullopt when nothing could be copied.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+// The same, writing the copy with `write` (which throws on failure).
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               const std::function<void(const std::filesystem::path&, std::span<const std::uint8_t>)>& write);
 
 }  // namespace files

@@ -19,7 +19,15 @@ Game::Game(GameOptions options) : dataDir_(std::move(options.dataDir)), assetsDi
     if (ec) log_.Error("Cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     if (!options.logFile.empty() && !log_.OpenFile(options.logFile))
         log_.Warning("Cannot open the log file " + options.logFile.string());
+    disk_ = std::make_unique<files::Disk>(dataDir_);
+    // A save the last run left half committed is finished (or dropped) before anything reads.
+    try {
+        for (const auto& name : disk_->Recover()) log_.Warning("Finished saving " + name + " after an interrupted save");
+    } catch (const std::exception& e) {
+        log_.Error(std::string("Cannot finish an interrupted save: ") + e.what());
+    }
     prefs_ = std::make_unique<Preferences>(dataDir_ / "preferences.json", log_);
+    prefs_->WriteThrough(disk_.get());
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
 }
 

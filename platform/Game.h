@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Device.h"
+#include "Disk.h"
 #include "Log.h"
 #include "Preferences.h"
 #include "Random.h"
@@ -71,6 +72,8 @@ public:
     }
 
     Preferences& Prefs() { return *prefs_; }
+    // The data folder's files as the game reads and writes them (see Disk).
+    files::Disk& Files() { return *disk_; }
     Log& Logger() { return log_; }
     RandomSource& Random() { return *random_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -95,6 +98,7 @@ private:
     std::filesystem::path assetsDir_;
     Log log_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<files::Disk> disk_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<RandomSource> random_;
     std::vector<std::unique_ptr<HolderBase>> states_;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Disk.h"
 #include "Files.h"
 #include "Log.h"
 
@@ -120,7 +121,9 @@ bool Preferences::Save() {
         else doc[key] = {{"text", std::get<std::string>(value)}};
     }
     try {
-        files::WriteAtomic(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (disk_) disk_->Write(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        else files::WriteAtomic(file_, text);
     } catch (const std::exception& e) {
         log_.Error(std::string("Preferences could not be saved: ") + e.what());
         return false;

@@ -12,10 +12,15 @@
 #include <variant>
 
 class Log;
+namespace files {
+class Disk;
+}
 
 class Preferences {
 public:
     Preferences(std::filesystem::path file, Log& log);
+    // Saves through the game's disk, so a save inside a stage joins it.
+    void WriteThrough(files::Disk* disk) { disk_ = disk; }
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -38,6 +43,7 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
+    files::Disk* disk_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
 };

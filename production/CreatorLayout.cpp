@@ -9,6 +9,7 @@
 #include "core/ColorsManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/TitleRule.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/SongsCreatorCont.h"
@@ -186,7 +187,7 @@ TitleCard BuildTitleCard(ui::Node& page) {
     back.outline = theme::kOutline;
     back.outlineColor = theme::kLine;
     auto& input = field.Add<ui::InputField>();
-    input.characterLimit = static_cast<int>(production::kTitleLimit);
+    input.characterLimit = static_cast<int>(titles::kLimit);
     ui::Text& typed = kit::Label(field, "Text", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
     typed.wrap = false;
     typed.node().SetStretch(theme::kSpace4, 0, theme::kSpace4, 0);

@@ -18,6 +18,7 @@
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
@@ -182,7 +183,7 @@ void CreatorManager::ShowPage(int page) {
 void CreatorManager::NextScene2() {
     if (!songNameInput) return;
     using production::TitleCheck;
-    const std::string title = production::TrimTitle(songNameInput->GetText());
+    const std::string title = titles::Trim(songNameInput->GetText());
     switch (production::CheckTitle(title, SavedSongs, game().Get<SongDataManager>().songsList)) {
         case TitleCheck::Empty:
             // Blanks only: clear them so the placeholder shows, then flash it.
@@ -262,7 +263,7 @@ void CreatorManager::CreateSong() {
     TotalCosts();  // the costs and indexes of what is on screen now
 
     // The title was checked on the first page; check it again in case anything changed since.
-    const std::string title = TrimTitle(songNameInput ? songNameInput->GetText() : std::string());
+    const std::string title = titles::Trim(songNameInput ? songNameInput->GetText() : std::string());
     const TitleCheck check = CheckTitle(title, SavedSongs, drafts.songsList);
     if (check != TitleCheck::Ok) {
         ShowPage(1);

@@ -5,62 +5,23 @@
 #include <cmath>
 
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "industry/LabelDatabase.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/Unicode.h"
 
 namespace production {
 
 // ---------------------------------------------------------------- titles
 
-namespace {
-
-// Blanks a title may not start or end with: ASCII white space and the Unicode spaces a
-// keyboard or a paste can bring (no-break, the typographic spaces, zero-width ones).
-bool IsBlank(char32_t c) {
-    switch (c) {
-        case U' ': case U'\t': case U'\v': case U'\f': case 0x00A0: case 0x1680: case 0x180E: case 0x2028: case 0x2029:
-        case 0x202F: case 0x205F: case 0x3000: case 0x200B: case 0x200C: case 0x200D: case 0x2060: case 0xFEFF:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
-
-// Strict UTF-8: decoding and encoding again gives the same bytes (no stray, truncated or
-// overlong sequences), and no surrogate or value past U+10FFFF.
-bool ValidUtf8(std::string_view s, const std::vector<char32_t>& cps) {
-    if (unicode::Encode(cps) != s) return false;
-    return std::none_of(cps.begin(), cps.end(), [](char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF; });
-}
-
-}  // namespace
-
-std::string TrimTitle(std::string_view typed) {
-    const std::vector<char32_t> cps = unicode::Decode(typed);
-    if (!ValidUtf8(typed, cps)) {
-        const auto first = typed.find_first_not_of(" \t");
-        if (first == std::string_view::npos) return {};
-        const auto last = typed.find_last_not_of(" \t");
-        return std::string(typed.substr(first, last - first + 1));
-    }
-    std::size_t b = 0, e = cps.size();
-    while (b < e && IsBlank(cps[b])) ++b;
-    while (e > b && IsBlank(cps[e - 1])) --e;
-    return unicode::Encode(std::vector<char32_t>(cps.begin() + static_cast<std::ptrdiff_t>(b), cps.begin() + static_cast<std::ptrdiff_t>(e)));
-}
-
 TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts) {
-    if (title.empty()) return TitleCheck::Empty;
-    const std::vector<char32_t> cps = unicode::Decode(title);
-    if (!ValidUtf8(title, cps)) return TitleCheck::Invalid;
-    if (std::any_of(cps.begin(), cps.end(), [](char32_t c) { return c == U'<' || c == U'>' || IsControl(c); }))
-        return TitleCheck::Invalid;
+    switch (titles::CheckText(title)) {
+        case titles::Check::Empty: return TitleCheck::Empty;
+        case titles::Check::Invalid: return TitleCheck::Invalid;
+        case titles::Check::Ok: break;
+    }
     if (!releases.IsNull())
         for (const auto& r : releases)
             if (r.SongName == title) return TitleCheck::Taken;
@@ -186,7 +147,8 @@ SongData MakeDraft(const NewDraft& d) {
 
 bool KeepDraft(SongDataManager& drafts, SongData draft) {
     drafts.AddSong(std::move(draft));
-    if (drafts.SaveList(drafts.songsList)) return true;
+    // The draft is kept at once, so a creator that cannot keep it stays and charges nothing.
+    if (tables::SaveNow(drafts.game(), [&drafts] { return drafts.SaveList(drafts.songsList); })) return true;
     drafts.songsList.RemoveAt(static_cast<std::size_t>(drafts.songsList.Count() - 1));
     return false;
 }

@@ -33,15 +33,9 @@ namespace production {
 
 // ---------------------------------------------------------------- titles
 
-inline constexpr std::size_t kTitleLimit = 40;  // characters a title field takes
-
 enum class TitleCheck { Ok, Empty, Invalid, Taken };
-// The title without the blanks (Unicode spaces included) at either end. Bytes that are not
-// UTF-8 lose only plain blanks, so the check still sees them.
-std::string TrimTitle(std::string_view typed);
-// A trimmed title: empty; holding '<', '>', control characters or bytes that are not UTF-8
-// (it would act as markup, or not survive the save files and preferences); taken by a
-// release or a draft (exact, case-sensitive); or fine. Null tables hold no title.
+// A title trimmed by titles::Trim: the title rule (core/TitleRule.h), then taken by a release
+// or a draft (exact, case-sensitive), or fine. Null tables hold no title.
 TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts);
 
 // ---------------------------------------------------------------- points of the production choices

@@ -11,7 +11,7 @@ float StudioDatabase::Rating(std::int32_t micro, std::int32_t head, std::int32_t
 }
 
 void StudioDatabase::LoadData() {
-    const StudioData d = ReadRecord().value_or(StudioData{});
+    const StudioData d = ReadRecordOr("Error loading studio data: ").value_or(StudioData{});
     microPoints = d.MicroPints;
     headPoints = d.HeadPoints;
     monitorsPoints = d.MonitorsPoints;
@@ -32,7 +32,7 @@ void StudioDatabase::ClearStudioData() {
             log.Warning("StudioData file not found.");
             return;
         }
-        std::filesystem::remove(GetFilePath());
+        DeleteFile();
         microPoints = headPoints = monitorsPoints = soundPoints = laptopPoints = cardPoints = 0;
         StudioOVR = 0;
         log.Info("Cleared StudioData");

@@ -14,6 +14,7 @@
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "industry/ArtistListManager.h"
 #include "industry/SongsCreatorCont.h"
 #include "platform/Format.h"
@@ -97,7 +98,7 @@ void SwitcherManager::SetTempMoneyData(std::string_view lyrics, std::string_view
 
 void SwitcherManager::TempSongDataSave() {
     // The song is called what the title check accepts: the typed text without blanks at its ends.
-    const std::string title = production::TrimTitle(songNameInput ? songNameInput->GetText() : std::string());
+    const std::string title = titles::Trim(songNameInput ? songNameInput->GetText() : std::string());
     SetTempSongData(title, genreSwitcher ? genreSwitcher->GetCurrentValue() : std::string(),
                     themeSwitcher ? themeSwitcher->GetCurrentValue() : std::string());
     tempSongData->SerializeAndSave(game());

@@ -11,6 +11,7 @@
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
@@ -220,7 +221,7 @@ void UpgradeSong::ChangeTitleOff() {
 
 UpgradeSong::TitleCheck UpgradeSong::ApplyNewTitle() {
     Game& g = game();
-    const std::string title = production::TrimTitle(InputTitle ? InputTitle->GetText() : std::string());
+    const std::string title = titles::Trim(InputTitle ? InputTitle->GetText() : std::string());
     SongData* draft = Draft();
     const TitleCheck check =
         draft ? production::CheckTitle(title, g.Get<ReleasesDatabase>().LoadSongs(), g.Get<SongDataManager>().songsList) : TitleCheck::Empty;
@@ -354,7 +355,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     auto& input = field.Add<ui::InputField>();
     input.textComponent = &typed;
     input.placeholder = &hint;
-    input.characterLimit = static_cast<int>(production::kTitleLimit);
+    input.characterLimit = static_cast<int>(titles::kLimit);
     ui::Button& apply = kit::IconButton(editor, "Apply", "fa:check", theme::kTouch);
     apply.node().Place({1, 0.5f}, {-(theme::kTouch + theme::kSpace2), 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
     apply.onClick.AddListener([&m] { m.ApplyNewTitle(); });

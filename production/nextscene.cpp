@@ -7,6 +7,7 @@
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
@@ -32,7 +33,7 @@ void nextscene::NextSceneSwitcher() {
     auto& log = g.Logger();
     ui::InputField& input = *part->songNameInput;
     using production::TitleCheck;
-    const std::string title = production::TrimTitle(input.GetText());
+    const std::string title = titles::Trim(input.GetText());
     auto& drafts = g.Get<SongDataManager>();
     const Array<SongReleased> releases = g.Get<ReleasesDatabase>().LoadSongs();
     const auto check = production::CheckTitle(title, releases, drafts.songsList);

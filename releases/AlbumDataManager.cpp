@@ -7,8 +7,7 @@
 #include "core/SongDataManager.h"
 
 Array<AlbumData> AlbumDataManager::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(GetFilePath(), ec)) {
+    if (!tables::TableExists(game_, GetFilePath())) {
         game_.Logger().Warning(kTexts.notFound);
         Array<AlbumData> empty(std::vector<AlbumData>{});
         Save(empty);

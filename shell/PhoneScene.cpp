@@ -6,6 +6,7 @@
 #include "core/Kit.h"
 #include "core/MonthStat.h"
 #include "core/NotificationManager.h"
+#include "core/PersonSwitch.h"
 #include "career/CreditManager.h"
 #include "career/MusicAwardsManager.h"
 #include "sim/FansManager.h"
@@ -19,6 +20,8 @@
 #include "core/ScreenRatio.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "shell/DamageNotice.h"
+#include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
@@ -201,9 +204,9 @@ ui::Node& BuildNotices(ui::Node& root) {
     return overlay;
 }
 
-// The home page: hype and reputation, the newest notice (a press shows them all), the fans
-// and the next-day button.
-void BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices) {
+// The home page: hype and reputation, the newest notice (a press shows them all), the fans,
+// the artist figure with the ways into the look editor, and the next-day button.
+PersonEditor& BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices, ui::Node& lookPanel) {
     HypeRepManager::Build(page);
 
     ui::Node& feed = page.AddChild("Notices");
@@ -228,7 +231,30 @@ void BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices) {
     next.node().Place({0.5f, 0}, {0, theme::kSpace5 + theme::kPrimaryButton / 2}, {984, theme::kPrimaryButton});
     TimeManager* engine = &canvas.At("StatusBar/Wallet").Require<TimeManager>();
     next.onClick.AddListener([engine] { engine->NextDay(); });
+
+    // The figure's card under the look editor, the figure over both.
+    ui::Node& stage = PersonEditor::BuildMenuStage(page);
+    lookPanel.SetAsLastSibling();
+    return PersonEditor::Build(lookPanel, page, stage);
 }
+
+// Until the scene has a preload of its own: the figure is placed, shown and dressed when the
+// scene opens.
+class DressFigure : public ui::Component {
+public:
+    explicit DressFigure(PersonEditor& e) : editor_(e) {}
+
+protected:
+    void Start() override {
+        editor_.ApplyPos();
+        editor_.OnOffPerson(1);
+        editor_.PersonPos(1);
+        editor_.LoadPerson();
+    }
+
+private:
+    PersonEditor& editor_;
+};
 
 ui::Node& BuildPhone(ui::Node& page) {
     ui::Node& phone = page.AddChild("Phone");
@@ -292,16 +318,18 @@ void BuildPhoneScene(ui::Node& root) {
     panelParents[0] = &ContentArea(base, "Panels");
     for (int k = 1; k < 6; ++k) panelParents[static_cast<std::size_t>(k)] = &kit::Fill(*controller.scenesCanvases[static_cast<std::size_t>(k)], "Panels");
     for (int i = 0; i < panels::kCount; ++i) {
-        ui::Node& parent = OnStudioPage(i) ? *controller.scenesMenu[1] : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
+        ui::Node& parent = OnStudioPage(i)                ? *controller.scenesMenu[1]
+                           : i == panels::kLookEditor       ? *controller.scenesMenu[0]  // over the home page, under the figure
+                                                            : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
         ui::Node& panel = kit::Panel(parent, "Panel" + std::to_string(i));
         controller.scenes.push_back(&panel);
     }
 
     BuildStatusBar(base, controller);
     BuildTabBar(base, controller);
-    BuildHome(*controller.scenesMenu[0], base, BuildNotices(root));
-    BuildStatsPage(*controller.scenesMenu[5]);
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
+    PersonEditor& look = BuildHome(*controller.scenesMenu[0], base, BuildNotices(root), panel(panels::kLookEditor));
+    BuildStatsPage(*controller.scenesMenu[5]);
     StudioManager::Build(panel(panels::kStudio));
     UpgradeManager::Build(panel(panels::kSkills));
     SongListScene::Build(panel(panels::kSongList));
@@ -329,6 +357,11 @@ void BuildPhoneScene(ui::Node& root) {
     // The day's summary comes up over the tab pages.
     ui::Node& summary = kit::CanvasLayer(root, "SummaryCanvas", 60);
     DailystatManager::Build(summary);
+    // The figure hidden for the day comes back when its summary is closed.
+    if (ui::Node* day = summary.Find("DaySummaryHost/DaySummary"))
+        day->Add<kit::WhenHidden>([day, &game] {
+            if (!day->ActiveSelf()) OnOffPersonSt(game, 1);
+        });
 
     // Shown over everything while the menu loads.
     ui::Node& top = kit::CanvasLayer(root, "LoadingCanvas", 100);
@@ -338,6 +371,8 @@ void BuildPhoneScene(ui::Node& root) {
     kit::LocalLabel(load, "Text", "Loading", "Loading…", theme::kHeading, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, -100}, {900, 70});
     controller.SceneLoad = &load;
     root.AddChild("Return").Add<ReturnToSongList>(controller);
+    root.AddChild("DamageNotice").Add<DamageNotice>();
+    root.AddChild("PersonPreload").Add<DressFigure>(look);
 }
 
 }  // namespace scenes

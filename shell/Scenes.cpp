@@ -9,7 +9,10 @@
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "shell/LocalAds.h"
+#include "shell/LocalCloudDocuments.h"
 #include "shell/MenuManager.h"
+#include "shell/PersonEditor.h"
+#include "shell/SaveProblem.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -19,9 +22,12 @@ void BuildMenu(ui::Node& root);
 void BuildPhoneScene(ui::Node& root);
 
 void StartGame(ui::Ui& ui, int startSlot) {
-    // What the layers below ask of the shell: the advertising service and the slot wipe.
+    // What the layers below ask of the shell: the advertising service, the cloud documents
+    // and the slot wipe.
     LocalAds::For(ui);
+    LocalCloudDocuments::For(ui);
     ui.game().Get<SlotWipe>().wipe = MenuManager::ClearAllData;
+    save_problem::Install(ui);
     ui.RegisterScene(kMenu, BuildMenu);
     ui.RegisterScene(kPhone, BuildPhoneScene);
     ui.RegisterScene(kRemixSetup, [](ui::Node& root) {
@@ -50,6 +56,8 @@ void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
 void OnQuit(ui::Ui& ui) {
     // A quit must not lose the money of the last action.
     ui.game().Get<Wallet>().SaveIfChanged();
+    // Nor the colours the look editor has not written yet.
+    PersonEditor::SaveOnQuit(ui);
     // The feat hand-over lives only while an editor is open.
     FeatHandOver::Clear(ui.game().Prefs());
 }

@@ -30,6 +30,7 @@
 #include "promotion/CampaignData.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
+#include "shell/CharacterDB.h"
 #include "sim/Charts.h"
 #include "sim/AudienceTables.h"
 
@@ -98,6 +99,61 @@ const std::vector<StoreEntry>& AllStores() {
         {AvatarDatabase::kFile, [](Game& g) { g.Get<AvatarDatabase>().ClearAll(); }, [](Game& g) { auto& s = g.Get<AvatarDatabase>(); s.Save(s.Load()); }},
         {StudioDatabase::kFile, [](Game& g) { g.Get<StudioDatabase>().ClearStudioData(); },
          [](Game& g) { auto& s = g.Get<StudioDatabase>(); s.LoadData(); s.SaveData(); }},
+        {CharacterDB::kFile, [](Game& g) { g.Get<CharacterDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<CharacterDB>(); s.Load(); s.SaveData(); }},
     };
     return stores;
+}
+
+const std::vector<StorePart>& StoreParts() {
+    static const std::vector<StorePart> parts{
+        {"SongsReleased{0}.dat", "PartReleases", "released songs"},
+        {"songsData{0}.dat", "PartDrafts", "song drafts"},
+        {"PlayerProfile{0}.dat", "PartProfile", "artist profile"},
+        {"playerData{0}.dat", "PartWallet", "money and energy"},
+        {"DataUpgrade{0}.dat", "PartSkills", "skills"},
+        {"DailyStatDB{0}.dat", "PartDaySummary", "day summary"},
+        {"MonthStat{0}.dat", "PartMonthStat", "monthly statements"},
+        {"NotificationData{0}.dat", "PartNotifications", "notifications"},
+        {"TourData{0}.dat", "PartTours", "tours"},
+        {"HypeRepData{0}.dat", "PartHypeRep", "hype and reputation"},
+        {"SpotifyListenerData{0}.dat", "PartListeners", "listeners"},
+        {"SpotifyStatsDB{0}.dat", "PartStreamStats", "streaming statistics"},
+        {"fansData{0}.dat", "PartFans", "fans"},
+        {"albumData{0}.dat", "PartAlbums", "albums"},
+        {"ArtistData{0}.dat", "PartArtists", "artists"},
+        {"FeatRequestData{0}.dat", "PartFeatRequests", "feat requests"},
+        {"LabelData{0}.dat", "PartLabels", "label contracts"},
+        {"distributorData{0}.dat", "PartDistributors", "distributors"},
+        {"SoftwareData{0}.dat", "PartSoftware", "studio software"},
+        {"WikiDB{0}.dat", "PartWiki", "artist page"},
+        {"CreditDB{0}.dat", "PartCredit", "loans"},
+        {"JobDB{0}.dat", "PartJob", "job"},
+        {"CampaignData{0}.dat", "PartCampaigns", "ad campaigns"},
+        {"SpotChartDB{0}.dat", "PartCharts", "charts"},
+        {"AppleChartDB{0}.dat", "PartCharts", "charts"},
+        {"AmazonChartDB{0}.dat", "PartCharts", "charts"},
+        {"YTmusChartDB{0}.dat", "PartCharts", "charts"},
+        {"InstPostReleased{0}.dat", "PartPosts", "social posts"},
+        {"TTsReleased{0}.dat", "PartPosts", "social posts"},
+        {"TwitPostReleased{0}.dat", "PartPosts", "social posts"},
+        {"VideosReleased{0}.dat", "PartVideos", "videos"},
+        {"BeatData{0}.dat", "PartBeats", "beats"},
+        {"ReruVeriData{0}.dat", "PartBeatMessages", "beat messages"},
+        {"BeatReviewData{0}.dat", "PartBeatReviews", "beat reviews"},
+        {"EventData{0}.dat", "PartEvents", "events"},
+        {"AvatarData{0}.dat", "PartAvatar", "avatar"},
+        {"StudioData{0}.dat", "PartStudio", "home studio"},
+        {"CharacterDB{0}.dat", "PartLook", "look and wardrobe"},
+    };
+    return parts;
+}
+
+const StorePart* PartOfFile(const std::string& fileName, int slot) {
+    for (const auto& p : StoreParts()) {
+        std::string name = p.fileFormat;
+        name.replace(name.find("{0}"), 3, std::to_string(slot));
+        if (name == fileName) return &p;
+    }
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 // and one test can make, save, read and clear them all.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class Game;
@@ -13,3 +14,13 @@ struct StoreEntry {
 };
 
 const std::vector<StoreEntry>& AllStores();
+
+// The part of the career a table holds, as the player is told it ("released songs").
+struct StorePart {
+    const char* fileFormat;
+    const char* key;      // localisation key
+    const char* english;
+};
+const std::vector<StorePart>& StoreParts();
+// The part a slot's file belongs to ("SongsReleased3.dat" in slot 3); null for another file.
+const StorePart* PartOfFile(const std::string& fileName, int slot);

@@ -2,7 +2,7 @@
 #include "sim/AudienceTables.h"
 
 void HypeRepDatabase::Load() {
-    if (auto r = ReadRecord()) {
+    if (auto r = ReadRecordOr("Error loading hype data: ")) {
         HypeAmount = r->Hype;
         RepAmount = r->Rep;
     } else {
@@ -38,7 +38,7 @@ void SpotifyListenersDB::SetDefaults() {
 }
 
 void SpotifyListenersDB::Load() {
-    if (auto r = ReadRecord()) static_cast<SpotifyListeners&>(*this) = std::move(*r);
+    if (auto r = ReadRecordOr("Error loading listener data: ")) static_cast<SpotifyListeners&>(*this) = std::move(*r);
     else SetDefaults();
 }
 
@@ -50,7 +50,7 @@ void SpotifyListenersDB::ClearData() {
 }
 
 void SpotifyStatsDB::Load() {
-    if (auto r = ReadRecord()) static_cast<SpotifyStats&>(*this) = std::move(*r);
+    if (auto r = ReadRecordOr("Error loading stats data: ")) static_cast<SpotifyStats&>(*this) = std::move(*r);
     else static_cast<SpotifyStats&>(*this) = SpotifyStats{};
 }
 
@@ -62,7 +62,7 @@ void SpotifyStatsDB::ClearData() {
 }
 
 void FansDatabase::LoadData() {
-    if (auto r = ReadRecord()) static_cast<FansData&>(*this) = *r;
+    if (auto r = ReadRecordOr("Error loading fans data: ")) static_cast<FansData&>(*this) = *r;
     else static_cast<FansData&>(*this) = FansData{};
 }
 

@@ -36,7 +36,7 @@ void ChartArrays::EnsureRows(std::size_t rows) {
 
 template <class R, std::size_t Rows>
 void ChartStore<R, Rows>::Load() {
-    if (auto r = this->ReadRecord()) {
+    if (auto r = this->ReadRecordOr("Error loading chart data: ")) {
         NameChart = std::move(r->NameChart);
         NameArtist = std::move(r->NameArtist);
         NameChartALB = std::move(r->NameChartALB);

@@ -18,6 +18,8 @@
 #include "core/Localization.h"
 #include "core/MonthStat.h"
 #include "core/NotificationManager.h"
+#include "core/PersonSwitch.h"
+#include "platform/Disk.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
@@ -63,6 +65,8 @@ void TimeManager::NextDay() {
         NextSceneManager::SceneMusicAwards(game(), 1);
     }
     DailystatManager::OnOffScene(game(), 0);
+    // The artist figure stays hidden while the day runs.
+    OnOffPersonSt(game(), -1);
     StartSequence(DaySequence());
 }
 
@@ -70,10 +74,34 @@ ui::Sequence TimeManager::DaySequence() {
     co_await ui::NextFrame();
     Game& g = game();
     DailystatManager::OnOffScene(g, 0);
-    OnButtonClick();
-    g.Get<Statics>().end = 1;
-    DailystatManager::OnOffScene(g, 1);
-    if (g.Prefs().GetInt("NewYearAwards", 0) == 1) g.Prefs().SetInt("NewYearAwards", 0);
+    {
+        // The day is saved as one step: all of it, with the summary's table cleared, or none.
+        files::DiskStage stage(g.Files());
+        try {
+            OnButtonClick();
+        } catch (const std::exception& e) {
+            // A step that fails leaves the slot at the day before, not half a day on.
+            stage.Abandon();
+            g.Logger().Error(std::string("The day stopped and was not kept: ") + e.what());
+            DailystatManager::OnOffScene(g, 2);
+            ui().ReportSaveFailure(e.what());
+            co_return;
+        }
+        g.Get<Statics>().end = 1;
+        DailystatManager::OnOffScene(g, 1);
+        if (g.Prefs().GetInt("NewYearAwards", 0) == 1) g.Prefs().SetInt("NewYearAwards", 0);
+        // The day's money and the preferences it set belong to the same step.
+        g.Get<Wallet>().SaveIfChanged();
+        if (g.Prefs().Dirty()) g.Prefs().Save();
+        try {
+            stage.Commit();
+        } catch (const files::SaveError& e) {
+            // The summary would show figures the slot does not hold.
+            DailystatManager::OnOffScene(g, 2);
+            ui().ReportSaveFailure(e.what());
+            co_return;
+        }
+    }
     ShowInterstitial(g, 0);
 }
 

@@ -270,6 +270,8 @@ bool Ui::Attached(const Node& node) const {
 // ---------------------------------------------------------------- frame
 
 void Ui::Tick(float deltaTime) {
+    // Whatever the frame writes (a step of a sequence, a scene being built) is one save.
+    game_.Files().Begin();
     inFrame_ = true;
     ++frame_;
     deltaTime_ = deltaTime;
@@ -295,10 +297,31 @@ void Ui::Tick(float deltaTime) {
         RunLayout();
     }
     inFrame_ = false;
+    CommitSaves();
+}
+
+void Ui::CommitSaves() {
+    try {
+        game_.Files().Commit();
+    } catch (const std::exception& e) {
+        ReportSaveFailure(e.what());
+    }
+}
+
+void Ui::ReportSaveFailure(const std::string& why) {
+    log().Error("Nothing of the last action was saved: " + why);
+    if (!saveFailed_) return;
+    try {
+        saveFailed_(why);
+    } catch (const std::exception& e) {
+        log().Error(std::string("After a failed save: ") + e.what());
+    }
 }
 
 bool Ui::Dispatch(std::string_view what, const std::function<void()>& handler) {
     bool ok = false;
+    const bool outermost = dispatchDepth_ == 0 && !inFrame_;
+    if (outermost) game_.Files().Begin();
     ++dispatchDepth_;
     try {
         handler();
@@ -309,6 +332,7 @@ bool Ui::Dispatch(std::string_view what, const std::function<void()>& handler) {
         log().Error(std::string(what) + ": unknown error");
     }
     if (--dispatchDepth_ == 0 && !inFrame_) RunActionEndHooks();
+    if (outermost) CommitSaves();
     return ok;
 }
 

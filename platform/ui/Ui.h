@@ -121,6 +121,11 @@ public:
     // Runs after every action: the end of each outermost dispatched handler and of each frame.
     void OnActionEnd(const Component* owner, std::function<void()> hook);
     void RemoveActionEndHooks(const Component* owner);
+    // Every action and every frame saves as one step: what it writes is held and committed
+    // together at its end. When that fails nothing of it is kept, and this hook is told why.
+    void OnSaveFailed(std::function<void(const std::string& why)> hook) { saveFailed_ = std::move(hook); }
+    // For a step that commits on its own (the day): tells the hook as a failed action does.
+    void ReportSaveFailure(const std::string& why);
 
     // ------------------------------------------------------------ canvas and input
     Vec2 CanvasSize() const { return canvasSize_; }
@@ -225,6 +230,8 @@ private:
     std::vector<ActionHook> actionHooks_;
     int dispatchDepth_ = 0;
     void RunActionEndHooks();
+    std::function<void(const std::string&)> saveFailed_;
+    void CommitSaves();
 };
 
 }  // namespace ui

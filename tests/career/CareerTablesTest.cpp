@@ -141,12 +141,18 @@ TEST(JobDB, DefaultsSaveLoadAndDelete) {
     EXPECT_EQ(JobData(again.Income, again.EnergyCost, again.IndexButton, again.WorkDays), JobData(0, 0, -1, 0));
 }
 
-TEST(JobDB, ADamagedFileIsRaised) {
+TEST(JobDB, ADamagedFileIsKeptAsideAndReadsAsNoJob) {
     TestGame t;
     auto& job = t.game().Get<JobDB>();
+    job.IndexButton = 2;
+    job.Income = 120;
     job.Save();
     Damage(t, "JobDB1.dat");
-    EXPECT_THROW(job.Load(), nrbf::FormatError);
+    job.Load();
+    EXPECT_EQ(job.IndexButton, -1);
+    EXPECT_EQ(job.Income, 0);
+    EXPECT_TRUE(t.log().HasContaining(LogLevel::Error, "Error loading job data: "));
+    EXPECT_TRUE(t.Exists("JobDB1.dat.damaged"));
 }
 
 TEST(JobDB, PayAndEnergyOfTheFiveJobs) {

@@ -109,7 +109,9 @@ TEST(Events, EachKindHasItsChanceAndTermsAndADayReplacesYesterday) {
     for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(chances[k] + 1);
     EventManager::AddNewEvent(g);
     EXPECT_TRUE(Offers(g).empty());
-    EXPECT_TRUE(t.log().Has(LogLevel::Info, "All Events cleared from the database."));
+    // Replaced in one write: the table is never deleted on the way.
+    EXPECT_FALSE(t.log().Has(LogLevel::Info, "All Events cleared from the database."));
+    EXPECT_TRUE(t.Exists("EventData1.dat"));
 }
 
 TEST(Events, MoneyAmountsRoundToTensAndHundreds) {
@@ -170,12 +172,15 @@ TEST(Events, UnreadableTablesAndRemovalByKind) {
     auto& db = g.Get<EventDatabase>();
     db.Save(Array<EventData>{{3, 3, 40, 0, -1, 4}, {7, 2, 75, 300, 1, 1}, {3, 3, 40, 0, -1, 4}});
 
-    // Without a readable fan count the day's draw is skipped and the offers stay.
+    // A damaged fan count is kept aside and starts afresh at none: the draw runs on it.
     t.WriteFile("fansData1.dat", {0x00, 0x01});
+    for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(100);
     EventManager::AddNewEvent(g);
     EXPECT_TRUE(t.log().HasContaining(LogLevel::Error, "Error loading fans data: "));
-    EXPECT_EQ(db.Load().Length(), 3u);
-    EXPECT_EQ(t.random().Drawn(), 0u);
+    EXPECT_TRUE(t.Exists("fansData1.dat.damaged"));
+    EXPECT_EQ(t.random().Remaining(), 0u);
+    EXPECT_EQ(db.Load().Length(), 0u);
+    db.Save(Array<EventData>{{3, 3, 40, 0, -1, 4}, {7, 2, 75, 300, 1, 1}, {3, 3, 40, 0, -1, 4}});
 
     db.RemoveEventByName(3);
     EXPECT_TRUE(t.log().Has(LogLevel::Info, "Event with name '3' removed successfully."));

@@ -1,4 +1,4 @@
-// The pop, the pop with a lift, the slide, and the quality colour bands.
+// The pop, the pop with a lift, the slide, the awards' pulse, and the quality colour bands.
 #include <gtest/gtest.h>
 
 #include "core/Animations.h"
@@ -75,6 +75,30 @@ TEST(Animations, LiftRestoresTheScaleTheObjectHadAndTheLastPopWins) {
     f.d.Tick(30);
     EXPECT_EQ(f.button.LocalScale(), (ui::Vec3{2, 2, 1}));
     EXPECT_EQ(f.button.LocalPosition(), (ui::Vec3{7, 7, 0}));
+}
+
+// The awards' pulse starts from the scale the target has, peaks at the given scale times the
+// factor while the image fades in on the same curve, and ends at its starting scale.
+TEST(Animations, AwardsPulseFadesItsImageInAsItGrowsAndEndsWhereItBegan) {
+    Fixture f;
+    f.button.SetLocalScale({0.5f, 0.5f, 1});
+    auto& image = f.button.Add<ui::Image>();
+    image.SetColor({0.2f, 0.4f, 0.6f, 1});
+    f.host.StartSequence(AnimationAwards::ScaleAnimation(f.button, {1, 1, 1}, &image, 1.08f, 0.12f));
+    EXPECT_EQ(image.GetColor().a, 0);  // the first step: transparent, at the starting scale
+    EXPECT_EQ(f.button.LocalScale(), (ui::Vec3{0.5f, 0.5f, 1}));
+    float peak = 0, lastAlpha = 0;
+    bool alphaRises = true;
+    while (f.host.RunningSequences() > 0) {
+        f.d.Tick();
+        peak = std::max(peak, f.button.LocalScale().x);
+        if (image.GetColor().a < lastAlpha) alphaRises = false;
+        lastAlpha = image.GetColor().a;
+    }
+    EXPECT_FLOAT_EQ(peak, 1.08f);
+    EXPECT_TRUE(alphaRises);
+    EXPECT_EQ(image.GetColor(), (ui::Color{0.2f, 0.4f, 0.6f, 1}));  // the colour kept, fully opaque
+    EXPECT_EQ(f.button.LocalScale(), (ui::Vec3{0.5f, 0.5f, 1}));
 }
 
 TEST(Animations, SlideEndsAtItsRestingPlaceAndATargetThatGoesEndsIt) {

@@ -26,6 +26,7 @@
 #include "platform/Base64.h"
 #include "platform/nrbf/Schema.h"
 #include "production/TempSongData.h"
+#include "shell/CharacterDB.h"
 #include "support/TestGame.h"
 
 // Failures show a text's characters.
@@ -173,6 +174,21 @@ void VisitMembers(const SongReleased& s, F&& f) {
     f("salesDay", s.salesDay); f("AllIncome", s.AllIncome); f("remainder", s.remainder); f("StatusChart", s.StatusChart);
     f("LastPlace", s.LastPlace); f("CoverName", s.CoverName); f("ListnsUnbaff", s.ListnsUnbaff); f("SongOVR", s.SongOVR);
     f("SingleInALB", s.SingleInALB);
+}
+
+template <class F>
+void VisitMembers(const ClothesData& c, F&& f) { f("ID", c.ID); f("PurchaseStatus", c.PurchaseStatus); f("Price", c.Price); }
+
+template <class F>
+void VisitMembers(const JewelryData& j, F&& f) {
+    f("ID", j.ID); f("PurchaseStatus", j.PurchaseStatus); f("Price", j.Price); f("Type", j.Type);
+}
+
+template <class F>
+void VisitMembers(const CharacterData& c, F&& f) {
+    f("SkinColor", c.SkinColor); f("Chest", c.Chest); f("Eyes", c.Eyes); f("EyesColor", c.EyesColor); f("Nose", c.Nose);
+    f("Lips", c.Lips); f("Hairstyle", c.Hairstyle); f("Brows", c.Brows); f("Beard", c.Beard); f("Cloth", c.Cloth);
+    f("Jewelry", c.Jewelry); f("HairColor", c.HairColor); f("AllClothes", c.AllClothes); f("AllJewelry", c.AllJewelry);
 }
 
 // ---------------------------------------------------------------- the canonical form (as Peer.cs prints it)
@@ -488,6 +504,7 @@ const std::vector<PeerTable>& PeerTables() {
         {"kitchen", [](auto b) { return Canon::Of(nrbf::DecodeRecord<Kitchen>(b)); }},
         {"pantry", [](auto b) { return Canon::Of(nrbf::DecodeRecord<Pantry>(b)); }},
         {"temp", [](auto b) { return Canon::Of(nrbf::DecodeRecord<TempSongData>(b)); }},
+        {"look", [](auto b) { return Canon::Of(nrbf::DecodeRecord<CharacterData>(b)); }},
     };
     return tables;
 }
@@ -616,8 +633,12 @@ OurWrite::OurWrite() {
     game.WriteFile("Temp.dat", Base64Decode(carried.ToBase64()).value());
     expected["temp"] = Canon::Of(carried);
 
+    auto& look = g.Get<CharacterDB>();  // a new slot's look, written at once
+    look.ClearData();
+    expected["look"] = Canon::Of(look.ToRecord());
+
     files = {{"profile", "PlayerProfile1.dat"}, {"songs", "songsData1.dat"}, {"releases", "SongsReleased1.dat"},
-             {"kitchen", "Kitchen.dat"}, {"temp", "Temp.dat"}};
+             {"kitchen", "Kitchen.dat"}, {"temp", "Temp.dat"}, {"look", "CharacterDB1.dat"}};
     std::vector<std::string> args{"read"};
     for (const auto& [kind, name] : files) args.push_back(kind + "=" + (game.dir() / name).string());
     printed = Sections(RunPeer(args));

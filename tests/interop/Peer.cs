@@ -40,6 +40,40 @@ public class PlayerProfile {
     public int EnergyBonusFood { get; set; }
 }
 
+// The artist's look with the wardrobe catalogue (plain fields).
+[Serializable]
+public class ClothesData {
+    public int ID;
+    public int PurchaseStatus;
+    public int Price;
+}
+
+[Serializable]
+public class JewelryData {
+    public int ID;
+    public int PurchaseStatus;
+    public int Price;
+    public int Type;
+}
+
+[Serializable]
+public class CharacterData {
+    public int SkinColor;
+    public int Chest;
+    public int Eyes;
+    public int EyesColor;
+    public int Nose;
+    public int Lips;
+    public int Hairstyle;
+    public int Brows;
+    public int Beard;
+    public int Cloth;
+    public int[] Jewelry;
+    public string[] HairColor;
+    public ClothesData[] AllClothes;
+    public JewelryData[] AllJewelry;
+}
+
 // The step-by-step creators' carried record.
 [Serializable]
 public class TempSongData {
@@ -190,7 +224,7 @@ public class Pantry {
 // ---------------------------------------------------------------- the tables, as InteropTest.cpp builds them
 
 static class Tables {
-    public static readonly string[] Kinds = {"profile", "songs", "releases", "kitchen", "pantry", "temp"};
+    public static readonly string[] Kinds = {"profile", "songs", "releases", "kitchen", "pantry", "temp", "look"};
 
     // A text object of its own; literals would all be one interned object.
     static string Fresh(string s) { return new string(s.ToCharArray()); }
@@ -204,6 +238,7 @@ static class Tables {
             case "releases": return Releases();
             case "kitchen": return MakeKitchen();
             case "pantry": return new Pantry {First = new List<Shelf>(), Second = new List<Shelf>()};
+            case "look": return NewSlotLook();
             case "temp":
                 return new TempSongData {songName = Fresh("Caf\u00e9 Noir \u2014 \u6771\u4eac"), genre = Fresh("Jazz"), theme = Fresh("City")};
         }
@@ -215,6 +250,24 @@ static class Tables {
             Name = Fresh("Name"), FullName = Fresh("Full Name"), Age = 18, Year = 2024, YearOfBirth = 2006,
             Country = Fresh("Norway"), Descs = new string[4], Costs = new[] {200, 100, 0}, Merchs = new int[5],
             EnergySystem = 100,
+        };
+    }
+
+    // A new slot's look: the store's defaults, the three hair colours texts of their own.
+    static CharacterData NewSlotLook() {
+        int[] clothPrices = {100, 100, 100, 180, 180, 180, 180, 180, 180, 350, 520, 1100, 1400, 2200, 2200, 2200, 2900,
+                             2900, 3500, 4200, 4500, 5300, 6500, 7100, 7100, 8000, 8700, 10500, 10500, 14800, 16900, 19900,
+                             19900};
+        var clothes = new List<ClothesData> {new ClothesData {ID = -2, PurchaseStatus = 1}, new ClothesData {ID = -1, PurchaseStatus = 1}};
+        for (int id = 0; id < clothPrices.Length; ++id) clothes.Add(new ClothesData {ID = id, Price = clothPrices[id]});
+        int[] jewelPrices = {6200, 9900, 12000, 13300, 15500, 18900, 37000, 55000, 86000, 25000000};
+        int[] jewelPlaces = {0, 0, 1, 0, 1, 0, 0, 1, 0, 2};
+        var jewels = new JewelryData[10];
+        for (int id = 0; id < 10; ++id) jewels[id] = new JewelryData {ID = id, Price = jewelPrices[id], Type = jewelPlaces[id]};
+        return new CharacterData {
+            SkinColor = 3, Cloth = -1, Jewelry = new[] {-1, -1, -1},
+            HairColor = new[] {Fresh("#260000"), Fresh("#260000"), Fresh("#260000")},
+            AllClothes = clothes.ToArray(), AllJewelry = jewels,
         };
     }
 

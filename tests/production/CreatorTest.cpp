@@ -7,6 +7,7 @@
 #include "core/DailyStatDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
+#include "core/TitleRule.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
@@ -70,7 +71,7 @@ TEST(CreatorRules, TitlesAreTrimmedAndChecked) {
     };
     for (const auto& c : {Trim{"  Night Drive  ", "Night Drive"}, Trim{"\t \t", ""}, Trim{"\xC2\xA0Neon\xE3\x80\x80", "Neon"},
                           Trim{"\xE2\x80\x8B", ""}, Trim{"A  B", "A  B"}, Trim{" \xFF ", "\xFF"}})
-        EXPECT_EQ(production::TrimTitle(c.typed), c.title) << c.typed;
+        EXPECT_EQ(titles::Trim(c.typed), c.title) << c.typed;
 
     Array<SongReleased> releases{SongReleased()};
     List<SongData> drafts = List<SongData>::New();

@@ -403,19 +403,16 @@ TEST(RemixBenchMissing, ANameWithoutADraftShowsAnEmptyBenchThatWritesNothing) {
     EXPECT_EQ(b.Mark("Night Drive"), "Remixed");
 }
 
-TEST(RemixBenchMissing, AnUnreadableHomeStudioSellsNothingAndKeepsTheStoredQuality) {
+TEST(RemixBenchMissing, ADamagedHomeStudioIsKeptAsideAndTheBenchGoesOnWithAnEmptyOne) {
     RemixBench b;
     b.Releases({{"Night Drive", 8.0f}});
     const std::string title = b.Add({.arrange = 30, .ovr = 6.5f});
     b.t.WriteFile("StudioData1.dat", {0, 1, 2, 3, 4});
     b.Open(title);
-    EXPECT_TRUE(b.t.log().HasContaining(LogLevel::Error, "Home studio could not be read: "));
-    EXPECT_FALSE(b.Interactable("Bars/Arrange/Buy"));
-    b.energy->SetEnergy(100);
-    b.bench->UpgradeButtonClick();
+    EXPECT_TRUE(b.t.log().HasContaining(LogLevel::Error, "Error loading studio data: "));
+    EXPECT_TRUE(b.t.Exists("StudioData1.dat.damaged"));
+    EXPECT_TRUE(b.Interactable("Bars/Arrange/Buy"));
     b.Leave();
-    EXPECT_EQ(b.energy->energy(), 100);
-    EXPECT_EQ(b.Stored(title)->SongOVR, 6.5f);
     EXPECT_EQ(b.Stored(title)->PointsUpg[0], 30);
 }
 

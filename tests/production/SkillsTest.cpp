@@ -269,17 +269,16 @@ TEST(SkillsScreen, OddAndUnreadableFiles) {
         EXPECT_EQ(f.Saved(), (Skills{100, 1, 10, 10}));
     }
     {
-        // A damaged file: the notice instead of the skills, no offer, nothing bought, the file kept.
+        // A damaged file is kept aside and the skills start afresh, drawn as a new artist's.
         Fixture f({10, 10, 10, 10}, 100);
         const std::vector<std::uint8_t> junk{0x00, 0x01, 0x02};
         f.t.WriteFile("DataUpgrade1.dat", junk);
-        f.Show({}, true);
-        EXPECT_TRUE(f.d.Visible("Skills/Notice"));
-        EXPECT_FALSE(f.d.Visible("Skills/List"));
-        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The artist's skills cannot be read: "));
-        f.screen->UpgradeButtonClick();
-        EXPECT_EQ(f.energy->energy(), 100);
-        EXPECT_EQ(f.t.ReadFile("DataUpgrade1.dat"), junk);
+        f.t.random().Int(3).Int(4).Int(2).Int(5);
+        f.Show(kNoOffer, true);
+        EXPECT_FALSE(f.d.Visible("Skills/Notice"));
+        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Error loading skills data: "));
+        EXPECT_EQ(f.t.ReadFile("DataUpgrade1.dat.damaged"), junk);
+        EXPECT_EQ(f.Saved(), (Skills{3, 4, 2, 5}));
     }
     {
         // A skill the offer buttons do not have.

@@ -251,32 +251,32 @@ TEST(StudioScreen, OddAndUnreadableFiles) {
         EXPECT_EQ(f.Saved(), (StudioData{10, 1, 0, 0, 0, 0, 11.0f / 6}));
     }
     {
-        // A damaged file: the notice in place of the pieces, nothing can be bought, the file is kept.
+        // A damaged file is kept aside and the studio starts afresh, empty, so buying goes on.
         Fixture f(100000);
-        f.t.WriteFile("StudioData1.dat", {0x00, 0x01, 0x02, 0x03});
-        f.Show();
-        EXPECT_TRUE(f.d.Visible("HomeStudio/Notice"));
-        EXPECT_FALSE(f.d.Visible("HomeStudio/Pieces"));
-        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The home studio cannot be read: "));
-        f.screen->ButtonUpgrade1();
-        EXPECT_EQ(f.wallet->money(), 100000);
-        EXPECT_EQ(f.t.ReadFile("StudioData1.dat"), (std::vector<std::uint8_t>{0x00, 0x01, 0x02, 0x03}));
-        // Once the file reads again the screen is back.
-        f.t.game().Get<StudioDatabase>().ClearStudioData();
-        f.panel->SetActive(false);
+        const std::vector<std::uint8_t> junk{0x00, 0x01, 0x02, 0x03};
+        f.t.WriteFile("StudioData1.dat", junk);
         f.Show();
         EXPECT_FALSE(f.d.Visible("HomeStudio/Notice"));
+        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Error loading studio data: "));
+        EXPECT_EQ(f.t.ReadFile("StudioData1.dat.damaged"), junk);
         EXPECT_EQ(f.Price(0), "$200");
+        f.Buy(0);
+        EXPECT_EQ(f.wallet->money(), 99800);
+        EXPECT_EQ(f.Saved().MicroPints, 1);
     }
     {
-        // A damaged ledger does not undo a purchase; the failure is logged.
+        // A damaged ledger is kept aside and starts afresh, with the purchase booked in it.
         Fixture f(200);
         f.t.WriteFile("DailyStatDB1.dat", {0xFF, 0xFF});
         f.Show();
         f.Buy(0);
         EXPECT_EQ(f.wallet->money(), 0);
         EXPECT_EQ(f.Saved().MicroPints, 1);
-        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The purchase could not be booked in the day's ledger: "));
+        EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Error loading daily stat data: "));
+        EXPECT_TRUE(f.t.Exists("DailyStatDB1.dat.damaged"));
+        auto& ledger = f.t.game().Get<DailyStatDB>();
+        ledger.Load();
+        EXPECT_EQ(ledger.Purchases, 200);
     }
 }
 

@@ -2,6 +2,7 @@
 // the statistics page, and the switching operations.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "core/DailystatManager.h"
@@ -51,14 +52,20 @@ TEST(Menu, SlotsShowTheirArtistAndAnEmptySlotStartsANewGame) {
     std::filesystem::copy_file(seed.dir() / "PlayerProfile4.dat", f.t.dir() / "PlayerProfile4.dat");
     f.t.WriteFile("PlayerProfile6.dat", {0, 1, 2, 3});  // damaged
     f.u.LoadScene(scenes::kMenu);
-    f.d.Tick(2);
+    f.d.Tick(3);  // the slots are probed a frame after the menu's first
     EXPECT_EQ(f.d.Text("Slots/Slot4/Name"), "Vera Nova");
     EXPECT_EQ(f.d.Text("Slots/Slot4/Line"), "Continue");
     EXPECT_EQ(f.d.Text("Slots/Slot6/Name"), "Damaged save");
     EXPECT_EQ(f.d.Text("Slots/Slot7/Name"), "Empty");  // the slots after a damaged one are still listed
     EXPECT_EQ(f.d.Text("Slots/Slot1/Number"), "Slot 1");
 
+    f.d.Press("Home/Play");
     f.d.Press("Slots/Slot2");
+    f.d.Type("Identity/StageName/Input", "Vera");
+    f.d.Type("Identity/FullName/Input", "Vera Nova");
+    f.d.Type("Identity/Country/Input", "Norway");
+    f.d.Press("Identity/Next");
+    f.d.Press("Setup/Start");
     f.d.Tick();
     EXPECT_EQ(f.u.SceneIndex(), scenes::kPhone);
     EXPECT_EQ(f.t.game().Slot(), 2);
@@ -243,8 +250,11 @@ TEST(PhoneScene, TheStudioTabCountsTheDraftsOnEveryWayIn) {
     const Way ways[] = {
         {"the menu's Continue",
          [](ProductionSlot& p) {
+             // The fixture counts every error line; an offline cloud is one, so this run has a cloud.
+             std::ofstream(p.t.dir() / "cloud.json") << "{}";
              p.u.LoadScene(scenes::kMenu);
              p.d.Tick(2);
+             p.d.Press("Home/Play");
              p.d.Press("Slots/Slot1");
              p.d.Tick(2);
              p.OpenStudio();

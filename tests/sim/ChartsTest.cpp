@@ -462,15 +462,16 @@ TEST(ChartStores, ShortOrNullArraysInAFileGrowToAWholeChart) {
     EXPECT_EQ(db.NameArtistALB.Length(), 50u);
 }
 
-TEST(ChartStores, ADamagedFileFailsItsLoadButClearingReplacesIt) {
+TEST(ChartStores, ADamagedFileReadsAsAnEmptyChartAndClearingReplacesIt) {
     TestGame t;
     t.WriteFile("AmazonChartDB1.dat", {0x00, 0x01, 0x02, 0x03});
     auto& db = t.game().Get<AmazonChartDB>();
-    EXPECT_ANY_THROW(db.Load());
+    db.Load();
+    EXPECT_EQ(db.NameChart.Length(), 100u);
+    EXPECT_TRUE(t.log().HasContaining(LogLevel::Error, "Error loading chart data: "));
     EXPECT_TRUE(t.log().HasContaining(LogLevel::Warning, "The damaged table AmazonChartDB1.dat was kept as"));
 
     db.ClearData();
-    EXPECT_TRUE(t.log().HasContaining(LogLevel::Warning, "The chart table AmazonChartDB1.dat could not be read"));
     EXPECT_TRUE(t.Exists("AmazonChartDB1.dat.damaged"));
     db.Load();
     EXPECT_EQ(db.NameChart.Length(), 100u);

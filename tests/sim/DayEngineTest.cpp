@@ -136,26 +136,28 @@ TEST(DayEngine, MonthStartTaxesOnLastMonthsIncome) {
     EXPECT_EQ(table[1].Costs, 10499);
 }
 
-TEST(DayEngine, AFailingStepEndsTheDayWithWhatWasSavedKept) {
+TEST(DayEngine, AFailingStepKeepsNothingOfTheDay) {
     DayFixture f([](Game& g) {
         auto& p = g.Get<PlayerProfileDB>();
         p.Date = DateTime(2024, 5, 31);
         p.Save();
     });
-    // The listener table is damaged: the listener step, after the date moved, fails.
-    f.t.WriteFile("SpotifyListenerData1.dat", {0, 1, 2, 3, 4});
+    // Something that cannot be read stands where the listener table goes: the listener
+    // step, after the date moved, cannot write it, and may not write over it.
+    std::filesystem::create_directories(f.t.dir() / "SpotifyListenerData1.dat" / "in-the-way");
+    const bool hadWallet = f.t.Exists("playerData1.dat");
     f.Day();
-    EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Sequence of"));
-    EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 0);
-    EXPECT_FALSE(f.d.Visible("DaySummary/Card/Summary"));
+    EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "The day stopped and was not kept: "));
+    // The player is told, and the game leaves the day that was not kept for the menu.
+    EXPECT_EQ(f.u.SceneIndex(), scenes::kMenu);
+    EXPECT_TRUE(f.d.Visible("SaveProblem/Layer/Card"));
+    f.t.game().Prefs().SetInt("save", 1);  // the menu's probe moved on to slot 9
     auto& p = f.t.game().Get<PlayerProfileDB>();
     p.Load();
-    EXPECT_EQ(p.Date, DateTime(2024, 6, 1));  // the date had moved on and stays moved
-    EXPECT_EQ(f.Engine().dayTrace.back(), "listeners");
-    // The next press runs a day normally once the table is readable again.
-    std::filesystem::remove(f.t.dir() / "SpotifyListenerData1.dat");
-    f.Day();
-    EXPECT_EQ(f.t.game().Get<TimeManager::Statics>().end, 1);
+    EXPECT_EQ(p.Date, DateTime(2024, 5, 31));  // nothing of the day reached the slot
+    EXPECT_EQ(f.t.Exists("playerData1.dat"), hadWallet);
+    EXPECT_FALSE(f.t.Exists("DailyStatDB1.dat"));
+    f.t.log().ClearCapture();
 }
 
 TEST(HouseholdSteps, Examples) {
@@ -310,6 +312,7 @@ TEST(DayEngine, TheJobOfAnotherSlotIsNeverPaid) {
     d.Tick(2);
     u.LoadScene(scenes::kMenu);
     d.Tick(2);
+    d.Press("Home/Play");
     d.Press("Slots/Slot1");  // the menu moves to slot 1, which has no job
     d.Tick(2);
     d.Press("NextDay");

@@ -1,9 +1,10 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue] DAYS OUT.png [NODE ...]
+//   screens [--catalogue | --menu] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead;
-//     --catalogue starts the slot with singles and albums already out. A press that would land
+//     --catalogue starts the slot with singles and albums already out; --menu starts on the
+//     menu scene instead of slot 1's phone (no days are played there). A press that would land
 //     on another node (the named one hidden or covered) is refused and named. Runs without a
 //     display: QT_QPA_PLATFORM is "offscreen" unless set.
 #include <QApplication>
@@ -38,12 +39,13 @@ int main(int argc, char** argv) {
     screens::DefaultToOffscreen();
     QApplication app(argc, argv);
     const bool catalogue = argc > 1 && std::string(argv[1]) == "--catalogue";
-    if (catalogue) {
+    const bool menu = argc > 1 && std::string(argv[1]) == "--menu";
+    if (catalogue || menu) {
         --argc;
         ++argv;
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue | --menu] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     o.assetsDir = CHARTBOUND_SOURCE_ASSETS;
     int status = 0;
     {
-        App a(std::move(o), AppOptions{1});
+        App a(std::move(o), AppOptions{menu ? 0 : 1});
         auto text = std::make_shared<desktop::TextEngine>(fonts, std::filesystem::path(CHARTBOUND_SOURCE_ASSETS));
         a.ui().SetTextMeasurer(std::make_unique<desktop::QtTextMeasurer>(text));
         desktop::Renderer renderer(text, CHARTBOUND_SOURCE_ASSETS, &a.game().Logger());
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);
-        for (int d = 0; d < std::atoi(argv[1]); ++d) {
+        for (int d = 0; !menu && d < std::atoi(argv[1]); ++d) {
             if (ui::Node* s = a.ui().FindDeep("DaySummary"); s && s->ActiveInHierarchy()) Step(a, "DaySummary/Card/Close");
             Step(a, "NextDay");
             Tick(a, 3);

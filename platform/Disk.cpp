@@ -1,0 +1,370 @@
+// Disk: held writes committed together through a journal.
+#include "Disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <utility>
+
+#include "Files.h"
+
+namespace files {
+
+namespace {
+
+constexpr std::string_view kJournalHeader = "save journal 1";
+constexpr std::string_view kJournalEnd = "end";
+constexpr std::string_view kHeldSuffix = ".staged";
+
+std::runtime_error Failure(const std::string& what, const std::filesystem::path& path, int err) {
+    return std::runtime_error(what + " " + path.string() + ": " + std::strerror(err));
+}
+
+// A journal entry names a file inside the folder: relative, with no way up or out.
+bool SafeEntry(const std::string& name) {
+    if (name.empty()) return false;
+    const std::filesystem::path p(name);
+    if (p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == ".." || part == ".") return false;
+    return name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+Disk::Disk(std::filesystem::path folder, std::string journalName)
+    : folder_(std::move(folder)), journalName_(std::move(journalName)) {}
+
+std::filesystem::path Disk::HeldPath(const std::filesystem::path& target) {
+    std::filesystem::path p = target;
+    p += std::string(kHeldSuffix);
+    return p;
+}
+
+// ---------------------------------------------------------------- reads
+
+std::optional<std::vector<std::uint8_t>> Disk::Read(const std::filesystem::path& path) const {
+    if (auto it = held_.find(path.lexically_normal()); it != held_.end()) {
+        if (it->second.removed) return std::nullopt;
+        return it->second.bytes;
+    }
+    return ReadAll(path);
+}
+
+bool Disk::Exists(const std::filesystem::path& path) const {
+    if (auto it = held_.find(path.lexically_normal()); it != held_.end()) return !it->second.removed;
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// ---------------------------------------------------------------- writes
+
+void Disk::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (IsProtected(path)) {
+        std::string why = path.filename().string() + " could not be read or kept aside, so it is not written over";
+        // The stage that wanted this write is not kept either.
+        if (depth_ > 0 && failed_.empty()) failed_ = why;
+        throw SaveError(why);
+    }
+    if (depth_ > 0) {
+        auto& h = held_[path.lexically_normal()];
+        h.removed = false;
+        h.bytes.assign(bytes.begin(), bytes.end());
+        return;
+    }
+    try {
+        WriteNow(path, bytes);
+    } catch (const std::runtime_error& e) {
+        throw SaveError(e.what());
+    }
+}
+
+bool Disk::Remove(const std::filesystem::path& path) {
+    const bool existed = Exists(path);
+    if (depth_ > 0) {
+        auto& h = held_[path.lexically_normal()];
+        h.removed = true;
+        h.bytes.clear();
+        return existed;
+    }
+    if (!existed) return false;
+    try {
+        RemoveFile(path);
+        SyncFolder();
+    } catch (const std::runtime_error& e) {
+        throw SaveError(e.what());
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Disk::KeepAside(const std::filesystem::path& path) {
+    return files::KeepAside(path, [this](const std::filesystem::path& copy, std::span<const std::uint8_t> bytes) {
+        if (dead_) throw std::runtime_error("the disk is gone");
+        WriteNow(copy, bytes);
+    });
+}
+
+// ---------------------------------------------------------------- stages
+
+void Disk::Begin() {
+    ++depth_;
+    marks_.push_back({held_, failed_});
+}
+
+void Disk::Commit() {
+    if (depth_ == 0) return Flush();
+    --depth_;
+    marks_.pop_back();
+    if (!failed_.empty()) {
+        const std::string why = failed_;
+        held_.clear();
+        // What the outer stages held went with it: they are told when they end.
+        if (depth_ == 0) failed_.clear();
+        throw SaveError(why);
+    }
+    try {
+        Flush();
+    } catch (const SaveError& e) {
+        if (depth_ > 0) failed_ = e.what();
+        throw;
+    }
+}
+
+void Disk::Abandon() {
+    if (depth_ == 0) return;
+    --depth_;
+    // Only this stage's own writes go; what the stages around it held stays held.
+    held_ = std::move(marks_.back().held);
+    failed_ = std::move(marks_.back().failed);
+    marks_.pop_back();
+}
+
+void Disk::Flush() {
+    if (held_.empty()) return;
+    std::map<std::filesystem::path, HeldFile> held;
+    held.swap(held_);
+
+    // One file alone is already all or nothing.
+    if (held.size() == 1) {
+        const auto& [path, h] = *held.begin();
+        try {
+            if (h.removed) {
+                std::error_code ec;
+                if (std::filesystem::exists(path, ec)) {
+                    RemoveFile(path);
+                    SyncFolder();
+                }
+            } else {
+                WriteNow(path, h.bytes);
+            }
+        } catch (const std::runtime_error& e) {
+            throw SaveError(e.what());
+        }
+        return;
+    }
+
+    std::ostringstream journal;
+    journal << kJournalHeader << '\n';
+    std::vector<std::filesystem::path> written;
+    const auto journalTmp = JournalPath().string() + ".tmp";
+    try {
+        for (const auto& [path, h] : held) {
+            const auto rel = path.lexically_relative(folder_).string();
+            if (!SafeEntry(rel)) throw std::runtime_error(path.string() + " is outside the save folder");
+            if (h.removed) {
+                journal << "D " << rel << '\n';
+                continue;
+            }
+            written.push_back(HeldPath(path));
+            WriteFile(written.back(), h.bytes, true);
+            journal << "W " << rel << '\n';
+        }
+        journal << kJournalEnd << '\n';
+        const std::string text = journal.str();
+        WriteFile(journalTmp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true);
+        RenameFile(journalTmp, JournalPath());
+        SyncFolder();
+    } catch (const std::runtime_error& e) {
+        // Not decided yet: drop what was written, the targets are untouched.
+        std::error_code ec;
+        for (const auto& p : written) std::filesystem::remove(p, ec);
+        std::filesystem::remove(journalTmp, ec);
+        throw SaveError(e.what());
+    }
+
+    // Decided: put everything in place. A failure here leaves the journal, which the next
+    // start (or the retry below) finishes.
+    try {
+        for (const auto& [path, h] : held) {
+            if (h.removed) {
+                std::error_code ec;
+                if (std::filesystem::exists(path, ec)) RemoveFile(path);
+            } else {
+                RenameFile(HeldPath(path), path);
+            }
+        }
+        SyncFolder();
+        RemoveFile(JournalPath());
+    } catch (const std::runtime_error&) {
+        try {
+            Recover();
+        } catch (const std::runtime_error& e) {
+            throw SaveError(std::string(e.what()) + " (it is finished on the next start)");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- recovery
+
+std::vector<std::string> Disk::Recover() {
+    std::vector<std::string> placed;
+    const auto journalPath = JournalPath();
+    std::error_code ec;
+    if (std::filesystem::exists(journalPath, ec)) {
+        std::optional<std::vector<std::uint8_t>> bytes = ReadAll(journalPath);
+        std::vector<std::pair<char, std::string>> entries;
+        bool whole = false;
+        if (bytes) {
+            std::istringstream in(std::string(bytes->begin(), bytes->end()));
+            std::string line;
+            bool first = true;
+            while (std::getline(in, line)) {
+                if (first) {
+                    if (line != kJournalHeader) break;
+                    first = false;
+                    continue;
+                }
+                if (line == kJournalEnd) {
+                    whole = true;
+                    break;
+                }
+                if (line.size() < 3 || (line[0] != 'W' && line[0] != 'D') || line[1] != ' ' || !SafeEntry(line.substr(2))) break;
+                entries.emplace_back(line[0], line.substr(2));
+            }
+        }
+        if (whole) {
+            for (const auto& [kind, name] : entries) {
+                const auto target = folder_ / name;
+                if (kind == 'W') {
+                    const auto from = HeldPath(target);
+                    if (std::filesystem::exists(from, ec)) {
+                        RenameFile(from, target);
+                        placed.push_back(name);
+                    }
+                } else if (std::filesystem::exists(target, ec)) {
+                    RemoveFile(target);
+                    placed.push_back(name);
+                }
+            }
+            SyncFolder();
+        }
+        // A journal that is not whole was never renamed into place by a commit: nothing of it
+        // was decided.
+        RemoveFile(journalPath);
+        SyncFolder();
+    }
+    // Held files no journal names: a stage that never reached its journal.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const auto name = entry.path().filename().string();
+        const bool held = name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix);
+        if ((held || name == journalName_ + ".tmp") && entry.is_regular_file(ec)) RemoveFile(entry.path());
+    }
+    return placed;
+}
+
+// ---------------------------------------------------------------- the folder's operations
+
+bool Disk::Allow(DiskOp op, const std::filesystem::path& path) {
+    if (dead_) return false;
+    if (!hook_) return true;
+    switch (hook_(op, path)) {
+        case DiskFault::None: return true;
+        case DiskFault::Crash: dead_ = true; return false;
+        case DiskFault::NoSpace: throw Failure("cannot write", path, ENOSPC);
+    }
+    return true;
+}
+
+void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync) {
+    const bool wasDead = dead_;
+    const bool allowed = Allow(DiskOp::Write, path);
+    if (!allowed && wasDead) return;
+    // A crash on a write leaves the half of it that reached the disk.
+    const std::size_t size = allowed ? bytes.size() : bytes.size() / 2;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw Failure("cannot create", path, errno);
+    const std::uint8_t* p = bytes.data();
+    std::size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            ::unlink(path.c_str());
+            throw Failure("cannot write", path, err);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (!allowed) {
+        ::close(fd);
+        return;
+    }
+    bool syncNow = false;
+    try {
+        syncNow = sync && Allow(DiskOp::Sync, path);
+    } catch (const std::runtime_error&) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw;
+    }
+    if (syncNow && ::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw Failure("cannot write", path, err);
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(path.c_str());
+        throw Failure("cannot write", path, err);
+    }
+}
+
+void Disk::RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!Allow(DiskOp::Rename, to)) return;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw Failure("cannot replace", to, errno);
+}
+
+void Disk::RemoveFile(const std::filesystem::path& path) {
+    if (!Allow(DiskOp::Remove, path)) return;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw Failure("cannot remove", path, errno);
+}
+
+void Disk::SyncFolder() {
+    if (!Allow(DiskOp::SyncFolder, folder_)) return;
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // a folder that cannot be opened for syncing still holds the renames
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void Disk::WriteNow(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    try {
+        WriteFile(tmp, bytes, true);
+        RenameFile(tmp, path);
+    } catch (const std::runtime_error&) {
+        std::error_code ec;
+        if (!dead_) std::filesystem::remove(tmp, ec);
+        throw;
+    }
+    SyncFolder();
+}
+
+}  // namespace files

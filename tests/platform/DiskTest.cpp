@@ -1,0 +1,188 @@
+// Disk: held writes, commits that survive a crash at any operation, failures that keep nothing.
+#include "platform/Disk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "support/TestGame.h"
+
+namespace {
+
+using Folder = std::map<std::string, std::string>;
+
+std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+void Put(const std::filesystem::path& p, std::string_view text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// Every file of the folder with its text.
+Folder Contents(const std::filesystem::path& dir) {
+    Folder out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+const Folder kBefore{{"a.dat", "old a"}, {"b.dat", "old b"}, {"c.dat", "old c"}};
+const Folder kAfter{{"a.dat", "new a"}, {"b.dat", "old b"}, {"d.dat", "new d"}};
+
+// Writes a, adds d and removes c in one stage.
+void ChangeAll(files::Disk& disk) {
+    const auto& dir = disk.Folder();
+    disk.Begin();
+    disk.Write(dir / "a.dat", Bytes("new a"));
+    disk.Write(dir / "d.dat", Bytes("new d"));
+    disk.Remove(dir / "c.dat");
+    disk.Commit();
+}
+
+void Seed(const std::filesystem::path& dir) {
+    for (const auto& [name, text] : kBefore) Put(dir / name, text);
+}
+
+}  // namespace
+
+TEST(Disk, HeldWritesAreSeenByReadsAndReachTheFolderOnlyOnCommit) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    disk.Begin();
+    disk.Write(dir.path() / "a.dat", Bytes("new a"));
+    EXPECT_TRUE(disk.Remove(dir.path() / "c.dat"));
+    EXPECT_EQ(disk.Read(dir.path() / "a.dat"), Bytes("new a"));
+    EXPECT_FALSE(disk.Exists(dir.path() / "c.dat"));
+    EXPECT_FALSE(disk.Read(dir.path() / "c.dat"));
+    EXPECT_EQ(Contents(dir.path()), kBefore);
+
+    disk.Write(dir.path() / "d.dat", Bytes("new d"));
+    disk.Commit();
+    EXPECT_EQ(Contents(dir.path()), kAfter);
+    EXPECT_FALSE(disk.Staging());
+}
+
+TEST(Disk, AnAbandonedStageLeavesTheFolderAsItWas) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    {
+        files::DiskStage stage(disk);
+        disk.Write(dir.path() / "a.dat", Bytes("new a"));
+        disk.Remove(dir.path() / "b.dat");
+    }
+    EXPECT_EQ(Contents(dir.path()), kBefore);
+    EXPECT_EQ(disk.Read(dir.path() / "a.dat"), Bytes("old a"));
+    EXPECT_EQ(disk.Held(), 0u);
+}
+
+TEST(Disk, AnInnerCommitWritesAtOnceAndTheOuterStageGoesOn) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    disk.Begin();
+    ChangeAll(disk);
+    EXPECT_EQ(Contents(dir.path()), kAfter);
+    EXPECT_TRUE(disk.Staging());
+    disk.Write(dir.path() / "b.dat", Bytes("new b"));
+    EXPECT_EQ(Contents(dir.path()).at("b.dat"), "old b");
+    disk.Commit();
+    EXPECT_EQ(Contents(dir.path()).at("b.dat"), "new b");
+}
+
+// A crash at every operation of the commit, then a start on the folder: all of it or none.
+TEST(Disk, ACrashAtAnyOperationLeavesAllOfTheStageOrNone) {
+    int sawBefore = 0, sawAfter = 0;
+    for (int crashAt = 0;; ++crashAt) {
+        TempDir dir;
+        Seed(dir.path());
+        bool crashed = false;
+        {
+            files::Disk disk(dir.path());
+            int op = 0;
+            disk.SetFaultHook([&](files::DiskOp, const std::filesystem::path&) {
+                if (op++ != crashAt) return files::DiskFault::None;
+                crashed = true;
+                return files::DiskFault::Crash;
+            });
+            ChangeAll(disk);
+        }
+        files::Disk restarted(dir.path());
+        restarted.Recover();
+        const Folder now = Contents(dir.path());
+        SCOPED_TRACE("crash at operation " + std::to_string(crashAt));
+        if (now == kBefore) ++sawBefore;
+        else if (now == kAfter) ++sawAfter;
+        else ADD_FAILURE() << "a folder that is neither before nor after";
+        if (!crashed) break;
+    }
+    EXPECT_GT(sawBefore, 1);
+    EXPECT_GT(sawAfter, 1);
+}
+
+// A full disk before the change is decided: a SaveError, nothing kept, no file left behind.
+TEST(Disk, AFullDiskFailsTheCommitAndKeepsNothing) {
+    for (int failAt = 0; failAt < 4; ++failAt) {
+        SCOPED_TRACE("full at operation " + std::to_string(failAt));
+        TempDir dir;
+        Seed(dir.path());
+        files::Disk disk(dir.path());
+        int op = 0;
+        disk.SetFaultHook([&](files::DiskOp, const std::filesystem::path&) {
+            return op++ == failAt ? files::DiskFault::NoSpace : files::DiskFault::None;
+        });
+        EXPECT_THROW(ChangeAll(disk), files::SaveError);
+        EXPECT_EQ(Contents(dir.path()), kBefore);
+        EXPECT_EQ(disk.Read(dir.path() / "a.dat"), Bytes("old a"));
+    }
+}
+
+TEST(Disk, AWriteOutsideAStageFailsLoudlyOnAFullDisk) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    disk.SetFaultHook([](files::DiskOp, const std::filesystem::path&) { return files::DiskFault::NoSpace; });
+    EXPECT_THROW(disk.Write(dir.path() / "a.dat", Bytes("new a")), files::SaveError);
+    EXPECT_EQ(Contents(dir.path()), kBefore);
+}
+
+TEST(Disk, AProtectedFileIsNeverWrittenOver) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    disk.Protect(dir.path() / "b.dat");
+    disk.Begin();
+    disk.Write(dir.path() / "a.dat", Bytes("new a"));
+    EXPECT_THROW(disk.Write(dir.path() / "b.dat", Bytes("new b")), files::SaveError);
+    // A store that swallows the refusal cannot make the rest of the stage look kept.
+    EXPECT_THROW(disk.Commit(), files::SaveError);
+    EXPECT_EQ(Contents(dir.path()), kBefore);
+    EXPECT_FALSE(disk.Staging());
+}
+
+// Recovery follows only a whole journal, and only to files inside the folder.
+TEST(Disk, RecoveryIgnoresAJournalThatIsNotWholeOrPointsOutside) {
+    TempDir dir;
+    const auto saves = dir.path() / "saves";
+    std::filesystem::create_directory(saves);
+    Put(dir.path() / "outside.dat", "keep me");
+    Put(saves / "a.dat", "old a");
+    Put(saves / "a.dat.staged", "new a");
+    Put(saves / "SaveJournal.txt", "save journal 1\nW a.dat\n");  // no end line
+    files::Disk(saves).Recover();
+    EXPECT_EQ(Contents(saves), (Folder{{"a.dat", "old a"}}));
+
+    Put(saves / "x.staged", "x");
+    Put(saves / "SaveJournal.txt", "save journal 1\nD ../outside.dat\nend\n");
+    files::Disk(saves).Recover();
+    EXPECT_EQ(Contents(saves), (Folder{{"a.dat", "old a"}}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "outside.dat"));
+
+    Put(saves / "a.dat.staged", "new a");
+    Put(saves / "SaveJournal.txt", "save journal 1\nW a.dat\nend\n");
+    EXPECT_EQ(files::Disk(saves).Recover(), std::vector<std::string>{"a.dat"});
+    EXPECT_EQ(Contents(saves), (Folder{{"a.dat", "new a"}}));
+}
