@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LateGame.h"
+#include "platform/Disk.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
 #include "sim/TimeManager.h"
 
 namespace {
@@ -24,6 +27,27 @@ void BM_DayOn1000Releases(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DayOn1000Releases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same day as the game runs it: its writes held and committed as one step (each table
+// staged and synced, the journal, the renames, the folder synced), against the day above
+// where each table is written and renamed on its own.
+void BM_DayOn1000ReleasesAsOneStep(benchmark::State& state) {
+    LateGame g("chartbound-daybench-step");
+    TimeManager* engine = g.u->FindDeep("Wallet")->Get<TimeManager>();
+    if (!g.Holds1000()) {
+        state.SkipWithError("the sample slot does not hold 1,000 releases");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Restore();
+        state.ResumeTiming();
+        files::DiskStage stage(g.u->game().Files());
+        engine->OnButtonClick();
+        stage.Commit();
+    }
+}
+BENCHMARK(BM_DayOn1000ReleasesAsOneStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -257,6 +257,8 @@ bool GalleryManager::StorePhoto(const imaging::Image& image, const Text& name, c
         return false;
     }
     try {
+        // At once, even inside a step: the photo is on disk before any table names it, and
+        // the screens that show it read it straight away.
         files::WriteAtomic(PhotoPath(name), jpeg.Value());
     } catch (const std::exception& e) {
         log.Error("Failed to save photo " + name.ToString() + ": " + e.what());

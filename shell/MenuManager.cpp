@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/Animations.h"
 #include "core/Localization.h"
@@ -20,6 +22,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
 #include "shell/NewGameRules.h"
+#include "shell/SaveProblem.h"
 #include "shell/Scenes.h"
 #include "shell/StoreRegistry.h"
 #include "sim/AudienceTables.h"
@@ -182,10 +185,11 @@ void MenuManager::StartGameLoad(int slot) { Tap(slot, true); }
 void MenuManager::Tap(int slot, bool behindOverlay) {
     game().Prefs().SetInt("save", slot);
     if (!ProbeSlot(slot)) {
-        // Neither continued nor started anew: its file stays as it is, for the player to rescue.
-        if (slot >= 1 && slot <= kSlots)
-            if (ui::Text* line = Label(SavesButton[static_cast<std::size_t>(slot - 1)], "Line"))
-                StartSequence(PlaceholderFlash(*line, theme::kTextSecondary));
+        // Neither continued nor written over: the player may start it over, its files kept aside.
+        if (slot >= 1 && slot <= kSlots && StartOverOffer) {
+            startOverSlot = slot;
+            StartOverOffer->SetActive(true);
+        }
         return;
     }
     auto& profile = game().Get<PlayerProfileDB>();
@@ -569,10 +573,66 @@ void MenuManager::ClearAllDataFiles(Game& game) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file() || name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        std::error_code rm;
-        if (std::filesystem::remove(entry.path(), rm) && !rm) game.Logger().Info("Deleted file: " + name);
-        else game.Logger().Error("Cannot delete " + name + ": " + rm.message());
+        try {
+            game.Files().Remove(entry.path());
+            game.Logger().Info("Deleted file: " + name);
+        } catch (const std::exception& e) {
+            game.Logger().Error("Cannot delete " + name + ": " + e.what());
+        }
     }
+}
+
+bool MenuManager::SetSlotAside(Game& game) {
+    const std::string suffix = std::to_string(game.Slot()) + ".dat";
+    std::vector<std::filesystem::path> slotFiles;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            slotFiles.push_back(entry.path());
+    }
+    auto& disk = game.Files();
+    for (const auto& path : slotFiles) {
+        const auto copy = disk.KeepAside(path);
+        if (!copy) {
+            game.Logger().Error("The slot cannot be started over: " + path.filename().string() + " could not be kept aside");
+            return false;
+        }
+        game.Logger().Info(path.filename().string() + " was kept as " + copy->filename().string());
+    }
+    for (const auto& path : slotFiles) disk.Remove(path);
+    return true;
+}
+
+void MenuManager::StartSlotOver() {
+    const int slot = std::exchange(startOverSlot, 0);
+    if (StartOverOffer) StartOverOffer->SetActive(false);
+    if (slot < 1 || slot > kSlots) return;
+    Game& g = game();
+    g.Prefs().SetInt("save", slot);
+    if (!SetSlotAside(g)) {
+        save_problem::Show(ui(), "the save's files could not be copied aside");
+        return;
+    }
+    g.Prefs().DeleteKey("SpotifyColor" + std::to_string(slot));
+    slotLook_[static_cast<std::size_t>(slot - 1)] = SlotLook::Empty;
+    if (ui::Node* button = SavesButton[static_cast<std::size_t>(slot - 1)]) {
+        if (auto* image = button->Get<ui::Image>()) image->outline = 0;
+        if (ui::Text* name = Label(button, "Name")) name->SetColor(theme::kTextSecondary);
+        if (ui::Node* icon = button->Child("Icon"))
+            if (auto* i = icon->Get<ui::Image>()) {
+                i->SetAsset("fa:user");
+                i->SetColor(theme::kTextSecondary);
+            }
+    }
+    ShowSlotTexts(slot);
+    ForgetHeldValues();
+    OnOffNewGame(1);
+}
+
+void MenuManager::CloseStartOver() {
+    startOverSlot = 0;
+    if (StartOverOffer) StartOverOffer->SetActive(false);
 }
 
 void MenuManager::ClearAllData(ui::Ui& ui) {

@@ -31,6 +31,9 @@ public:
     // The slot buttons, slot k at k - 1; each has a "Name" and a "Line" text below it.
     std::array<ui::Node*, kSlots> SavesButton{};
     ui::Node* SceneLoad = nullptr;
+    // The offer to start a damaged slot over, and the slot it is for.
+    ui::Node* StartOverOffer = nullptr;
+    int startOverSlot = 0;
     // Stage name, full name, country.
     std::array<ui::InputField*, 3> input{};
 
@@ -119,6 +122,13 @@ public:
     // Wipes every table of the current slot and goes back to the menu.
     static void ClearAllData(ui::Ui& ui);
     static void ClearAllDataFiles(Game& game);
+    // The offered slot's files are kept aside (copied beside themselves, then removed) and the
+    // new-game form opens for it; nothing is removed when a copy cannot be made.
+    void StartSlotOver();
+    void CloseStartOver();
+    // Copies the current slot's files aside and removes them; false (nothing removed) when a
+    // copy could not be made.
+    static bool SetSlotAside(Game& game);
 
     // The cloud database once the client said it is available (nullptr before, or offline).
     CloudDatabase* db = nullptr;

@@ -376,6 +376,28 @@ void BuildSetup(ui::Node& canvas, MenuManager& menu) {
     FootButton(page, "Start", "StartCareer", "Start career").onClick.AddListener([&menu] { menu.StartNewGameLoad(); });
 }
 
+// Offered on a tap of a slot whose save cannot be read: start it over, its files kept aside.
+void BuildStartOver(ui::Node& root, MenuManager& menu) {
+    ui::Node& layer = kit::Overlay(root, "StartOver", 80);
+    ui::Node& card = layer.AddChild("Card");
+    card.Place({0.5f, 0.5f}, {0, 0}, {900, 760});
+    kit::Card(card, theme::kRaised);
+    kit::Icon(card, "Icon", "fa:triangle-exclamation", 96, theme::kWarning).node().Place({0.5f, 1}, {0, -110}, {96, 96});
+    kit::LocalLabel(card, "Title", "SlotDamaged", "Damaged save", theme::kTitle, theme::kText).node().Place({0.5f, 1}, {0, -220}, {800, 80});
+    kit::LocalLabel(card, "Body", "StartOverBody",
+                    "This save cannot be read. Start a new career in this slot? Its files are kept aside beside it, so nothing is lost.",
+                    theme::kBody, theme::kTextSecondary)
+        .node()
+        .Place({0.5f, 1}, {0, -370}, {780, 200});
+    ui::Button& confirm = kit::PrimaryButton(card, "Confirm", "StartOver", "Start over");
+    confirm.node().Place({0.5f, 0}, {0, 230}, {780, theme::kPrimaryButton});
+    confirm.onClick.AddListener([&menu] { menu.StartSlotOver(); });
+    ui::Button& cancel = kit::SecondaryButton(card, "Cancel", "Cancel", "Cancel");
+    cancel.node().Place({0.5f, 0}, {0, 90}, {780, 112});
+    cancel.onClick.AddListener([&menu] { menu.CloseStartOver(); });
+    menu.StartOverOffer = &layer;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the scene
@@ -396,6 +418,8 @@ void BuildMenu(ui::Node& root) {
     BuildIdentity(canvas, menu);
     BuildSetup(canvas, menu);
     BuildSlotList(canvas, menu);
+
+    BuildStartOver(root, menu);
 
     ui::Node& top = kit::CanvasLayer(root, "LoadingCanvas", 100);
     ui::Node& load = kit::Panel(top, "SceneLoad");

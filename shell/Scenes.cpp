@@ -6,6 +6,7 @@
 #include "core/SlotWipe.h"
 #include "core/Wallet.h"
 #include "production/RemixManager.h"
+#include "core/PlayerProfileDB.h"
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "shell/LocalAds.h"
@@ -45,7 +46,16 @@ void StartGame(ui::Ui& ui, int startSlot) {
     });
     if (startSlot >= 1 && startSlot <= 9) {
         ui.game().Prefs().SetInt("save", startSlot);
-        ui.LoadScene(kPhone);
+        // A slot whose profile cannot be read is not played: the menu shows it and offers to
+        // start it over.
+        bool readable = true;
+        try {
+            ui.game().Get<PlayerProfileDB>().Load();
+        } catch (const std::exception& e) {
+            readable = false;
+            ui.game().Logger().Error("Slot " + std::to_string(startSlot) + " cannot be read: " + e.what());
+        }
+        ui.LoadScene(readable ? kPhone : kMenu);
     } else {
         ui.LoadScene(kMenu);
     }

@@ -11,7 +11,10 @@
 #include "industry/LabelDatabase.h"
 #include "industry/SoftwareIndex.h"
 #include "platform/Device.h"
+#include "platform/Disk.h"
+#include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "platform/nrbf/Schema.h"
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "releases/DateSwitcher.h"
@@ -222,6 +225,69 @@ TEST(ReleaseCover, TheCoverWaitTakesThePicksAnswerAndTheReleaseHappensOnce) {
         EXPECT_TRUE(r.d.Visible("Panel9"));  // the panel switches once the pick has answered
         EXPECT_FALSE(r.Switcher(panels::kSongWorkbench).Releasing());
     }
+}
+
+// A crash at any write or rename while a release takes its cover leaves the release with
+// the photo it names, or without a cover (a photo saved before the crash that no release
+// names is only a spare file).
+TEST(ReleaseCover, ACrashAnywhereWhileTheCoverIsAppliedKeepsAllOfItOrNone) {
+    // Runs the release up to the gallery's answer; `hook` then sees every operation.
+    const auto release = [](Release& r, const files::DiskFaultHook& hook) {
+        r.AddDraft(records::Drafted({.name = "First", .quality = 5, .points = {50, 50}}));
+        r.Open("First", panels::kSongWorkbench);
+        r.d.Press("Panel11/Workbench/Actions/Release");
+        r.ScriptSingle(0.25f, 40, 1000, 500);
+        r.d.Press(r.Picker(panels::kSongWorkbench) + "/Card/ReleaseWithCover");
+        imaging::Image red;
+        red.width = red.height = 8;
+        for (int k = 0; k < 64; ++k) red.pixels.insert(red.pixels.end(), {200, 40, 40, 255});
+        r.t.WriteFile("pick.png", imaging::EncodePng(red).Value());
+        r.t.random().Int(7);
+        r.d.Tick();
+        r.g().Files().SetFaultHook(hook);
+        PhotoPick pick;
+        pick.outcome = PhotoPick::Outcome::Picked;
+        pick.path = r.t.dir() / "pick.png";
+        r.picker->Answer(pick);
+        r.d.Tick(6);
+    };
+    // What the folder holds once the next start has finished or dropped a commit.
+    const auto released = [](const std::filesystem::path& dir) {
+        files::Disk(dir).Recover();
+        const auto bytes = files::ReadAll(dir / "SongsReleased1.dat");
+        return nrbf::DecodeArray<SongReleased>(*bytes);
+    };
+    int ops = 0;
+    {
+        Release r;
+        release(r, [&ops](files::DiskOp, const std::filesystem::path&) {
+            ++ops;
+            return files::DiskFault::None;
+        });
+        ASSERT_EQ(r.Releases().Length(), 2u);
+    }
+    ASSERT_GE(ops, 3);  // the table: written, synced, renamed (the photo is on disk before it)
+    int kept = 0, none = 0;
+    for (int crashAt = 0; crashAt < ops; ++crashAt) {
+        SCOPED_TRACE("a crash at operation " + std::to_string(crashAt));
+        Release r;
+        int op = 0;
+        release(r, [&op, crashAt](files::DiskOp, const std::filesystem::path&) {
+            return op++ == crashAt ? files::DiskFault::Crash : files::DiskFault::None;
+        });
+        // The release itself went out when it was chosen; the cover is the step that crashed.
+        const auto songs = released(r.t.dir());
+        ASSERT_EQ(songs.Length(), 2u);
+        EXPECT_EQ(songs[1].SongName, "First");
+        if (songs[1].CoverName == "null") {
+            ++none;
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(r.g().PhotosDir() / (songs[1].CoverName.ToString() + ".jpg")));
+            ++kept;
+        }
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(kept, 0);
 }
 
 // ---------------------------------------------------------------- a remix

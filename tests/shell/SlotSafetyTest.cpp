@@ -225,4 +225,32 @@ TEST(SlotSafety, EveryDamagedTableIsKeptAsideStartedAfreshAndTold) {
     }
 }
 
+// A slot whose profile cannot be read is shown as damaged; a tap offers to start it over,
+// and starting over keeps every file of the slot aside before the new career is written.
+TEST(SlotSafety, ADamagedProfileOffersToStartTheSlotOverWithItsFilesKeptAside) {
+    Career c;
+    c.Restart();
+    const auto songs = c.t.ReadFile("SongsReleased1.dat");
+    c.t.WriteFile("PlayerProfile1.dat", {0x00, 0x01, 0x02});
+    c.Open();  // started straight in slot 1: the menu comes up in its place
+    ASSERT_EQ(c.u->SceneIndex(), scenes::kMenu);
+    c.d->Press("Play");
+    EXPECT_EQ(c.d->Text("Slot1/Name"), "Damaged save");
+    c.d->Press("Slot1");
+    ASSERT_TRUE(c.d->Visible("StartOver/Card"));
+    c.d->Press("StartOver/Card/Cancel");
+    EXPECT_FALSE(c.d->Visible("StartOver/Card"));
+    EXPECT_EQ(c.t.ReadFile("SongsReleased1.dat"), songs);  // nothing moved on a cancel
+
+    c.d->Press("Slot1");
+    c.d->Press("StartOver/Card/Confirm");
+    c.d->Tick();
+    EXPECT_FALSE(c.t.Exists("PlayerProfile1.dat"));
+    EXPECT_FALSE(c.t.Exists("SongsReleased1.dat"));
+    EXPECT_EQ(c.t.ReadFile("PlayerProfile1.dat.damaged"), (std::vector<std::uint8_t>{0x00, 0x01, 0x02}));
+    EXPECT_EQ(c.t.ReadFile("SongsReleased1.dat.damaged"), songs);
+    EXPECT_TRUE(c.d->Visible("Identity"));  // the new-game form for the slot
+    EXPECT_EQ(c.t.game().Prefs().GetInt("save"), 1);
+}
+
 }  // namespace
