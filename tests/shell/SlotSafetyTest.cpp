@@ -225,6 +225,29 @@ TEST(SlotSafety, EveryDamagedTableIsKeptAsideStartedAfreshAndTold) {
     }
 }
 
+// With no room to keep a damaged table aside, nothing may write over it: the day stops with
+// the card, and the damaged file is still there for the next start to keep.
+TEST(SlotSafety, ADamagedTableThatCannotBeKeptAsideIsNeverWrittenOver) {
+    Career c;
+    c.Restart();
+    const std::vector<std::uint8_t> junk{0x00, 0x01, 0x02, 0x03};
+    c.t.WriteFile("fansData1.dat", junk);
+    c.t.game().Files().SetFaultHook([](files::DiskOp op, const std::filesystem::path& p) {
+        const bool copy = p.filename().string().find(".damaged") != std::string::npos;
+        return op == files::DiskOp::Write && copy ? files::DiskFault::NoSpace : files::DiskFault::None;
+    });
+    c.Open();
+    c.Day();
+    EXPECT_EQ(c.t.ReadFile("fansData1.dat"), junk);
+    EXPECT_FALSE(c.t.Exists("fansData1.dat.damaged"));
+    EXPECT_NE(save_problem::Card(*c.u), nullptr);
+    auto& profile = c.t.game().Get<PlayerProfileDB>();
+    c.t.game().Prefs().SetInt("save", 1);
+    profile.Load();
+    EXPECT_EQ(profile.Date, DateTime(2024, 5, 31));  // the day that wanted to write it was not kept
+    c.t.log().ClearCapture();
+}
+
 // A slot whose profile cannot be read is shown as damaged; a tap offers to start it over,
 // and starting over keeps every file of the slot aside before the new career is written.
 TEST(SlotSafety, ADamagedProfileOffersToStartTheSlotOverWithItsFilesKeptAside) {
