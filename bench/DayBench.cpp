@@ -12,8 +12,11 @@
 
 namespace {
 
-void BM_DayOn1000Releases(benchmark::State& state) {
-    LateGame g("chartbound-daybench");
+// `asOneStep`: the day as the game runs it, its writes held and committed as one step (each
+// table staged and synced, the journal, the renames, the folder synced); otherwise each table
+// is written and renamed on its own.
+void RunDay(benchmark::State& state, const char* folder, bool asOneStep) {
+    LateGame g(folder);
     TimeManager* engine = g.u->FindDeep("Wallet")->Get<TimeManager>();
     if (!g.Holds1000()) {
         state.SkipWithError("the sample slot does not hold 1,000 releases");
@@ -23,30 +26,20 @@ void BM_DayOn1000Releases(benchmark::State& state) {
         state.PauseTiming();
         g.Restore();
         state.ResumeTiming();
-        engine->OnButtonClick();
-    }
-}
-BENCHMARK(BM_DayOn1000Releases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same day as the game runs it: its writes held and committed as one step (each table
-// staged and synced, the journal, the renames, the folder synced), against the day above
-// where each table is written and renamed on its own.
-void BM_DayOn1000ReleasesAsOneStep(benchmark::State& state) {
-    LateGame g("chartbound-daybench-step");
-    TimeManager* engine = g.u->FindDeep("Wallet")->Get<TimeManager>();
-    if (!g.Holds1000()) {
-        state.SkipWithError("the sample slot does not hold 1,000 releases");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Restore();
-        state.ResumeTiming();
+        if (!asOneStep) {
+            engine->OnButtonClick();
+            continue;
+        }
         files::DiskStage stage(g.u->game().Files());
         engine->OnButtonClick();
         stage.Commit();
     }
 }
+
+void BM_DayOn1000Releases(benchmark::State& state) { RunDay(state, "chartbound-daybench", false); }
+BENCHMARK(BM_DayOn1000Releases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DayOn1000ReleasesAsOneStep(benchmark::State& state) { RunDay(state, "chartbound-daybench-step", true); }
 BENCHMARK(BM_DayOn1000ReleasesAsOneStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
