@@ -21,17 +21,19 @@ ui::Node& Build(ui::Ui& ui) {
     host.SetStretch();
     ui::Node& layer = kit::Overlay(host, "Layer", 950);
     ui::Node& card = layer.AddChild("Card");
-    card.Place({0.5f, 0.5f}, {0, 0}, {900, 720});
+    card.Place({0.5f, 0.5f}, {0, 0}, {900, 820});
     kit::Card(card, theme::kRaised);
     kit::Icon(card, "Icon", "fa:triangle-exclamation", 96, theme::kWarning).node().Place({0.5f, 1}, {0, -110}, {96, 96});
-    kit::LocalLabel(card, "Title", "SaveFailedTitle", "Not saved", theme::kTitle, theme::kText).node().Place({0.5f, 1}, {0, -220}, {800, 80});
+    ui::Text& title = kit::LocalLabel(card, "Title", "SaveFailedTitle", "Not saved", theme::kTitle, theme::kText);
+    title.node().Place({0.5f, 1}, {0, -220}, {800, 80});
+    title.bold = true;
     ui::Text& body = kit::LocalLabel(card, "Body", "SaveFailedBody",
                                      "The last step could not be saved, so none of it was kept: your career is as it was before it. "
                                      "The disk may be full or not writable.",
                                      theme::kBody, theme::kTextSecondary);
     body.node().Place({0.5f, 1}, {0, -380}, {780, 220});
     ui::Text& reason = kit::Label(card, "Reason", "", theme::kCaption, theme::kTextSecondary);
-    reason.node().Place({0.5f, 1}, {0, -520}, {780, 60});
+    reason.node().Place({0.5f, 1}, {0, -555}, {780, 100});
     ui::Button& ok = kit::PrimaryButton(card, "Ok", "Ok", "OK");
     ok.node().Place({0.5f, 0}, {0, 100}, {780, theme::kPrimaryButton});
     ok.onClick.AddListener([&host] { host.Child("Layer")->SetActive(false); });
