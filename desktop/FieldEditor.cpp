@@ -33,7 +33,10 @@ FieldEditor::FieldEditor(QWidget& parent, FontSet fonts) : edit_(new QLineEdit(&
 void FieldEditor::Edited(const QString& text) {
     if (!field_) return;
     field_->UserEdit(text.toStdString());
-    // The field filters what it takes (digits only, a length limit): show what it kept.
+    // The field filters what it takes (digits only, a length limit), and keeps a pasted line
+    // break for its rule to refuse: show what it kept. The limit is the field's alone: it
+    // counts grapheme clusters, where the line edit's maximum length would count UTF-16 units
+    // and cut an emoji in half.
     if (!field_) return;
     const QString kept = QString::fromStdString(field_->GetText());
     if (kept != text) {
@@ -67,7 +70,6 @@ void FieldEditor::Sync(ui::Ui& ui, const ViewMapping& map) {
         Hide();
         if (!focused) return;
         field_ = focused;
-        edit_->setMaxLength(focused->characterLimit > 0 ? focused->characterLimit : 32767);
         edit_->setText(QString::fromStdString(focused->GetText()));
     }
     if (!field_) return;
@@ -78,7 +80,7 @@ void FieldEditor::Sync(ui::Ui& ui, const ViewMapping& map) {
     edit_->setGeometry(map.ToWindow(area).toAlignedRect());
 
     const float fontSize = text ? text->FontSize() : 38.0f;
-    QFont font(fonts_.textFamily);
+    QFont font = fonts_.TextFont();  // emoji from the emoji font, as the labels draw them
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<qreal>(fontSize) * map.Scale()))));
     if (text && text->bold) font.setWeight(QFont::Bold);
     if (edit_->font() != font) edit_->setFont(font);

@@ -1,4 +1,5 @@
-// Fonts: Inter for text, Font Awesome for interface glyphs, both from Debian packages.
+// Fonts: Inter for text, Noto Color Emoji where Inter has no glyph, Font Awesome for interface
+// glyphs, all from Debian packages.
 #include "desktop/Fonts.h"
 
 #include <QFontDatabase>
@@ -20,6 +21,18 @@ QString Locate(const QString& relative) {
 
 }  // namespace
 
+QStringList FontSet::TextFamilies() const {
+    QStringList families{textFamily};
+    if (!emojiFamily.isEmpty()) families.append(emojiFamily);
+    return families;
+}
+
+QFont FontSet::TextFont() const {
+    QFont font(textFamily);
+    font.setFamilies(TextFamilies());
+    return font;
+}
+
 FontSet LoadFonts() {
     FontSet set;
     for (const char* face : kInterFaces) {
@@ -27,6 +40,12 @@ FontSet LoadFonts() {
         if (file.isEmpty() || QFontDatabase::addApplicationFont(file) < 0)
             std::fprintf(stderr, "Inter %s is missing (install fonts-inter)\n", face);
     }
+    const QString emoji = Locate(QStringLiteral("fonts/truetype/noto/NotoColorEmoji.ttf"));
+    const int emojiId = emoji.isEmpty() ? -1 : QFontDatabase::addApplicationFont(emoji);
+    if (const QStringList families = QFontDatabase::applicationFontFamilies(emojiId); !families.isEmpty())
+        set.emojiFamily = families.front();
+    else
+        std::fprintf(stderr, "Noto Color Emoji is missing (install fonts-noto-color-emoji): emoji may show as boxes\n");
     for (const char* relative : {"fonts/opentype/font-awesome/FontAwesome.otf", "fonts/truetype/font-awesome/fontawesome-webfont.ttf"}) {
         set.iconFile = Locate(QLatin1String(relative));
         if (!set.iconFile.isEmpty()) break;

@@ -75,7 +75,8 @@ KeyBuilder StyleKey(const ui::Text& t) {
 }
 
 QFont BaseFont(const FontSet& fonts, const ui::Text& t, float fontSize) {
-    QFont f(fonts.textFamily);
+    // Inter, then the emoji font for what Inter lacks: one font for measuring and drawing.
+    QFont f = fonts.TextFont();
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize))));
     f.setWeight(static_cast<QFont::Weight>(t.bold ? 700 : WeightOfFontName(t.font)));
     // Laid out in canvas units and drawn scaled: unhinted shapes keep the two in step.

@@ -1,7 +1,42 @@
-// Unicode: UTF-8 code points and simple case mappings.
+// Unicode: UTF-8 code points, grapheme clusters and simple case mappings.
 #include "Unicode.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
 namespace unicode {
+
+namespace {
+
+// Calls `next(offset)` with the byte offset of each grapheme-cluster boundary after the start,
+// in order, until it returns false or the text ends. Without ICU's rules (an iterator that
+// cannot be made, a text too long for its 32-bit offsets) the boundaries are code points'.
+template <class Next>
+void ForEachBoundary(std::string_view s, Next next) {
+    if (s.empty()) return;
+    if (s.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<UText, UText* (*)(UText*)> text(
+            utext_openUTF8(nullptr, s.data(), static_cast<std::int64_t>(s.size()), &status), utext_close);
+        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_SUCCESS(status) && it) it->setText(text.get(), status);
+        if (U_SUCCESS(status) && it) {
+            for (std::int32_t at = it->next(); at != icu::BreakIterator::DONE; at = it->next()) {
+                if (at <= 0 || static_cast<std::size_t>(at) > s.size()) break;
+                if (!next(static_cast<std::size_t>(at))) return;
+            }
+            return;
+        }
+    }
+    for (std::size_t i = 1; i <= s.size(); ++i)
+        if ((i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) && !next(i)) return;
+}
+
+}  // namespace
 
 std::vector<char32_t> Decode(std::string_view s) {
     std::vector<char32_t> out;
@@ -99,6 +134,25 @@ std::size_t Length(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
+}
+
+std::size_t GraphemeCount(std::string_view s) {
+    std::size_t n = 0;
+    ForEachBoundary(s, [&](std::size_t) {
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+std::string_view FirstGraphemes(std::string_view s, std::size_t keep) {
+    std::size_t end = 0, n = 0;
+    if (keep > 0)
+        ForEachBoundary(s, [&](std::size_t at) {
+            end = at;
+            return ++n < keep;
+        });
+    return s.substr(0, end);
 }
 
 }  // namespace unicode

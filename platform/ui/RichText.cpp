@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Unicode.h"
+
 namespace ui {
 
 namespace {
@@ -85,29 +87,33 @@ std::vector<RichToken> Tokenize(std::string_view rich) {
 
 namespace {
 
-// The bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
+// Walks a text in order: `tag(bytes, token)` for each tag, `run(bytes)` for each stretch of
+// text between them, so a grapheme cluster is looked for only where it can be.
+template <class OnTag, class OnRun>
+void Walk(std::string_view rich, OnTag tag, OnRun run) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < rich.size();) {
+        RichToken tok;
+        std::size_t len = 0;
+        if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {
+            if (i > from) run(rich.substr(from, i - from));
+            tag(rich.substr(i, len), tok);
+            i += len;
+            from = i;
+            continue;
+        }
+        ++i;
+    }
+    if (from < rich.size()) run(rich.substr(from));
 }
 
 }  // namespace
 
 std::size_t VisibleLength(std::string_view rich) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < rich.size();) {
-        RichToken tok;
-        std::size_t len = 0;
-        if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {
-            if (tok.kind == RichToken::Kind::Sprite) ++n;
-            i += len;
-            continue;
-        }
-        i += std::min(SequenceLength(static_cast<unsigned char>(rich[i])), rich.size() - i);
-        ++n;
-    }
+    Walk(
+        rich, [&](std::string_view, const RichToken& tok) { n += tok.kind == RichToken::Kind::Sprite; },
+        [&](std::string_view text) { n += unicode::GraphemeCount(text); });
     return n;
 }
 
@@ -116,26 +122,25 @@ std::string TruncateVisible(std::string_view rich, std::size_t keep) {
     std::string out;
     std::size_t shown = 0;
     bool ended = false;
-    for (std::size_t i = 0; i < rich.size();) {
-        RichToken tok;
-        std::size_t len = 0;
-        if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {
+    Walk(
+        rich,
+        [&](std::string_view bytes, const RichToken& tok) {
             const bool visible = tok.kind == RichToken::Kind::Sprite;
-            if (!visible || shown < keep) out.append(rich.substr(i, len));
+            if (!visible || shown < keep) out.append(bytes);
             if (visible && shown < keep) ++shown;
-            i += len;
-            continue;
-        }
-        const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(rich[i])), rich.size() - i);
-        if (shown < keep) {
-            out.append(rich.substr(i, n));
-            ++shown;
-        } else if (!ended) {
+        },
+        [&](std::string_view text) {
+            if (ended) return;
+            const std::string_view kept = unicode::FirstGraphemes(text, keep - std::min(shown, keep));
+            out.append(kept);
+            if (kept.size() == text.size()) {
+                shown += unicode::GraphemeCount(text);
+                return;
+            }
+            shown = keep;
             out += "\u2026";
             ended = true;
-        }
-        i += n;
-    }
+        });
     if (!ended) out += "\u2026";
     return out;
 }

@@ -21,10 +21,11 @@ struct RichToken {
 std::vector<RichToken> Tokenize(std::string_view rich);
 // The text without its tags; a sprite reads as nothing, a <br> as a line break.
 std::string StripTags(std::string_view rich);
-// What a reader sees of a text, counted in characters (code points) and sprites.
+// What a reader sees of a text, counted in characters (grapheme clusters) and sprites.
 std::size_t VisibleLength(std::string_view rich);
 // The text cut after its first `keep` visible characters and ended with "…", every tag kept
-// (so a colour still closes where it did). A text no longer than `keep` comes back as it is.
+// (so a colour still closes where it did); an emoji sequence or a letter with its marks goes
+// whole. A text no longer than `keep` comes back as it is.
 std::string TruncateVisible(std::string_view rich, std::size_t keep);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/Unicode.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
 
@@ -143,9 +144,11 @@ void InputField::OnDisable() {
 std::string InputField::Filter(std::string text) const {
     std::string out;
     out.reserve(text.size());
+    // A standard field keeps every character typed or pasted, line breaks and other controls
+    // too: the rule that takes the text refuses what it cannot use, so nothing is cleaned
+    // away behind the player's back.
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\n' || c == '\r') continue;  // one line
         switch (contentType) {
             case ContentType::IntegerNumber:
                 if (!(std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && out.empty()))) continue;
@@ -163,17 +166,9 @@ std::string InputField::Filter(std::string text) const {
         }
         out += c;
     }
-    if (characterLimit > 0) {
-        // Count characters, not bytes: cut at a UTF-8 boundary.
-        int chars = 0;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if ((static_cast<unsigned char>(out[i]) & 0xC0) == 0x80) continue;
-            if (++chars > characterLimit) {
-                out.resize(i);
-                break;
-            }
-        }
-    }
+    // Characters as a reader sees them: an emoji sequence or a letter with its marks is one,
+    // and stays whole or goes whole.
+    if (characterLimit > 0) out.resize(unicode::FirstGraphemes(out, static_cast<std::size_t>(characterLimit)).size());
     return out;
 }
 

@@ -172,14 +172,15 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);                 // notifies onValueChanged
     void SetTextWithoutNotify(std::string text);
-    // What the player typed, filtered by the content type and the limit; notifies.
+    // What the player typed or pasted, filtered by the content type and cut to the limit;
+    // notifies. A standard field keeps line breaks and controls for its rule to refuse.
     void UserEdit(std::string text);
     void Focus();
     // Ends editing: onEndEdit with the text.
     void Unfocus();
     bool Focused() const;
 
-    int characterLimit = 0;  // 0: none
+    int characterLimit = 0;  // grapheme clusters; 0: none
     ContentType contentType = ContentType::Standard;
     // Shows the text as typed: the field turns its rich text off.
     Text* textComponent = nullptr;

@@ -1,6 +1,8 @@
 // GameWindow: input from the desktop reaching the model, and the line edit over a focused field.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -158,6 +160,53 @@ TEST(GameWindow, TheFieldsFilterShowsInTheLineEdit) {
     QTest::keyClicks(&edit, "12a345");
     EXPECT_EQ(f.field->GetText(), "1234");
     EXPECT_EQ(edit.text(), QStringLiteral("1234"));
+}
+
+// What the player pastes reaches the field as pasted: a line break is kept for the title rule
+// to refuse, and the field's limit, in whole characters, is the only one.
+TEST(GameWindow, APasteReachesTheFieldWholeAndItsLimitCutsBetweenCharacters) {
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F3FD");
+    struct Case {
+        int limit;
+        QString pasted, kept;
+    };
+    for (const Case& c : {Case{0, QStringLiteral("Night\nDrive"), QStringLiteral("Night\nDrive")},
+                          Case{40, QStringLiteral("Night\r\nDrive"), QStringLiteral("Night\r\nDrive")},
+                          Case{2, QStringLiteral("A") + family + QStringLiteral("B"), QStringLiteral("A") + family},
+                          Case{3, QStringLiteral("ab") + family + family, QStringLiteral("ab") + family},
+                          Case{20, family.repeated(20), family.repeated(20)}}) {
+        WindowFixture f;
+        f.field->characterLimit = c.limit;
+        f.field->SetTextWithoutNotify("");
+        f.Click("Layer/Name");
+        QLineEdit& edit = f.window.Editor();
+        ASSERT_TRUE(edit.isVisible());
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit.paste();
+        EXPECT_EQ(f.field->GetText(), c.kept.toStdString()) << c.pasted.toStdString();
+        EXPECT_EQ(edit.text(), c.kept) << c.pasted.toStdString();
+        f.Step();
+        EXPECT_EQ(edit.text(), c.kept) << "the model's text stays in the line edit";
+    }
+}
+
+// The line edit draws in the text font with the emoji font behind it, as the labels do: the
+// symbols Inter lacks show in colour, not in another font's white outlines.
+TEST(GameWindow, TheLineEditDrawsEmojiInColour) {
+    if (QtTestFonts().emojiFamily.isEmpty()) GTEST_SKIP() << "no emoji font (fonts-noto-color-emoji)";
+    WindowFixture f;
+    f.field->SetTextWithoutNotify("\u26A1\u270C\u263A");
+    f.Click("Layer/Name");
+    QLineEdit& edit = f.window.Editor();
+    ASSERT_TRUE(edit.isVisible());
+    const QImage shot = edit.grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            coloured += c.alpha() > 200 && c.hsvSaturation() > 120 && c.value() > 80;
+        }
+    EXPECT_GT(coloured, 20);
 }
 
 TEST(GameWindow, TheLineEditGoesWhenTheModelsFocusDoes) {

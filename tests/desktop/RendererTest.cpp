@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QStandardPaths>
 
 #include "QtTestApp.h"
 
@@ -171,6 +172,29 @@ TEST_P(RendererAtRatio, PhotosFillTheirFrameCroppedOrFitInsideAndTakeRoundCorner
     ExpectColour(image, {-100, -400 + 150}, Qt::transparent);  // fitted: above the picture is clear
     ExpectColour(image, {-196, -400}, Qt::red);
     ExpectColour(image, {196, -400}, Qt::blue);
+}
+
+// Emoji and symbols that Inter lacks come from the colour emoji font, in their own colours
+// whatever the text's colour (another system font would draw them as white outlines or boxes),
+// and take the room they are measured with: a centred line stays centred.
+TEST_P(RendererAtRatio, EmojiDrawInColourFromTheEmojiFont) {
+    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("fonts/truetype/noto/NotoColorEmoji.ttf")).isEmpty())
+        GTEST_SKIP() << "Noto Color Emoji is not installed (fonts-noto-color-emoji)";
+    ASSERT_FALSE(QtTestFonts().emojiFamily.isEmpty()) << "the emoji font is there but was not loaded";
+    const std::vector<std::string> shown = {"\U0001F34E", "\u26A1", "\u270C", "\u263A", "\U0001F469\u200D\U0001F3A4",
+                                            "\U0001F1FA\U0001F1E6", "Go \u26A1 go"};
+    for (const std::string& text : shown) {
+        RenderFixture one;
+        auto& label = one.Label(one.layer, "Title", {0, 0}, {1000, 300}, text);
+        label.SetFontSize(120);
+        label.SetColor(Color{1, 1, 1, 1});
+        const QImage image = one.Render(kPortrait, Ratio());
+        const QRectF ink = InkBounds(image);
+        ASSERT_FALSE(ink.isEmpty()) << text << ": nothing drawn";
+        EXPECT_GT(Share(image, [](QColor c) { return c.alpha() > 200 && c.hsvSaturation() > 120 && c.value() > 80; }), 0.0005)
+            << text << ": drawn without colour";
+        EXPECT_NEAR(ink.center().x(), At({0, 0}).x(), 2) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RendererAtRatio, ::testing::Values(1.0, 1.5, 2.0),

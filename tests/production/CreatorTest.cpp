@@ -70,7 +70,8 @@ TEST(CreatorRules, TitlesAreTrimmedAndChecked) {
         const char* title;
     };
     for (const auto& c : {Trim{"  Night Drive  ", "Night Drive"}, Trim{"\t \t", ""}, Trim{"\xC2\xA0Neon\xE3\x80\x80", "Neon"},
-                          Trim{"\xE2\x80\x8B", ""}, Trim{"A  B", "A  B"}, Trim{" \xFF ", "\xFF"}})
+                          Trim{"\xE2\x80\x8B", ""}, Trim{"A  B", "A  B"}, Trim{" \xFF ", "\xFF"},
+                          Trim{" Drive\n", "Drive\n"}, Trim{"\u2029Drive\f ", "\u2029Drive\f"}})  // a line break stays for the check
         EXPECT_EQ(titles::Trim(c.typed), c.title) << c.typed;
 
     Array<SongReleased> releases{SongReleased()};
@@ -85,7 +86,14 @@ TEST(CreatorRules, TitlesAreTrimmedAndChecked) {
     for (const auto& c : {Case{"", Check::Empty}, Case{"<b>Hit</b>", Check::Invalid}, Case{"a > b", Check::Invalid},
                           Case{"Tab\there", Check::Invalid}, Case{"\xC3\x28", Check::Invalid}, Case{"\xED\xA0\x80", Check::Invalid},
                           Case{"\xC0\x80", Check::Invalid}, Case{"Gold Rush", Check::Taken}, Case{"Paper Moon", Check::Taken},
-                          Case{"gold rush", Check::Ok}, Case{"Ночь — café ✨", Check::Ok}, Case{"100% {0}", Check::Ok}})
+                          Case{"gold rush", Check::Ok}, Case{"Ночь — café ✨", Check::Ok}, Case{"100% {0}", Check::Ok},
+                          // One line, and nothing that turns the text around it.
+                          Case{"Night\nDrive", Check::Invalid}, Case{"Night\r\nDrive", Check::Invalid}, Case{"Drive\n", Check::Invalid},
+                          Case{"Drive\u2028", Check::Invalid}, Case{"\vDrive", Check::Invalid},
+                          Case{"a\u061Cb", Check::Invalid}, Case{"\u200Eab", Check::Invalid}, Case{"ab\u200F", Check::Invalid},
+                          Case{"\u202Aa", Check::Invalid}, Case{"\u202Eevil", Check::Invalid}, Case{"\u2066x\u2069", Check::Invalid},
+                          Case{"x\u2068", Check::Invalid}, Case{"\u0627\u0644\u0644\u064A\u0644 night", Check::Ok},
+                          Case{"\U0001F468\u200D\U0001F469\u200D\U0001F467 Tour", Check::Ok}})
         EXPECT_EQ(production::CheckTitle(c.title, releases, drafts), c.result) << c.title;
     EXPECT_EQ(production::CheckTitle("Anything", Array<SongReleased>(), List<SongData>()), Check::Ok);  // no tables at all
 }
@@ -335,7 +343,9 @@ TEST(CreatorScreen, TitlesThatAreRefused) {
     };
     for (const auto& k : {Case{"", nullptr, false}, Case{"   ", nullptr, false}, Case{"<color=#D1E8FF>Hit", "SongTitleInvalid", false},
                           Case{"Gold Rush", "SongTitleExists", false}, Case{"Paper Moon", "SongTitleExists", false},
-                          Case{" Paper Moon ", "SongTitleExists", false}, Case{"gold rush", nullptr, true}}) {
+                          Case{" Paper Moon ", "SongTitleExists", false}, Case{"Night\nDrive", "SongTitleInvalid", false},
+                          Case{"Night Drive\u2028", "SongTitleInvalid", false},
+                          Case{"Hit\u202E", "SongTitleInvalid", false}, Case{"gold rush", nullptr, true}}) {
         Creator c;
         SongReleased released;
         released.SongName = Text("Gold Rush");

@@ -264,8 +264,9 @@ TEST(NewGame, SkillsAreWrittenOnlyOnceASliderMoved) {
               (std::array<int, 4>{0, 50, 0, 0}));
 }
 
-// Names follow the title rules: trimmed, and neither blank nor markup. A refused one flashes
-// its placeholder (or, when something is typed, its text) and the page stays.
+// Names follow the title rules: trimmed, and neither blank, markup, a line break nor a
+// bidirectional control (typed or pasted, the field keeps them for the rule). A refused one
+// flashes its placeholder (or, when something is typed, its text) and the page stays.
 TEST(NewGame, TheFirstPageTakesOnlyNamesThatFollowTheTitleRules) {
     struct Case {
         const char* stage;
@@ -280,6 +281,10 @@ TEST(NewGame, TheFirstPageTakesOnlyNamesThatFollowTheTitleRules) {
         {"Vera", "   ", "Norway", false, "Identity/FullName/Input/Placeholder"},
         {"Vera", "Vera Nova", "<b>Norway</b>", false, "Identity/Country/Input/Text"},
         {"Vera>", "Vera Nova", "Norway", false, "Identity/StageName/Input/Text"},
+        {"Vera\nNova", "Vera Nova", "Norway", false, "Identity/StageName/Input/Text"},
+        {"Vera", "Vera\r\nNova", "Norway", false, "Identity/FullName/Input/Text"},
+        {"Vera", "Vera Nova", "Nor\u202Eway", false, "Identity/Country/Input/Text"},
+        {"Vera", "Vera Nova", "Norway\u200F", false, "Identity/Country/Input/Text"},
     };
     for (const Case& c : cases) {
         Form f;

@@ -128,13 +128,64 @@ TEST(UiInput, SliderFollowsThePointerAndInputFieldsFilterWhatIsTyped) {
     std::string ended;
     field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
     f.d.Type("Title", "Ночной\nдрайв");
-    EXPECT_EQ(field.GetText(), "Ночно");  // five characters, not five bytes, one line
+    EXPECT_EQ(field.GetText(), "Ночно");  // five characters, not five bytes
     EXPECT_EQ(ended, "Ночно");
     EXPECT_EQ(label.GetText(), "Ночно");
     field.contentType = ui::InputField::ContentType::IntegerNumber;
     field.characterLimit = 0;
-    f.d.Type("Title", "-12a3.5");
+    f.d.Type("Title", "-12a3.5\n");
     EXPECT_EQ(field.GetText(), "-1235");
+}
+
+// The family emoji: four people joined by U+200D, the last with a skin tone; eight code points.
+const std::string kFamily = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F3FD";
+
+std::string Times(std::size_t n, const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// A field's limit counts what a reader takes for one character, and a cut never splits one.
+TEST(UiInput, AFieldsLimitCountsAndCutsWholeCharacters) {
+    Fixture f;
+    ui::Node& in = f.Canvas("Main", 0).AddChild("Title");
+    in.Place({0.5f, 0.5f}, {0, 0}, {800, 120});
+    in.Add<ui::Image>();
+    auto& field = in.Add<ui::InputField>();
+    struct Case {
+        int limit;
+        std::string typed, kept;
+    };
+    const std::string flags = "\U0001F1FA\U0001F1E6\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5";  // UA, FR, JP
+    for (const auto& c : {Case{1, kFamily + "x", kFamily}, Case{2, "ab" + kFamily, "ab"}, Case{3, "ab" + kFamily + "c", "ab" + kFamily},
+                          Case{1, "e\u0301\u0323f", "e\u0301\u0323"},  // a letter keeps its marks
+                          Case{2, flags, "\U0001F1FA\U0001F1E6\U0001F1EB\U0001F1F7"},
+                          Case{1, "\u1100\u1161\u11A8\u1100", "\u1100\u1161\u11A8"},  // a syllable of Hangul letters
+                          Case{40, Times(40, kFamily), Times(40, kFamily)}, Case{40, Times(41, "e\u0301"), Times(40, "e\u0301")},
+                          Case{2, "a\xE2\x82" "b", "a\xE2\x82"}, Case{2, "\xFF\xFF\xFF", "\xFF\xFF"}}) {
+        field.characterLimit = c.limit;
+        f.d.Type("Title", c.typed);
+        EXPECT_EQ(field.GetText(), c.kept) << c.typed << " / " << c.limit;
+    }
+}
+
+// A standard field keeps a typed or pasted line break, for the rule that takes the text to
+// refuse; only a number field drops what is not part of a number.
+TEST(UiInput, AStandardFieldKeepsLineBreaksAndControls) {
+    Fixture f;
+    ui::Node& in = f.Canvas("Main", 0).AddChild("Title");
+    in.Place({0.5f, 0.5f}, {0, 0}, {800, 120});
+    in.Add<ui::Image>();
+    auto& label = in.AddChild("Text").Add<ui::Text>();
+    auto& field = in.Add<ui::InputField>();
+    field.textComponent = &label;
+    field.characterLimit = 40;
+    for (const std::string typed : {"Night\nDrive", "Night\r\nDrive", "Drive\n", "\u202EHit"}) {
+        f.d.Type("Title", typed);
+        EXPECT_EQ(field.GetText(), typed);
+        EXPECT_EQ(label.GetText(), typed);
+    }
 }
 
 // What a player types is shown as typed: brackets that read like the game's tags stay text,
@@ -184,6 +235,24 @@ TEST(UiRichText, ATruncatedTextEndsInAnEllipsisAndKeepsItsTags) {
     for (const auto& c : {Case{remix, 19, remix}, Case{remix, 5, "Night\u2026<color=#D1E8FF></color>"},
                           Case{remix, 14, "Night Drive<color=#D1E8FF> (R\u2026</color>"}, Case{"Café au lait", 4, "Café\u2026"},
                           Case{"ab", 0, "\u2026"}, Case{"<b>a</b><sprite name=\"x\">b", 1, "<b>a</b>\u2026"}})
+        EXPECT_EQ(ui::TruncateVisible(c.rich, c.keep), c.cut) << c.rich << " / " << c.keep;
+}
+
+// An emoji sequence, a flag and a letter with its marks are one character each to the
+// ellipsis: they show whole or not at all.
+TEST(UiRichText, AnEllipsisNeverSplitsACharacter) {
+    EXPECT_EQ(ui::VisibleLength("Hi " + kFamily + "!"), 5u);
+    EXPECT_EQ(ui::VisibleLength("<b>Cafe\u0301</b> \U0001F1FA\U0001F1E6"), 6u);
+    struct Case {
+        std::string rich;
+        std::size_t keep;
+        std::string cut;
+    };
+    for (const auto& c : {Case{"Hi " + kFamily + "!", 5, "Hi " + kFamily + "!"}, Case{"Hi " + kFamily + "!", 4, "Hi " + kFamily + "\u2026"},
+                          Case{"Hi " + kFamily + "!", 3, "Hi \u2026"},
+                          Case{"Hi <color=#FFFFFF>" + kFamily + kFamily + "</color>", 4, "Hi <color=#FFFFFF>" + kFamily + "\u2026</color>"},
+                          Case{"Cafe\u0301 au lait", 4, "Cafe\u0301\u2026"},
+                          Case{"\U0001F1FA\U0001F1E6\U0001F1EB\U0001F1F7", 1, "\U0001F1FA\U0001F1E6\u2026"}})
         EXPECT_EQ(ui::TruncateVisible(c.rich, c.keep), c.cut) << c.rich << " / " << c.keep;
 }
 
