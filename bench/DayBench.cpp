@@ -1,8 +1,11 @@
-// One simulated day on a late-game slot: 1,000 released rows (500 singles, 100 remixes, 50
-// albums of 8 tracks), a dozen running campaigns, 20 videos, 300 posts, beats on sale, a tour
-// and a label contract. Each iteration starts from the same saved
-// slot, so every measured day is the same day.
+// One simulated day on a late-game slot of N released rows (100 to 20,000; at 1,000: 500
+// singles, 100 remixes, 50 albums of 8 tracks, and the same mix at every size), a dozen running
+// campaigns, 20 videos, 300 posts, beats on sale, a tour and a label contract. Each iteration
+// starts from the same saved slot, so every measured day is the same day; a day that grows
+// faster than the catalogue shows as a ratio between the sizes well above theirs.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "LateGame.h"
 #include "platform/Disk.h"
@@ -14,12 +17,13 @@ namespace {
 
 // `asOneStep`: the day as the game runs it, its writes held and committed as one step (each
 // table staged and synced, the journal, the renames, the folder synced); otherwise each table
-// is written and renamed on its own.
+// is written and renamed on its own. The slot's size is the benchmark's argument.
 void RunDay(benchmark::State& state, const char* folder, bool asOneStep) {
-    LateGame g(folder);
+    const int releases = static_cast<int>(state.range(0));
+    LateGame g(std::string(folder) + "-" + std::to_string(releases), releases);
     TimeManager* engine = g.u->FindDeep("Wallet")->Get<TimeManager>();
-    if (!g.Holds1000()) {
-        state.SkipWithError("the sample slot does not hold 1,000 releases");
+    if (!g.HoldsReleases()) {
+        state.SkipWithError("the sample slot does not hold its releases");
         return;
     }
     for (auto _ : state) {
@@ -34,13 +38,18 @@ void RunDay(benchmark::State& state, const char* folder, bool asOneStep) {
         engine->OnButtonClick();
         stage.Commit();
     }
+    state.counters["releases"] = static_cast<double>(releases);
 }
 
-void BM_DayOn1000Releases(benchmark::State& state) { RunDay(state, "chartbound-daybench", false); }
-BENCHMARK(BM_DayOn1000Releases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("releases")->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
 
-void BM_DayOn1000ReleasesAsOneStep(benchmark::State& state) { RunDay(state, "chartbound-daybench-step", true); }
-BENCHMARK(BM_DayOn1000ReleasesAsOneStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_Day(benchmark::State& state) { RunDay(state, "chartbound-daybench", false); }
+BENCHMARK(BM_Day)->Apply(Sizes);
+
+void BM_DayAsOneStep(benchmark::State& state) { RunDay(state, "chartbound-daybench-step", true); }
+BENCHMARK(BM_DayAsOneStep)->Apply(Sizes);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-LateGame::LateGame(const char* name) : dir(fs::temp_directory_path() / name) {
+LateGame::LateGame(const std::string& name, int rows) : dir(fs::temp_directory_path() / name), releases(rows) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     GameOptions o;
@@ -18,9 +18,9 @@ LateGame::LateGame(const char* name) : dir(fs::temp_directory_path() / name) {
     o.random = std::make_unique<SystemRandom>(99);
     game = std::make_unique<Game>(std::move(o));
     SampleSlot slot;
-    slot.singles = 500;  // every fifth has a remix: 600 rows
-    slot.albums = 50;
-    slot.tracksPerAlbum = 8;  // 400 rows
+    slot.singles = releases / 2;  // every fifth has a remix: 600 rows of 1,000
+    slot.albums = releases / 20;
+    slot.tracksPerAlbum = 8;  // 400 rows of 1,000
     slot.campaigns = 12;
     slot.videos = 20;
     slot.posts = 100;  // on each of the three apps: 300
@@ -49,4 +49,6 @@ void LateGame::Restore() {
     for (const auto& [path, bytes] : snapshot) files::WriteAtomic(path, bytes);
 }
 
-bool LateGame::Holds1000() const { return game->Get<ReleasesDatabase>().LoadSongs().Length() == 1000; }
+bool LateGame::HoldsReleases() const {
+    return game->Get<ReleasesDatabase>().LoadSongs().Length() == static_cast<std::size_t>(releases);
+}

@@ -1,12 +1,13 @@
-// LateGame: the late-game slot the benchmarks play on — 1,000 released rows (500 singles,
-// 100 remixes, 50 albums of 8 tracks), a dozen running campaigns, 20 videos, 300 posts, beats
-// on sale, a tour and a label contract — in the phone scene, with its files kept so that each
-// iteration can start from the same slot.
+// LateGame: the late-game slot the benchmarks play on — a catalogue of N released rows (by
+// default 1,000: 500 singles, 100 remixes, 50 albums of 8 tracks; other sizes keep that mix),
+// a dozen running campaigns, 20 videos, 300 posts, beats on sale, a tour and a label contract
+// — in the phone scene, with its files kept so that each iteration can start from the same slot.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Game.h"
@@ -14,15 +15,17 @@
 
 struct LateGame {
     std::filesystem::path dir;
+    int releases;
     std::unique_ptr<Game> game;
     std::unique_ptr<ui::Ui> u;
     std::map<std::filesystem::path, std::vector<std::uint8_t>> snapshot;
 
     // The slot written under a folder of its own name, and the phone scene started on it.
-    explicit LateGame(const char* name);
+    // `rows` is a multiple of 20: half singles, a tenth remixes, two fifths album tracks.
+    explicit LateGame(const std::string& name, int rows = 1000);
     ~LateGame();
     // Every file of the slot back as it was when the scene had started.
     void Restore();
-    // Whether the slot holds its 1,000 releases.
-    bool Holds1000() const;
+    // Whether the slot holds its `releases` rows.
+    bool HoldsReleases() const;
 };

@@ -15,7 +15,7 @@ namespace {
 
 void BM_ReleaseASingleOn1000Releases(benchmark::State& state) {
     LateGame g("chartbound-releasebench");
-    if (!g.Holds1000()) {
+    if (!g.HoldsReleases()) {
         state.SkipWithError("the sample slot does not hold 1,000 releases");
         return;
     }

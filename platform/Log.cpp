@@ -31,6 +31,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (capture_) lines_.push_back({level, std::string(text)});
 }
 
+bool Log::IsLogged(LogLevel) const { return stderr_ || file_ || capture_; }
+
 bool Log::Has(LogLevel level, std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level && l.text == text; });
 }

@@ -30,6 +30,9 @@ public:
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
+    // Whether a line of that level goes anywhere (stderr, the file, the capture): a caller
+    // whose line is costly to build asks first, in a loop over a whole table.
+    bool IsLogged(LogLevel level) const;
 
     // Where lines go; any combination.
     void EchoToStderr(bool on) { stderr_ = on; }

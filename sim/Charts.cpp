@@ -272,11 +272,8 @@ struct ChartEngine::SongSide {
     static Text Credit(const Release& r) { return charts::FeatText(r); }
     static std::int64_t Strength(ChartEngine& e, const Release& r) { return StreamsOn(r, e.service_.p); }
     static Release* Occupant(ChartEngine& e, const Text& name) {
-        auto& songs = e.game_.Get<TimeManager::Statics>().LoadedSongs;
-        if (songs.IsNull()) return nullptr;
-        for (auto& s : songs)
-            if (s.SongName == name) return &s;
-        return nullptr;
+        std::optional<SongNameIndex> own;
+        return e.LoadedSong(e.SongIndex(own), name);
     }
     static void MissingOccupant(ChartEngine& e) {
         if (e.service_.warnMissingSong) e.game_.Logger().Warning("SONG = NULL!!!!");
@@ -319,8 +316,34 @@ struct ChartEngine::AlbumSide {
     }
 };
 
+// Hands the pass's index to the lookups until the pass ends, however it ends.
+class ChartEngine::IndexScope {
+public:
+    IndexScope(ChartEngine& e, const SongNameIndex* index) : e_(e), outer_(e.songIndex_) {
+        if (index) e.songIndex_ = index;
+    }
+    ~IndexScope() { e_.songIndex_ = outer_; }
+    IndexScope(const IndexScope&) = delete;
+    IndexScope& operator=(const IndexScope&) = delete;
+
+private:
+    ChartEngine& e_;
+    const SongNameIndex* outer_;
+};
+
 ChartEngine::ChartEngine(Game& game, const ChartService& service, std::int32_t initialDays)
     : DaysDiff(initialDays), DaysDiffAlb(initialDays), game_(game), service_(service) {}
+
+const SongNameIndex& ChartEngine::SongIndex(std::optional<SongNameIndex>& own) {
+    return songIndex_ ? *songIndex_ : own.emplace(game_.Get<TimeManager::Statics>().LoadedSongs);
+}
+
+SongReleased* ChartEngine::LoadedSong(const SongNameIndex& index, const Text& name) {
+    auto& songs = game_.Get<TimeManager::Statics>().LoadedSongs;
+    if (songs.IsNull()) return nullptr;
+    const auto row = index.Find(name);
+    return row && *row < songs.Length() ? &songs[*row] : nullptr;
+}
 
 ChartArrays& ChartEngine::Arrays() {
     ChartArrays& a = service_.arrays(game_);
@@ -329,9 +352,10 @@ ChartArrays& ChartEngine::Arrays() {
     return a;
 }
 
-void ChartEngine::PlaceSong(SongReleased& Song, int DaysDifference) {
+void ChartEngine::PlaceSong(SongReleased& Song, int DaysDifference, const SongNameIndex* songs) {
     // A release without a name cannot stand in a row nor be found from one.
     if (Song.SongName.IsNull()) return;
+    const IndexScope scope(*this, songs);
     song = &Song;
     DaysDiff = DaysDifference;
     const std::int64_t s = StreamsOn(Song, service_.p);
@@ -343,9 +367,12 @@ void ChartEngine::PlaceSong(SongReleased& Song, int DaysDifference) {
     GeneretePlace(place - 1);
 }
 
-void ChartEngine::PlaceAlbums() {
+void ChartEngine::PlaceAlbums() { PlaceAlbums(SongNameIndex(game_.Get<TimeManager::Statics>().LoadedSongs)); }
+
+void ChartEngine::PlaceAlbums(const SongNameIndex& songs) {
     auto& statics = game_.Get<TimeManager::Statics>();
     if (statics.LoadedAlbums.IsNull()) return;
+    const IndexScope scope(*this, &songs);
     for (AlbumData& a : statics.LoadedAlbums) {
         if (!(a.releasedStatus == "Released") || a.albumName.IsNull()) continue;
         album = &a;
@@ -364,18 +391,15 @@ void ChartEngine::PlaceAlbums() {
 
 std::int64_t ChartEngine::CalculateAll(const AlbumData& Album) {
     if (!(Album.releasedStatus == "Released") || Album.songNames.IsNull()) return 0;
-    const auto& songs = game_.Get<TimeManager::Statics>().LoadedSongs;
-    if (songs.IsNull()) return 0;
+    if (game_.Get<TimeManager::Statics>().LoadedSongs.IsNull()) return 0;
+    std::optional<SongNameIndex> own;
+    const SongNameIndex& index = SongIndex(own);
     std::int64_t sum = 0;
     for (int k = 0; k < Album.songNames.Count(); ++k) {
         const Text& name = Album.songNames[static_cast<std::size_t>(k)];
         if (name.IsNull()) continue;
         // A track missing from the loaded songs adds nothing.
-        for (const auto& s : songs)
-            if (s.SongName == name) {
-                sum = SaturatingAdd(sum, StreamsOn(s, service_.p));
-                break;
-            }
+        if (const SongReleased* s = LoadedSong(index, name)) sum = SaturatingAdd(sum, StreamsOn(*s, service_.p));
     }
     return sum;
 }
@@ -493,11 +517,13 @@ void ChartsDay::ClearAll(Game& game) {
     game.Get<YTmusChartDB>().ClearData();
 }
 
-void ChartsDay::AlbumCharts(Game& game) {
-    game.Get<SpotChartManager>().ChartSpotALB();
-    game.Get<AppleChartManager>().ChartAppleALB();
-    game.Get<AmazonChartManager>().ChartAmazonALB();
-    game.Get<YTmusChartManager>().ChartYTmusALB();
+void ChartsDay::AlbumCharts(Game& game) { AlbumCharts(game, SongNameIndex(game.Get<TimeManager::Statics>().LoadedSongs)); }
+
+void ChartsDay::AlbumCharts(Game& game, const SongNameIndex& songs) {
+    game.Get<SpotChartManager>().ChartSpotALB(songs);
+    game.Get<AppleChartManager>().ChartAppleALB(songs);
+    game.Get<AmazonChartManager>().ChartAmazonALB(songs);
+    game.Get<YTmusChartManager>().ChartYTmusALB(songs);
 }
 
 void ChartsDay::SongCharts(Game& game, SongReleased& song, int daysDifference) {
@@ -505,6 +531,13 @@ void ChartsDay::SongCharts(Game& game, SongReleased& song, int daysDifference) {
     game.Get<AppleChartManager>().ChartApple(song, daysDifference);
     game.Get<AmazonChartManager>().ChartAmazon(song, daysDifference);
     game.Get<YTmusChartManager>().ChartYTmus(song, daysDifference);
+}
+
+void ChartsDay::SongCharts(Game& game, SongReleased& song, int daysDifference, const SongNameIndex& songs) {
+    game.Get<SpotChartManager>().ChartSpot(song, daysDifference, songs);
+    game.Get<AppleChartManager>().ChartApple(song, daysDifference, songs);
+    game.Get<AmazonChartManager>().ChartAmazon(song, daysDifference, songs);
+    game.Get<YTmusChartManager>().ChartYTmus(song, daysDifference, songs);
 }
 
 void ChartsDay::SaveAll(Game& game) {

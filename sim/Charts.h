@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 
+#include "core/SongNameIndex.h"
 #include "core/SongReleased.h"
 #include "core/Tables.h"
 #include "platform/Array.h"
@@ -208,7 +209,7 @@ public:
     void Redefinition(int i);
     void StatusCheck(SongReleased& Song);
 
-    // Albums.
+    // Albums. An album's streams are its tracks' (the first loaded song of each name).
     std::int64_t CalculateAll(const AlbumData& Album);
     void GeneretePlaceALB(int i);
     void CreateChartALB(int i, AlbumData& Album);
@@ -217,9 +218,11 @@ public:
 
 protected:
     ChartEngine(Game& game, const ChartService& service, std::int32_t initialDays);
-    // The bodies of ChartSpot and ChartSpotALB and their counterparts.
-    void PlaceSong(SongReleased& Song, int DaysDifference);
+    // The bodies of ChartSpot and ChartSpotALB and their counterparts. `songs` indexes
+    // LoadedSongs as it stands; without one, each lookup indexes it afresh.
+    void PlaceSong(SongReleased& Song, int DaysDifference, const SongNameIndex* songs = nullptr);
     void PlaceAlbums();
+    void PlaceAlbums(const SongNameIndex& songs);
 
 private:
     struct SongSide;
@@ -232,9 +235,15 @@ private:
     void Push(int i);
 
     ChartArrays& Arrays();
+    class IndexScope;
+    // The pass's index of LoadedSongs, or one made now in `own` outside such a pass.
+    const SongNameIndex& SongIndex(std::optional<SongNameIndex>& own);
+    // The loaded song of that name (the first), or nullptr.
+    SongReleased* LoadedSong(const SongNameIndex& index, const Text& name);
 
     Game& game_;
     const ChartService& service_;
+    const SongNameIndex* songIndex_ = nullptr;  // LoadedSongs' index while a pass that has one runs
 };
 
 // ---------------------------------------------------------------- the four services
@@ -243,28 +252,36 @@ class SpotChartManager : public ChartEngine {
 public:
     explicit SpotChartManager(Game& game);
     void ChartSpot(SongReleased& Song, int DaysDifference) { PlaceSong(Song, DaysDifference); }
+    void ChartSpot(SongReleased& Song, int DaysDifference, const SongNameIndex& songs) { PlaceSong(Song, DaysDifference, &songs); }
     void ChartSpotALB() { PlaceAlbums(); }
+    void ChartSpotALB(const SongNameIndex& songs) { PlaceAlbums(songs); }
 };
 
 class AppleChartManager : public ChartEngine {
 public:
     explicit AppleChartManager(Game& game);
     void ChartApple(SongReleased& Song, int DaysDifference) { PlaceSong(Song, DaysDifference); }
+    void ChartApple(SongReleased& Song, int DaysDifference, const SongNameIndex& songs) { PlaceSong(Song, DaysDifference, &songs); }
     void ChartAppleALB() { PlaceAlbums(); }
+    void ChartAppleALB(const SongNameIndex& songs) { PlaceAlbums(songs); }
 };
 
 class AmazonChartManager : public ChartEngine {
 public:
     explicit AmazonChartManager(Game& game);
     void ChartAmazon(SongReleased& Song, int DaysDifference) { PlaceSong(Song, DaysDifference); }
+    void ChartAmazon(SongReleased& Song, int DaysDifference, const SongNameIndex& songs) { PlaceSong(Song, DaysDifference, &songs); }
     void ChartAmazonALB() { PlaceAlbums(); }
+    void ChartAmazonALB(const SongNameIndex& songs) { PlaceAlbums(songs); }
 };
 
 class YTmusChartManager : public ChartEngine {
 public:
     explicit YTmusChartManager(Game& game);
     void ChartYTmus(SongReleased& Song, int DaysDifference) { PlaceSong(Song, DaysDifference); }
+    void ChartYTmus(SongReleased& Song, int DaysDifference, const SongNameIndex& songs) { PlaceSong(Song, DaysDifference, &songs); }
     void ChartYTmusALB() { PlaceAlbums(); }
+    void ChartYTmusALB(const SongNameIndex& songs) { PlaceAlbums(songs); }
 };
 
 // ---------------------------------------------------------------- the day's calls
@@ -274,9 +291,13 @@ class ChartsDay {
 public:
     // Every chart starts empty and is saved empty (also the slot wipe's chart step).
     static void ClearAll(Game& game);
-    // The four album charts over TimeManager::Statics::LoadedAlbums.
+    // The four album charts over TimeManager::Statics::LoadedAlbums, their tracks found in
+    // one index of LoadedSongs.
     static void AlbumCharts(Game& game);
+    static void AlbumCharts(Game& game, const SongNameIndex& songs);
     // One song of LoadedSongs on the four song charts; d = whole days since release minus 1.
+    // A pass over every song hands in one index of LoadedSongs for all of them.
     static void SongCharts(Game& game, SongReleased& song, int daysDifference);
+    static void SongCharts(Game& game, SongReleased& song, int daysDifference, const SongNameIndex& songs);
     static void SaveAll(Game& game);
 };

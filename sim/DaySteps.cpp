@@ -1,12 +1,13 @@
 // DaySteps: the day's steps of the other features.
 #include "sim/DaySteps.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "beats/BeatsDay.h"
 #include "career/AwardsManager.h"
 #include "career/EventManager.h"
 #include "core/ReleasesDatabase.h"
+#include "core/SongNameIndex.h"
 #include "core/TourDatabase.h"
 #include "industry/IndustryDay.h"
 #include "platform/Game.h"
@@ -39,13 +40,8 @@ void AfterReleasePass(const DayContext& day, float rep) {
     s.LoadedAlbums = g.Get<AlbumDataManager>().Load();
     if (day.today.Day() == 1) AwardsManager::UpdateAwards(g);
 
-    std::vector<SongReleased> sorted = s.LoadedSongs.Vec();
-    const auto streams0 = [](const SongReleased& r) -> std::int64_t {
-        return r.DayStreams.IsNull() || r.DayStreams.Length() == 0 ? 0 : r.DayStreams[0];
-    };
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const SongReleased& a, const SongReleased& b) { return streams0(a) > streams0(b); });
-    s.LoadedsortedSongs = Array<SongReleased>(std::move(sorted));
+    s.TopSongStreams = ListenersManager::TopSongStreams(s.LoadedSongs);
+    const SongNameIndex songIndex(s.LoadedSongs);
 
     const std::size_t n = s.LoadedSongs.Length();
     const float mult1 = ListenersManager::Mult1(n), mult2 = ListenersManager::Mult2(n);
@@ -53,11 +49,11 @@ void AfterReleasePass(const DayContext& day, float rep) {
     auto& listeners = g.Get<SpotifyListenersDB>();
     listeners.Load();
     ChartsDay::ClearAll(g);
-    ChartsDay::AlbumCharts(g);
+    ChartsDay::AlbumCharts(g, songIndex);
     for (auto& song : s.LoadedSongs) {
         const int d = (day.today - song.ReleaseDate).Days() - 1;
         ListenersManager::CalculateDayList(g, song, d, mult1);
-        ChartsDay::SongCharts(g, song, d);
+        ChartsDay::SongCharts(g, song, d, songIndex);
     }
     ListenersManager::AddSubsListeners(g, subs, mult2);
     g.Get<ReleasesDatabase>().SaveSongs(s.LoadedSongs);
@@ -73,16 +69,16 @@ void Albums(const DayContext& day) {
     const auto songs = g.Get<ReleasesDatabase>().LoadSongs();
     g.Logger().Info("ALBUMS != NULL!!!");
     if (s.LoadedAlbums.IsNull()) return;
+    std::optional<SongNameIndex> songIndex;  // made for the first album in its debut week
     for (auto& album : s.LoadedAlbums) {
         const int days = (day.today - album.ReleaseDate).Days();
         if (days == 0) {
             PreloadManager::AddAlbum(g, album);
         } else if (days >= 1 && days <= 7 && !album.songNames.IsNull()) {
+            if (!songIndex) songIndex.emplace(songs);
             std::int64_t sum = 0;
-            for (const auto& name : album.songNames) {
-                auto it = std::find_if(songs.begin(), songs.end(), [&](const SongReleased& r) { return r.SongName == name; });
-                if (it != songs.end()) sum += it->salesDay;
-            }
+            for (const auto& name : album.songNames)
+                if (const auto row = songIndex->Find(name)) sum += songs[*row].salesDay;
             album.SalesDebut += sum;
             g.Logger().Info("album.SalesDebut = " + std::to_string(album.SalesDebut));
         }

@@ -32,6 +32,10 @@ void EnsureRing(SpotifyListenersDB& l) {
     l.DaysListeners = Array<std::int64_t>(std::move(ring));
 }
 
+std::int64_t MainStreams(const SongReleased& song) {
+    return song.DayStreams.IsNull() || song.DayStreams.Length() == 0 ? 0 : song.DayStreams[0];
+}
+
 std::size_t Slot(const SpotifyListenersDB& l) { return l.day >= 28 || l.day < 0 ? 0 : static_cast<std::size_t>(l.day); }
 
 }  // namespace
@@ -76,13 +80,20 @@ float ListenersManager::NewDayListeners2(Game& game, int d) {
     return game.Random().Range(lo / 49, hi / 49);
 }
 
+std::int64_t ListenersManager::TopSongStreams(const Array<SongReleased>& songs) {
+    if (songs.IsNull() || songs.Length() == 0) return 0;
+    std::int64_t top = MainStreams(songs[0]);
+    for (const auto& s : songs) top = std::max(top, MainStreams(s));
+    return top;
+}
+
 void ListenersManager::CalculateDayList(Game& game, const SongReleased& song, int d, float mult1) {
     if (d < 0) return;
     auto& l = game.Get<SpotifyListenersDB>();
     EnsureRing(l);
     const std::size_t slot = Slot(l);
     auto& random = game.Random();
-    const std::int64_t s = song.DayStreams.IsNull() || song.DayStreams.Length() == 0 ? 0 : song.DayStreams[0];
+    const std::int64_t s = MainStreams(song);
     const std::int64_t inner = Ceil(NewDayListeners2(game, d) * static_cast<float>(s));
     std::int64_t L = Floor(1.1f * static_cast<float>(Ceil(mult1 * static_cast<float>(inner))));
     if (L == 0) L = random.Range(0, 2);
@@ -96,10 +107,7 @@ void ListenersManager::CalculateDayList(Game& game, const SongReleased& song, in
     else if (fans <= 4999) L = Floor(static_cast<float>(L) * random.Range(1.2f, 1.3f));
     else if (fans <= 9999) L = Floor(static_cast<float>(L) * random.Range(1.1f, 1.2f));
 
-    const auto& sorted = game.Get<TimeManager::Statics>().LoadedsortedSongs;
-    const std::int64_t top = sorted.IsNull() || sorted.Length() == 0 || sorted[0].DayStreams.IsNull() || sorted[0].DayStreams.Length() == 0
-                                 ? 0
-                                 : sorted[0].DayStreams[0];
+    const std::int64_t top = game.Get<TimeManager::Statics>().TopSongStreams;
     const float q = (static_cast<float>(s) / static_cast<float>(top)) * 1.1f;
     // With no streams on the top song q is not a number (or infinite): the second form applies.
     std::int64_t V = std::isfinite(q) && q > 0.00039f ? Floor(q * static_cast<float>(L)) : Floor(static_cast<float>(L) * 0.0004f);

@@ -12,6 +12,10 @@ class Game;
 class ListenersManager {
 public:
     static void InitializeListeners(Game& game);
+    // The most day streams on the main service of any song (a song lacking the figure counts
+    // 0); 0 for no songs.
+    static std::int64_t TopSongStreams(const Array<SongReleased>& songs);
+    // One song's listeners of the day, against TimeManager::Statics::TopSongStreams.
     static void CalculateDayList(Game& game, const SongReleased& song, int daysDifference, float mult1);
     static float NewDayListeners2(Game& game, int daysDifference);
     static std::int64_t NewSubsListeners(Game& game, const Array<SongReleased>& songs);

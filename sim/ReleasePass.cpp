@@ -7,6 +7,7 @@
 #include "core/DailyStatDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
+#include "core/SongNameIndex.h"
 #include "core/Wallet.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
@@ -235,6 +236,9 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
 
     const Text single = TextLiteral<"%singlestatus%">();
     auto& v = songs.Vec();
+    // A remix's source reads the remix's streams as they stand when the source's turn comes.
+    const SongNameIndex byName(songs);
+    const bool logged = log.IsLogged(LogLevel::Info);
     for (std::size_t i = 0; i < v.size(); ++i) {
         SongReleased& song = v[i];
         bool repaired = MakeFour<std::int64_t>(song.Streams, 0);
@@ -265,9 +269,8 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         if (song.Remixed == "Remixed" && song.SongName.View().find(remix::kTag) == std::string_view::npos) {
             const float r = random.Range(0.03f, 0.08f);
             const std::string remixName = remix::Title(song.SongName.View());
-            auto it = std::find_if(v.begin(), v.end(), [&](const SongReleased& s) { return s.SongName == remixName; });
-            if (it != v.end())
-                for (std::size_t p = 0; p < 4; ++p) remix[p] = Ceil(r * static_cast<float>(it->DayStreams[p]));
+            if (const auto row = byName.Find(std::string_view(remixName)))
+                for (std::size_t p = 0; p < 4; ++p) remix[p] = Ceil(r * static_cast<float>(v[*row].DayStreams[p]));
         }
 
         // The campaign step: a single campaign first, else the album's.
@@ -297,7 +300,7 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         } else if (albumCamp != cv.end()) {
             CampaignData& c = *albumCamp;
             if (c.statusEff == 1) {
-                log.Info("campaign.costs: " + std::to_string(c.costs));
+                if (logged) log.Info("campaign.costs: " + std::to_string(c.costs));
                 auto album = std::find_if(albums.begin(), albums.end(), [&](const AlbumData& a) {
                     return a.albumName == song.albumStatus || a.albumName == song.SingleInALB;
                 });
@@ -310,7 +313,7 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
                     c.allScreenings += c.screenings;
                     c.allCosts += c.costs;
                 }
-                log.Info(Fmt("AdsBonusALB: {0} = {1} / {2}", std::to_string(A), std::to_string(c.auditions), std::to_string(n)));
+                if (logged) log.Info(Fmt("AdsBonusALB: {0} = {1} / {2}", std::to_string(A), std::to_string(c.auditions), std::to_string(n)));
             }
             removeAlbum = d >= 29;
         }
@@ -354,8 +357,9 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
 
         const float j = CalculateSalesDays(d);
         const std::int64_t sold = Floor(salesRate * static_cast<float>(T) * j);
-        log.Info(Fmt("sales = {0} (streams {1} x rate {2} x {3})", std::to_string(sold), std::to_string(T),
-                     NumberFormat::ToString(salesRate), NumberFormat::ToString(j)));
+        if (logged)
+            log.Info(Fmt("sales = {0} (streams {1} x rate {2} x {3})", std::to_string(sold), std::to_string(T),
+                         NumberFormat::ToString(salesRate), NumberFormat::ToString(j)));
         song.sales += sold;
         song.salesDay = sold;
 

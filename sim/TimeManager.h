@@ -27,7 +27,9 @@ public:
         std::int32_t end = 0;  // 0 while a day runs, 1 when it is done
         Array<SongReleased> LoadedSongs;
         Array<AlbumData> LoadedAlbums;
-        Array<SongReleased> LoadedsortedSongs;
+        // The day streams on the main service of the day's top song (its share sets each
+        // song's listeners); 0 before the first day.
+        std::int64_t TopSongStreams = 0;
         // The Normal tables; the difficulty installs its own.
         std::array<float, 4> IncomePlatforms{0.0032f, 0.0059f, 0.0035f, 0.0021f};
         std::array<float, 3> IncomeYT{0.0019f, 0.0028f, 0.0039f};

@@ -3,6 +3,7 @@
 
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/SongNameIndex.h"
 #include "core/SongDataManager.h"
 #include "support/TestGame.h"
 
@@ -14,6 +15,36 @@ SongReleased Release(const char* name, std::int64_t sales = 0) {
                    1.0f, 6.0f);
     r.sales = sales;
     return r;
+}
+
+// The index answers as a scan from the top does: the first row of a name, and null, empty and
+// a value kept apart.
+TEST(SongNameIndex, FindsTheFirstRowOfEachNameAsAScanDoes) {
+    const auto named = [](Text name) {
+        SongReleased r = Release("x");
+        r.SongName = std::move(name);
+        return r;
+    };
+    std::optional<SongNameIndex> index;
+    {
+        const Array<SongReleased> songs{named("A"), named(Text()), named("B"), named("A"), named(Text::Empty()), named(Text()), named("B")};
+        index.emplace(songs);
+    }  // the table is gone: the index keeps the names it needs
+    EXPECT_EQ(index->Find(Text("A")), 0u);
+    EXPECT_EQ(index->Find(Text("B")), 2u);
+    EXPECT_EQ(index->Find(std::string_view("B")), 2u);
+    EXPECT_EQ(index->Find(Text()), 1u);             // null matches only null
+    EXPECT_EQ(index->Find(Text::Empty()), 4u);      // and empty only empty
+    EXPECT_EQ(index->Find(std::string_view()), 4u);
+    EXPECT_EQ(index->Find(Text("a")), std::nullopt);  // exact and case-sensitive
+    EXPECT_EQ(index->Find(std::string_view("A ")), std::nullopt);
+
+    const SongNameIndex onlyNull(Array<SongReleased>{named(Text())});
+    EXPECT_EQ(onlyNull.Find(std::string_view()), std::nullopt);  // a string never matches a null name
+    EXPECT_EQ(onlyNull.Find(Text()), 0u);
+    const SongNameIndex none{Array<SongReleased>()};
+    EXPECT_EQ(none.Find(Text()), std::nullopt);
+    EXPECT_EQ(none.Find(Text("A")), std::nullopt);
 }
 
 TEST(SongReleased, ConstructorSetsTheFreshReleaseFields) {

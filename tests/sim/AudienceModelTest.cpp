@@ -49,6 +49,19 @@ TEST(Listeners, CatalogueFactorsTurnAt451Rows) {
     EXPECT_NEAR(ListenersManager::Mult2(10), std::pow(0.99, 10), 1e-6);
 }
 
+// The day's top song is the one with the most day streams on the main service; a row lacking
+// its figures counts 0.
+TEST(Listeners, TheTopSongStreamsAreTheMostOnTheMainService) {
+    SongReleased bare = Played(0);
+    bare.DayStreams = Array<std::int64_t>();
+    SongReleased otherService = Played(0);
+    otherService.DayStreams = Array<std::int64_t>{10, 5000, 0, 0};
+    EXPECT_EQ(ListenersManager::TopSongStreams(Array<SongReleased>{Played(5), bare, Played(900), otherService, Played(300)}), 900);
+    EXPECT_EQ(ListenersManager::TopSongStreams(Array<SongReleased>{bare}), 0);
+    EXPECT_EQ(ListenersManager::TopSongStreams(Array<SongReleased>(std::vector<SongReleased>{})), 0);
+    EXPECT_EQ(ListenersManager::TopSongStreams(Array<SongReleased>()), 0);
+}
+
 // Each song's listeners: the age band, the album and remix cuts, the fan size and the share of
 // the day's top song.
 struct DayListFixture {
@@ -58,7 +71,7 @@ struct DayListFixture {
         auto& l = t.game().Get<SpotifyListenersDB>();
         l.day = 3;
         l.DaysListeners = Array<std::int64_t>(std::vector<std::int64_t>(28, 0));
-        t.game().Get<TimeManager::Statics>().LoadedsortedSongs = Array<SongReleased>{Played(topStreams)};
+        t.game().Get<TimeManager::Statics>().TopSongStreams = topStreams;
     }
     std::int64_t Slot() { return t.game().Get<SpotifyListenersDB>().DaysListeners[3]; }
 };

@@ -271,4 +271,21 @@ TEST(ReleasePass, AReleasedRemixLiftsItsMarkedSource) {
     }
 }
 
+// Two rows of the remix's name: the source reads the first, as a scan from the top finds it.
+TEST(ReleasePass, ARemixNameHeldTwiceLiftsItsSourceByTheFirstRow) {
+    PassFixture f;
+    SongReleased source = Song("Night Drive", 1, {1000, 0, 0, 0});
+    source.Remixed = Text("Remixed");
+    SongReleased first = Song("Night Drive<color=#D1E8FF> (Remix)</color>", 1, {0, 0, 0, 0});
+    first.DayStreams = Array<std::int64_t>{2000, 0, 0, 0};
+    SongReleased second = first;
+    second.DayStreams = Array<std::int64_t>{9000, 0, 0, 0};
+    f.Releases({source, first, second});
+    f.t.random().Int(50).Float(0.0005f).Float(0.05f).Int(2);  // the source
+    for (int row = 0; row < 2; ++row) f.t.random().Int(50).Float(0.0005f).Int(2);  // each remix row
+    f.Run();
+    EXPECT_EQ(f.After()[0].DayStreams[0], 1100);  // 5 % of 2,000, not of 9,000
+    EXPECT_EQ(f.t.random().Remaining(), 0u);
+}
+
 }  // namespace

@@ -20,8 +20,8 @@
 
 namespace {
 
-SongReleased Release(SystemRandom& r, std::string name, DateTime day, Text album, Text remixed) {
-    const auto launch = [&](int hi) { return static_cast<std::int64_t>(r.Range(hi / 10, hi)); };
+SongReleased Release(SystemRandom& r, int scale, std::string name, DateTime day, Text album, Text remixed) {
+    const auto launch = [&](int hi) { return static_cast<std::int64_t>(r.Range(hi * scale / 10, hi * scale)); };
     SongReleased s(Text(name), Text("Pop"), Text("Love"), day, 0, {launch(40000), launch(9000), launch(4000), launch(3000)}, 0,
                    std::move(album), std::move(remixed), Text("false"), Text::Empty(), Text::Empty(), r.Range(60, 101),
                    Text::Empty(), 1, r.Range(3.0f, 9.5f));
@@ -46,8 +46,8 @@ void SampleSlot::Write(Game& game) const {
     for (int i = 0; i < singles; ++i) {
         const std::string name = "Single " + std::to_string(i + 1);
         const bool remixed = i % 5 == 4;
-        songs.push_back(Release(r, name, dayOf(i, singles), single, Text(remixed ? "Remixed" : "false")));
-        if (remixed) songs.push_back(Release(r, remix::Title(name), dayOf(i, singles), single, Text("false")));
+        songs.push_back(Release(r, launchScale, name, dayOf(i, singles), single, Text(remixed ? "Remixed" : "false")));
+        if (remixed) songs.push_back(Release(r, launchScale, remix::Title(name), dayOf(i, singles), single, Text("false")));
         if (i < campaigns)
             camps.emplace_back(Text(name), 50, Array<std::int32_t>{1, 1, 1}, Array<std::int32_t>{0, 0, 0}, 2000, 1500, 0, 0, 40, 0, 0,
                                Text("single"), 0);
@@ -60,7 +60,7 @@ void SampleSlot::Write(Game& game) const {
         for (int t = 0; t < tracksPerAlbum; ++t) {
             const std::string track = title + " - Track " + std::to_string(t + 1);
             album.songNames.Add(Text(track));
-            songs.push_back(Release(r, track, album.ReleaseDate, Text(title), Text("false")));
+            songs.push_back(Release(r, launchScale, track, album.ReleaseDate, Text(title), Text("false")));
         }
         albumRows.push_back(std::move(album));
     }

@@ -22,6 +22,7 @@ struct SampleSlot {
     int spreadDays = 30;      // releases fall on the days before today, newest first
     std::int64_t money = 5000;
     std::uint64_t seed = 7;   // the figures of the catalogue
+    int launchScale = 1;      // multiplies the launch streams: 1,000 puts a small catalogue on the charts
 
     // Writes the profile, wallet, released songs, albums and campaigns of the game's slot.
     void Write(Game& game) const;
