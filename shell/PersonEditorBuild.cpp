@@ -56,7 +56,7 @@ ui::Button& HeaderLink(ui::Node& page, const std::string& name, const std::strin
     return chip.Add<ui::Button>();
 }
 
-struct TabSpec {
+struct TabEntry {
     const char* name;
     const char* key;
     const char* english;
@@ -64,24 +64,24 @@ struct TabSpec {
 };
 
 // A row of equal tabs at a distance from the parent's top.
-std::vector<PersonEditor::TabButton> Tabs(ui::Node& parent, const std::string& name, float top, const std::vector<TabSpec>& specs,
+std::vector<PersonEditor::TabButton> Tabs(ui::Node& parent, const std::string& name, float top, const std::vector<TabEntry>& entries,
                                           const std::function<void(int)>& pressed) {
     ui::Node& row = parent.AddChild(name);
     row.Place({0.5f, 1}, {0, -top}, {kWidth, kTabsHeight}, {0.5f, 1});
     kit::Card(row, theme::kSurface, theme::kChipRadius).raycastTarget = false;
     std::vector<PersonEditor::TabButton> tabs;
-    const float w = kWidth / static_cast<float>(specs.size());
-    for (std::size_t k = 0; k < specs.size(); ++k) {
-        ui::Node& tab = row.AddChild(specs[k].name);
+    const float w = kWidth / static_cast<float>(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        ui::Node& tab = row.AddChild(entries[k].name);
         tab.Place({0, 0.5f}, {w * (static_cast<float>(k) + 0.5f), 0}, {w, kTabsHeight});
         tab.Add<ui::Image>().SetColor({1, 1, 1, 0});  // takes the press over the whole tab
         ui::Node& gradient = tab.AddChild("Gradient");
         gradient.SetStretch(8, 8, 8, 8);
         kit::Card(gradient, theme::kAccent, theme::kChipRadius - 6).raycastTarget = false;
         gradient.SetActive(false);
-        ui::Image& icon = kit::Icon(tab, "Icon", specs[k].icon, 36, theme::kText);
+        ui::Image& icon = kit::Icon(tab, "Icon", entries[k].icon, 36, theme::kText);
         icon.node().Place({0.5f, 0.5f}, {0, 20}, {36, 36});
-        ui::Text& label = kit::LocalLabel(tab, "Label", specs[k].key, specs[k].english, theme::kTiny, theme::kText);
+        ui::Text& label = kit::LocalLabel(tab, "Label", entries[k].key, entries[k].english, theme::kTiny, theme::kText);
         label.wrap = false;
         label.autoSize = true;
         label.bold = true;

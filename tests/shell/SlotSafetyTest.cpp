@@ -26,17 +26,10 @@
 
 namespace {
 
-using Snapshot = std::map<std::string, std::vector<std::uint8_t>>;
+using Snapshot = FolderFiles;
 
 // Every file of the data folder, by its path inside it.
-Snapshot Take(const std::filesystem::path& dir) {
-    Snapshot s;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-        if (!e.is_regular_file()) continue;
-        s[std::filesystem::relative(e.path(), dir).string()] = *files::ReadAll(e.path());
-    }
-    return s;
-}
+Snapshot Take(const std::filesystem::path& dir) { return ReadFolder(dir); }
 
 std::string Describe(const Snapshot& got, const Snapshot& want) {
     std::string out;

@@ -30,18 +30,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Snapshot = std::map<std::string, std::vector<std::uint8_t>>;
+using Snapshot = FolderFiles;
 
 const fs::path kGoldenDir = fs::path(FIXTURE_DIR) / "golden-30-days";
 
 // Every file of the data folder (the tables and the preferences), by name. Nothing the days
 // write there depends on the wall clock.
-Snapshot Files(const fs::path& dir) {
-    Snapshot s;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) s[e.path().filename().string()] = *files::ReadAll(e.path());
-    return s;
-}
+Snapshot Files(const fs::path& dir) { return ReadFolder(dir); }
 
 // Six singles (one remixed), two albums of four tracks, campaigns, videos, posts, beats, a
 // tour and a contract; the launch streams are large enough for songs and albums to chart on

@@ -1,6 +1,8 @@
 // TestGame: a fresh run for each test.
 #include "TestGame.h"
 
+#include "platform/Files.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -61,4 +63,11 @@ std::vector<std::uint8_t> TestGame::ReadFile(const std::string& name) const {
 void TestGame::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+FolderFiles ReadFolder(const std::filesystem::path& dir) {
+    FolderFiles s;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) s[std::filesystem::relative(e.path(), dir).string()] = *files::ReadAll(e.path());
+    return s;
 }

@@ -2,7 +2,9 @@
 // captured log; the folder is removed afterwards.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,10 @@ private:
     bool seeded_ = false;
     std::unique_ptr<Game> game_;
 };
+
+// Every file under a folder, by its path inside it, with its bytes (to compare whole slots).
+using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
+FolderFiles ReadFolder(const std::filesystem::path& dir);
 
 // A folder of its own under the system's temporary folder, removed on destruction.
 class TempDir {
