@@ -41,7 +41,62 @@ std::vector<DamagedTables::Entry> DamagedTables::Take(int slot) {
 }
 
 void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    game.Get<HeldTables>().Forget(path);
     game.Files().Write(path, bytes);
+}
+
+// ---------------------------------------------------------------- tables kept decoded
+
+HeldTables::~HeldTables() {
+    if (open_ > 0) game_.Files().SetStageHook(nullptr);
+}
+
+void HeldTables::WriteEntry(const std::filesystem::path& path, Entry& e) {
+    if (!e.dirty) return;
+    e.dirty = false;
+    try {
+        game_.Files().Write(path, e.encode(e.value));
+    } catch (const std::exception& ex) {
+        game_.Logger().Error(e.saveError + ex.what());
+        kept_.erase(path);
+    }
+}
+
+void HeldTables::WriteOut(const std::filesystem::path& path) {
+    if (auto it = kept_.find(path); it != kept_.end()) WriteEntry(path, it->second);
+}
+
+void HeldTables::WriteOut() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        auto next = std::next(it);
+        WriteEntry(it->first, it->second);
+        it = next;
+    }
+}
+
+void HeldTables::OnStage(files::StageEvent event) {
+    if (event == files::StageEvent::Abandoned) kept_.clear();
+    else WriteOut();
+}
+
+TableSession::TableSession(Game& game) : held_(game.Get<HeldTables>()) {
+    if (held_.open_++ == 0) held_.game_.Files().SetStageHook([h = &held_](files::StageEvent e) { h->OnStage(e); });
+}
+
+TableSession::~TableSession() {
+    if (closed_) return;
+    if (--held_.open_ > 0) return;
+    held_.game_.Files().SetStageHook(nullptr);
+    held_.kept_.clear();
+}
+
+void TableSession::Close() {
+    if (std::exchange(closed_, true)) return;
+    if (--held_.open_ > 0) return;
+    held_.game_.Files().SetStageHook(nullptr);
+    // Written while nothing can be read back any more through what is kept.
+    held_.WriteOut();
+    held_.kept_.clear();
 }
 
 bool SaveNow(Game& game, const std::function<bool()>& save) {
@@ -61,8 +116,15 @@ bool SaveNow(Game& game, const std::function<bool()>& save) {
     return true;
 }
 
-bool TableExists(Game& game, const std::filesystem::path& path) { return game.Files().Exists(path); }
+bool TableExists(Game& game, const std::filesystem::path& path) {
+    return game.Get<HeldTables>().Saved(path) || game.Files().Exists(path);
+}
 
-bool RemoveTable(Game& game, const std::filesystem::path& path) { return game.Files().Remove(path); }
+bool RemoveTable(Game& game, const std::filesystem::path& path) {
+    auto& held = game.Get<HeldTables>();
+    const bool saved = held.Saved(path);
+    held.Forget(path);
+    return game.Files().Remove(path) || saved;
+}
 
 }  // namespace tables

@@ -9,7 +9,9 @@
 // Sections: file names and raw reads - array store - list store - record store - static record store.
 #pragma once
 
+#include <any>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <optional>
 #include <set>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/Array.h"
+#include "platform/Disk.h"
 #include "platform/Files.h"
 #include "platform/Game.h"
 #include "platform/List.h"
@@ -50,10 +53,107 @@ struct DamagedTables {
     std::vector<Entry> Take(int slot);
 };
 
+// ---------------------------------------------------------------- tables kept decoded
+
+// Writes a table (held while a stage is open); throws files::SaveError on failure.
+void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+
+// The day reads the same tables again and again and writes some of them several times. While
+// a TableSession is open, each table is decoded at its first read and kept; a save keeps the
+// records instead of writing them. Every read in between gets a copy of what was last read or
+// saved, as a read of the file would, and each table that changed is encoded and written once:
+// when the session closes, or before a stage of the disk begins or commits inside it, so that
+// what was saved lands in the stage it was saved in. A stage abandoned inside it drops all
+// that is kept; a session that ends without Close writes nothing.
+class HeldTables {
+public:
+    explicit HeldTables(Game& game) : game_(game) {}
+    HeldTables(const HeldTables&) = delete;
+    HeldTables& operator=(const HeldTables&) = delete;
+    ~HeldTables();
+
+    bool Open() const { return open_ > 0; }
+
+    // The kept table of that path and type; nullptr when there is none.
+    template <class T>
+    const T* Find(const std::filesystem::path& path) const {
+        auto it = kept_.find(path);
+        if (it == kept_.end()) return nullptr;
+        return std::any_cast<T>(&it->second.value);
+    }
+    // Keeps a table as read from its file.
+    template <class T>
+    void KeepRead(const std::filesystem::path& path, const T& value) {
+        kept_.insert_or_assign(path, Entry{std::any(value), nullptr, false, {}});
+    }
+    // Keeps a table saved by the game, to be written with `encode`; failures of that write
+    // are logged after `saveError`.
+    template <class T, class Encode>
+    void KeepSaved(const std::filesystem::path& path, const T& value, Encode encode, std::string saveError) {
+        Entry e;
+        e.value = std::any(value);
+        e.encode = [encode](const std::any& v) { return encode(*std::any_cast<T>(&v)); };
+        e.dirty = true;
+        e.saveError = std::move(saveError);
+        kept_.insert_or_assign(path, std::move(e));
+    }
+    // Whether the table was saved in the session and not yet written.
+    bool Saved(const std::filesystem::path& path) const {
+        auto it = kept_.find(path);
+        return it != kept_.end() && it->second.dirty;
+    }
+    // Drops what is kept of that table, saved or not (it is about to be written or removed).
+    void Forget(const std::filesystem::path& path) { kept_.erase(path); }
+    // Writes that table if it was saved and not yet written; it stays kept.
+    void WriteOut(const std::filesystem::path& path);
+    // Writes every table saved and not yet written (each once, failures logged).
+    void WriteOut();
+
+private:
+    friend class TableSession;
+    struct Entry {
+        std::any value;
+        std::function<std::vector<std::uint8_t>(const std::any&)> encode;
+        bool dirty = false;
+        std::string saveError;
+    };
+    void WriteEntry(const std::filesystem::path& path, Entry& e);
+    void OnStage(files::StageEvent event);
+
+    Game& game_;
+    int open_ = 0;
+    std::map<std::filesystem::path, Entry> kept_;
+};
+
+// Holds the game's tables decoded while it lives (see HeldTables). Sessions nest; the
+// outermost one writes at Close.
+class TableSession {
+public:
+    explicit TableSession(Game& game);
+    TableSession(const TableSession&) = delete;
+    TableSession& operator=(const TableSession&) = delete;
+    ~TableSession();
+    // Writes every table that changed (once each) and ends the session.
+    void Close();
+
+private:
+    HeldTables& held_;
+    bool closed_ = false;
+};
+
 // Reads and decodes a table. nullopt when there is no file; a file that cannot be read or
 // decoded is kept aside (logged as a warning naming the copy) and the failure is rethrown.
+// In a table session the kept table is copied instead.
 template <class Decode>
 auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>()))> {
+    using T = decltype(decode(std::span<const std::uint8_t>()));
+    auto& held = game.Get<HeldTables>();
+    if (held.Open()) {
+        if (const T* kept = held.Find<T>(path)) return *kept;
+        // Kept as another type: the file must hold what was saved before it is read.
+        held.WriteOut(path);
+    }
     auto& disk = game.Files();
     if (!disk.Exists(path)) return std::nullopt;
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -66,7 +166,9 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
         throw;
     }
     try {
-        return decode(std::span<const std::uint8_t>(*bytes));
+        std::optional<T> table = decode(std::span<const std::uint8_t>(*bytes));
+        if (held.Open()) held.KeepRead(path, *table);
+        return table;
     } catch (const nrbf::FormatError&) {
         KeepDamaged(game, path);
         throw;
@@ -77,8 +179,20 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
     }
 }
 
-// Writes a table (held while a stage is open); throws files::SaveError on failure.
-void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Saves a table. In a table session inside a stage of the disk the records are kept and
+// written later (such a held write cannot fail but for a table the disk refuses to write
+// over, which is written at once so that it fails here); otherwise it is written at once and
+// throws files::SaveError on failure.
+template <class T, class Encode>
+void SaveTable(Game& game, const std::filesystem::path& path, const T& value, Encode encode, const char* saveError) {
+    auto& held = game.Get<HeldTables>();
+    if (!held.Open()) return WriteTable(game, path, encode(value));
+    auto& disk = game.Files();
+    if (disk.Staging() && !disk.IsProtected(path)) return held.KeepSaved(path, value, encode, saveError);
+    WriteTable(game, path, encode(value));
+    held.KeepRead(path, value);
+}
+
 // Whether the table exists as the game sees it; RemoveTable removes it (held in a stage).
 bool TableExists(Game& game, const std::filesystem::path& path);
 bool RemoveTable(Game& game, const std::filesystem::path& path);
@@ -125,7 +239,7 @@ public:
     // True when the table was written.
     bool Save(const Array<R>& table) {
         try {
-            WriteTable(game_, GetFilePath(), nrbf::EncodeArray(table));
+            SaveTable(game_, GetFilePath(), table, [](const Array<R>& t) { return nrbf::EncodeArray(t); }, texts_.saveError);
             return true;
         } catch (const std::exception& e) {
             game_.Logger().Error(std::string(texts_.saveError) + e.what());
@@ -186,7 +300,7 @@ public:
 
     bool SaveList(const List<R>& list) {
         try {
-            WriteTable(game_, GetFilePath(), nrbf::EncodeList(list));
+            SaveTable(game_, GetFilePath(), list, [](const List<R>& l) { return nrbf::EncodeList(l); }, "Error saving data: ");
             game_.Logger().Info("Data saved successfully");
             return true;
         } catch (const std::exception& e) {
@@ -225,7 +339,7 @@ public:
 
     bool SaveRecord(const R& r) {
         try {
-            WriteTable(game_, GetFilePath(), nrbf::EncodeRecord(r));
+            SaveTable(game_, GetFilePath(), r, [](const R& x) { return nrbf::EncodeRecord(x); }, "Error saving data: ");
             game_.Logger().Info("Data saved successfully");
             return true;
         } catch (const std::exception& e) {
@@ -269,7 +383,9 @@ protected:
             return std::nullopt;
         }
     }
-    void WriteRecord(const R& r) { WriteTable(game_, GetFilePath(), nrbf::EncodeRecord(r)); }
+    void WriteRecord(const R& r) {
+        SaveTable(game_, GetFilePath(), r, [](const R& x) { return nrbf::EncodeRecord(x); }, "Error saving data: ");
+    }
     void DeleteFile() { RemoveTable(game_, GetFilePath()); }
 
     Game& game_;

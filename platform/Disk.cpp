@@ -110,11 +110,13 @@ std::optional<std::filesystem::path> Disk::KeepAside(const std::filesystem::path
 // ---------------------------------------------------------------- stages
 
 void Disk::Begin() {
+    if (stageHook_) stageHook_(StageEvent::Begin);
     ++depth_;
     marks_.push_back({held_, failed_});
 }
 
 void Disk::Commit() {
+    if (stageHook_) stageHook_(StageEvent::Commit);
     if (depth_ == 0) return Flush();
     --depth_;
     marks_.pop_back();
@@ -140,6 +142,7 @@ void Disk::Abandon() {
     held_ = std::move(marks_.back().held);
     failed_ = std::move(marks_.back().failed);
     marks_.pop_back();
+    if (stageHook_) stageHook_(StageEvent::Abandoned);
 }
 
 void Disk::Flush() {

@@ -40,6 +40,12 @@ enum class DiskFault { None, Crash, NoSpace };
 // Asked before each operation that changes the folder.
 using DiskFaultHook = std::function<DiskFault(DiskOp, const std::filesystem::path&)>;
 
+// For a holder of writes above the disk (tables kept decoded): told before a stage begins or
+// commits, so that what it holds goes into the stage it was written in, and after a stage was
+// abandoned, so that it drops what may have come from that stage.
+enum class StageEvent { Begin, Commit, Abandoned };
+using StageHook = std::function<void(StageEvent)>;
+
 // A commit or a write that did not reach the disk; nothing of the stage was kept.
 class SaveError : public std::runtime_error {
 public:
@@ -92,6 +98,7 @@ public:
     std::vector<std::string> Recover();
 
     void SetFaultHook(DiskFaultHook hook) { hook_ = std::move(hook); }
+    void SetStageHook(StageHook hook) { stageHook_ = std::move(hook); }
     // Whether a fault hook stood for a crash: nothing more reaches the folder.
     bool Dead() const { return dead_; }
 
@@ -117,6 +124,7 @@ private:
     std::map<std::filesystem::path, HeldFile> held_;
     std::set<std::filesystem::path> protected_;
     DiskFaultHook hook_;
+    StageHook stageHook_;
     bool dead_ = false;
     // Why a write of the open stage was refused; its Commit then keeps nothing.
     std::string failed_;

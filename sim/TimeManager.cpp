@@ -229,6 +229,9 @@ void TimeManager::OnButtonClick() {
     day = DayValues{};
     if (storesSlot_ != g.Slot()) LoadSlotStores();
     DayContext ctx = Context();
+    // The steps read the same tables again and again: each is decoded once and each that
+    // changed is written once, when the day is over.
+    tables::TableSession session(g);
 
     Step("start");
     s.end = 0;
@@ -313,6 +316,7 @@ void TimeManager::OnButtonClick() {
     if (moneyManager) moneyManager->UpdateMoneyText();
     if (energyManager) energyManager->UpdateEnergyText();
     ctx.wallet.SaveIfChanged();
+    session.Close();
 
     s.end = 1;
     Step("end");
