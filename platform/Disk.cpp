@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <thread>
 #include <cstring>
 #include <sstream>
 #include <utility>
@@ -172,6 +175,7 @@ void Disk::Flush() {
     std::ostringstream journal;
     journal << kJournalHeader << '\n';
     std::vector<std::filesystem::path> written;
+    std::vector<Unsynced> unsynced;
     const auto journalTmp = JournalPath().string() + ".tmp";
     try {
         for (const auto& [path, h] : held) {
@@ -182,9 +186,11 @@ void Disk::Flush() {
                 continue;
             }
             written.push_back(HeldPath(path));
-            WriteFile(written.back(), h.bytes, true);
+            WriteFile(written.back(), h.bytes, true, &unsynced);
             journal << "W " << rel << '\n';
         }
+        // Every held file is on the disk before the journal decides the change.
+        SyncAll(unsynced);
         journal << kJournalEnd << '\n';
         const std::string text = journal.str();
         WriteFile(journalTmp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true);
@@ -192,6 +198,7 @@ void Disk::Flush() {
         SyncFolder();
     } catch (const std::runtime_error& e) {
         // Not decided yet: drop what was written, the targets are untouched.
+        for (const auto& u : unsynced) ::close(u.fd);
         std::error_code ec;
         for (const auto& p : written) std::filesystem::remove(p, ec);
         std::filesystem::remove(journalTmp, ec);
@@ -291,7 +298,8 @@ bool Disk::Allow(DiskOp op, const std::filesystem::path& path) {
     return true;
 }
 
-void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync) {
+void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
+                     std::vector<Unsynced>* later) {
     const bool wasDead = dead_;
     const bool allowed = Allow(DiskOp::Write, path);
     if (!allowed && wasDead) return;
@@ -325,6 +333,10 @@ void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uin
         ::unlink(path.c_str());
         throw;
     }
+    if (syncNow && later) {
+        later->push_back({fd, path});
+        return;
+    }
     if (syncNow && ::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
@@ -336,6 +348,35 @@ void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uin
         ::unlink(path.c_str());
         throw Failure("cannot write", path, err);
     }
+}
+
+void Disk::SyncAll(std::vector<Unsynced>& files) {
+    // Synced side by side: the file system gathers syncs that wait together into one commit
+    // of its journal, where one after another each would wait for its own.
+    std::vector<int> errors(files.size(), 0);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++)
+            if (::fsync(files[i].fd) != 0) errors[i] = errno;
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t extra = std::min<std::size_t>(files.size(), 8);
+        for (std::size_t k = 1; k < extra; ++k) workers.emplace_back(work);
+        work();
+    }
+    std::size_t failed = files.size();
+    int err = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (::close(files[i].fd) != 0 && !errors[i]) errors[i] = errno;
+        if (errors[i] && failed == files.size()) {
+            failed = i;
+            err = errors[i];
+        }
+    }
+    const auto path = failed < files.size() ? files[failed].path : std::filesystem::path();
+    files.clear();
+    if (err) throw Failure("cannot write", path, err);
 }
 
 void Disk::RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {

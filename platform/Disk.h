@@ -109,7 +109,15 @@ private:
     };
 
     bool Allow(DiskOp op, const std::filesystem::path& path);
-    void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync);
+    // A file written and still open, to be synced with others at once.
+    struct Unsynced {
+        int fd;
+        std::filesystem::path path;
+    };
+    // With `later`, a file that is to be synced is left open there instead of synced now.
+    void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
+                   std::vector<Unsynced>* later = nullptr);
+    static void SyncAll(std::vector<Unsynced>& files);
     void SyncFolder();
     void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     void RemoveFile(const std::filesystem::path& path);
