@@ -404,11 +404,26 @@ std::int64_t ChartEngine::CalculateAll(const AlbumData& Album) {
     return sum;
 }
 
+bool ChartEngine::RowNames::MayHold(const Array<Text>& names, std::size_t rows, const Text& name) {
+    // A null name stands for any empty row.
+    if (name.IsNull()) return true;
+    bool same = held_.size() == rows;
+    for (std::size_t j = 0; same && j < rows; ++j) same = held_[j].Identity() == names[j].Identity();
+    if (!same) {
+        held_.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(rows));
+        set_.clear();
+        for (const Text& t : held_)
+            if (!t.IsNull()) set_.insert(t.View());
+    }
+    return set_.count(name.View()) > 0;
+}
+
 void ChartEngine::StatusCheck(SongReleased& Song) {
     Figure(game_, Song.LastPlace, service_.p, Song.SongName) = kSongOut;
     // Song is the `song` of the pass; its own name is read so that a call outside a pass
     // never follows a pointer into an older LoadedSongs.
     ChartArrays& a = Arrays();
+    if (!songRows_.MayHold(a.NameChart, service_.rows, Song.SongName)) return;
     if (auto j = FirstRow(a.NameChart, service_.rows, Song.SongName)) {
         a.NameChart[*j] = Text();
         a.NameArtist[*j] = Text();
@@ -418,6 +433,7 @@ void ChartEngine::StatusCheck(SongReleased& Song) {
 void ChartEngine::StatusCheckALB(AlbumData& Album) {
     Figure(game_, Album.LastPlace, service_.p, Album.albumName) = service_.albumOutPlace;
     ChartArrays& a = Arrays();
+    if (!albumRows_.MayHold(a.NameChartALB, service_.rows, Album.albumName)) return;
     if (auto j = FirstRow(a.NameChartALB, service_.rows, Album.albumName)) {
         a.NameChartALB[*j] = Text();
         a.NameArtistALB[*j] = Text();

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/SongNameIndex.h"
 #include "core/SongReleased.h"
@@ -241,9 +243,22 @@ private:
     // The loaded song of that name (the first), or nullptr.
     SongReleased* LoadedSong(const SongNameIndex& index, const Text& name);
 
+    // Most releases a pass checks stand in no row: the rows' names are looked up in a set,
+    // made again whenever the rows hold other texts than when it was made. The texts are kept
+    // so that the set's views stay valid and an identity cannot be reused meanwhile.
+    class RowNames {
+    public:
+        bool MayHold(const Array<Text>& names, std::size_t rows, const Text& name);
+
+    private:
+        std::vector<Text> held_;
+        std::unordered_set<std::string_view> set_;
+    };
+
     Game& game_;
     const ChartService& service_;
     const SongNameIndex* songIndex_ = nullptr;  // LoadedSongs' index while a pass that has one runs
+    RowNames songRows_, albumRows_;
 };
 
 // ---------------------------------------------------------------- the four services
