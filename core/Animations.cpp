@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/ui/Ui.h"
+#include "platform/ui/Widgets.h"
 
 float Animations::Ease(float timer, float duration) {
     const float t = duration > 0 ? std::clamp(timer / duration, 0.0f, 1.0f) : 1.0f;
@@ -130,4 +131,17 @@ ui::Sequence AnimationAwards::ScaleAnimation(ui::Node& target, ui::Vec3 scale, u
         co_await ui::NextFrame();
     }
     if (ui::Node* n = ref.Get()) n->SetLocalScale(start);
+}
+
+ui::Sequence Animations::ColorFade(ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
+    const ui::NodeRef ref = target.node().Ref();
+    ui::Ui& u = target.node().ui();
+    float elapsed = 0;
+    while (elapsed < duration) {
+        if (!ref) co_return;
+        target.SetColor(ui::Color::Lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
+        elapsed += u.DeltaTime();
+        co_await ui::NextFrame();
+    }
+    if (ref) target.SetColor(to);
 }

@@ -1,14 +1,15 @@
-// Animations: the shared timed sequences — the pop, the pop with a lift, the slide, and the
-// awards' pulse that fades an image in as it grows.
+// Animations: the shared timed sequences — the pop, the pop with a lift, the slide, the
+// colour flash, and the awards' pulse that fades an image in as it grows.
 //
-// Each drives the local scale and position of a target node; the caller starts it on one
-// of its own components. A sequence whose target is destroyed ends quietly.
+// Each drives the local scale and position (or the colour) of a target node; the caller
+// starts it on one of its own components. A sequence whose target is destroyed ends quietly.
 #pragma once
 
 #include "platform/ui/Node.h"
 #include "platform/ui/Sequence.h"
 
 namespace ui {
+class Graphic;
 class Image;
 }
 
@@ -22,6 +23,10 @@ public:
                                               float targetScaleFactor, float duration);
     // Slides from the current local position to (0, -75) along the curve.
     static ui::Sequence MoveAnimation(ui::Node& target, float duration, ui::Curve curve);
+    // Fades a graphic's colour from one to another over a time, a frame at a time: each frame
+    // from + (to - from) x clamp(elapsed / duration, 0, 1), then `to`. Stopped early, the
+    // graphic keeps the colour it had reached.
+    static ui::Sequence ColorFade(ui::Graphic& target, ui::Color from, ui::Color to, float duration);
 
     // The weight of the two scale sequences: smoothstep of timer / duration.
     static float Ease(float timer, float duration);

@@ -14,14 +14,14 @@ namespace {
 
 // Names as screens write them; the installed font (4.7) has older names, and where it has
 // no such glyph the nearest one stands in (a card for the wallet, a stack for coins).
-constexpr std::array<std::pair<std::string_view, char32_t>, 78> kGlyphs = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 80> kGlyphs = {{
     {"arrow-down", 0xf063}, {"arrow-left", 0xf060}, {"arrow-right", 0xf061}, {"arrow-up", 0xf062},
     {"bag-shopping", 0xf290}, {"ban", 0xf05e}, {"bars", 0xf0c9}, {"bell", 0xf0f3},
     {"bolt", 0xf0e7}, {"calendar", 0xf073}, {"camera", 0xf030}, {"cart-shopping", 0xf07a},
     {"chart-bar", 0xf080}, {"chart-line", 0xf201}, {"check", 0xf00c}, {"chevron-down", 0xf078},
     {"chevron-left", 0xf053}, {"chevron-right", 0xf054}, {"chevron-up", 0xf077}, {"circle", 0xf111},
-    {"circle-info", 0xf05a}, {"circle-question", 0xf059}, {"clock", 0xf017}, {"coins", 0xf1c0},
-    {"comment", 0xf075}, {"desktop", 0xf108}, {"envelope", 0xf0e0}, {"eye", 0xf06e},
+    {"circle-check", 0xf058}, {"circle-info", 0xf05a}, {"circle-question", 0xf059}, {"clock", 0xf017}, {"coins", 0xf1c0},
+    {"comment", 0xf075}, {"compact-disc", 0xf192}, {"desktop", 0xf108}, {"envelope", 0xf0e0}, {"eye", 0xf06e},
     {"face-kiss", 0xf118}, {"face-smile", 0xf118}, {"film", 0xf008}, {"fire", 0xf06d},
     {"gear", 0xf013}, {"gem", 0xf219}, {"gift", 0xf06b}, {"globe", 0xf0ac},
     {"graduation-cap", 0xf19d}, {"headphones", 0xf025}, {"heart", 0xf004}, {"house", 0xf015},

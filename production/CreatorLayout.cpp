@@ -339,16 +339,8 @@ ui::Text& DeleteControl(ui::Node& root, ui::Button*& button) {
     return text;
 }
 
-ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
-    ui::Ui& u = target.node().ui();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (!ref) co_return;
-        target.SetColor(ui::Color::Lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
-        elapsed += u.DeltaTime();
-        co_await ui::NextFrame();
-    }
-    if (ref) target.SetColor(to);
+ui::Sequence ColorFade(ui::NodeRef, ui::Graphic& target, ui::Color from, ui::Color to, float duration) {
+    return Animations::ColorFade(target, from, to, duration);
 }
 
 }  // namespace creator_layout

@@ -182,8 +182,7 @@ bool RefuseShort(Wallet& wallet, bool moneyShort, bool energyShort);
 // returns its caption (the press count goes there) and sets its button.
 ui::Text& DeleteControl(ui::Node& root, ui::Button*& button);
 
-// Fades a graphic's colour from one to another over a time, a frame at a time; ends at once
-// when the graphic's node goes.
+// The shared colour flash (Animations::ColorFade); ends at once when the graphic's node goes.
 ui::Sequence ColorFade(ui::NodeRef ref, ui::Graphic& target, ui::Color from, ui::Color to, float duration);
 
 }  // namespace creator_layout

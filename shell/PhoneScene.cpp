@@ -23,10 +23,14 @@
 #include "shell/DamageNotice.h"
 #include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
+#include "shell/MusicPage.h"
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
 #include "production/SwitcherManager.h"
+#include "releases/AlbumEditor.h"
+#include "releases/AlbumList.h"
+#include "releases/AlbumsManager.h"
 #include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
@@ -71,6 +75,14 @@ bool OnStudioPage(int index) {
         case panels::kStudio: case panels::kSkills: case panels::kSongList: case panels::kSongCreator:
         case panels::kSongWorkbench: case panels::kRemixPicker: case panels::kRemixCreator: case panels::kRemixWorkbench:
             return true;
+        default: return false;
+    }
+}
+
+// The album screens open over the Music tab's page and go with it, as the studio's do.
+bool OnMusicPage(int index) {
+    switch (index) {
+        case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: return true;
         default: return false;
     }
 }
@@ -312,6 +324,7 @@ void BuildPhoneScene(ui::Node& root) {
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
     StudioPage& studio = StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
+    MusicPage& music = MusicPage::Build(*controller.scenesMenu[2]);     // under the album panels
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
@@ -319,6 +332,7 @@ void BuildPhoneScene(ui::Node& root) {
     for (int k = 1; k < 6; ++k) panelParents[static_cast<std::size_t>(k)] = &kit::Fill(*controller.scenesCanvases[static_cast<std::size_t>(k)], "Panels");
     for (int i = 0; i < panels::kCount; ++i) {
         ui::Node& parent = OnStudioPage(i)                ? *controller.scenesMenu[1]
+                           : OnMusicPage(i)                 ? *controller.scenesMenu[2]
                            : i == panels::kLookEditor       ? *controller.scenesMenu[0]  // over the home page, under the figure
                                                             : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
         ui::Node& panel = kit::Panel(parent, "Panel" + std::to_string(i));
@@ -339,11 +353,15 @@ void BuildPhoneScene(ui::Node& root) {
     ReleaseSceneManager::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
     CreatorManagerRemix::Build(panel(panels::kRemixCreator));
     UpgradeRemix::Build(panel(panels::kRemixWorkbench));
+    AlbumList::Build(panel(panels::kAlbumList));
+    AlbumsManager::Build(panel(panels::kNewAlbum));
+    AlbumEditor::Build(panel(panels::kAlbumEditor));
     MusicAwardsManager::Build(panel(panels::kAwards));
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.
     for (int i = 0; i < panels::kCount; ++i)
         if (OnStudioPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&studio] { studio.Refresh(); });
+        else if (OnMusicPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&music] { music.Refresh(); });
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
         try {

@@ -220,6 +220,30 @@ TEST(PhoneScene, TheStudioTabOpensProductionScreensThatStayWithTheTab) {
     EXPECT_TRUE(f.S().scenesSt[6]->ActiveInHierarchy());  // where the player left it
 }
 
+// The Music tab leads to the albums: a new album made there shows in the list and is counted
+// on the tab once the list closes; the album screens go with the tab as the studio's do.
+TEST(PhoneScene, TheMusicTabMakesAlbumsAndCountsThem) {
+    Fixture f(1);
+    f.d.Press("Tab2");
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("MusicHub/OpenAlbums/Line"), "0 in the making • 0 released");
+    f.d.Press("MusicHub/OpenAlbums");
+    f.d.Press("AlbumList/Header/New");
+    f.d.Type("NewAlbum/TitleCard/TitleInput", "Tapes");
+    f.d.Press("NewAlbum/Create");
+    f.d.Tick(1);
+    ASSERT_TRUE(f.d.Visible("AlbumList/List/Content/Making/Row0"));
+    f.d.Press("AlbumList/List/Content/Making/Row0");
+    ASSERT_TRUE(f.S().scenesSt[panels::kAlbumEditor]->ActiveInHierarchy());
+    f.d.Press("Tab0");
+    EXPECT_FALSE(f.S().scenesSt[panels::kAlbumEditor]->ActiveInHierarchy());
+    f.d.Press("Tab2");
+    EXPECT_TRUE(f.S().scenesSt[panels::kAlbumEditor]->ActiveInHierarchy());  // where the player left it
+    f.d.Press("AlbumEditor/Header/Back");
+    f.d.Press("AlbumList/Header/Back");
+    EXPECT_EQ(f.d.Text("MusicHub/OpenAlbums/Line"), "1 in the making • 0 released");
+}
+
 // The tab stays shown under its screens, so it counts the songs again when one closes: a song
 // made on the creator shows on the tab once the song list it lands on is left.
 TEST(PhoneScene, TheStudioTabCountsASongMadeOverIt) {

@@ -1,0 +1,43 @@
+// AlbumLayout: the building blocks the album screens share — a panel's header with its back
+// button, a short notice, a list row's card, a cover placeholder — and their measures on the
+// 1080 canvas.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Kit.h"
+#include "core/Theme.h"
+#include "platform/ui/Widgets.h"
+
+namespace album_layout {
+
+inline constexpr float kWidth = 984;
+inline constexpr float kHeader = 160;
+inline constexpr float kNoticeHeight = 88;
+inline constexpr float kNoticeSeconds = 3;
+
+// The header across the top: the back button at the left and the localised title beside it.
+struct Header {
+    ui::Node* node = nullptr;
+    ui::Text* title = nullptr;
+};
+Header BuildHeader(ui::Node& root, const char* key, const char* english, std::function<void()> back);
+
+// A notice in the warning colour, hidden until shown; without a key its screen sets the text.
+ui::Node& Notice(ui::Node& parent, const std::string& name, float top, const char* key, const char* english);
+// Shows the notice for a few seconds; the sequence runs on `host`.
+ui::Sequence ShowFor(ui::NodeRef notice, float seconds);
+
+// A list row: a card at the full width of the list, of the row height unless told.
+ui::Node& Row(ui::Node& parent, const std::string& name, float height = theme::kRowHeight);
+// A title and a secondary line at the row's left, after `left` units.
+void RowTexts(ui::Node& row, float left, float right);
+
+// The default cover: the title's initials on a colour taken from the title, so two albums
+// never look alike by accident.
+void CoverPlaceholder(ui::Node& cover, const std::string& title, float initialsSize);
+ui::Color CoverColor(const std::string& title);
+std::string Initials(const std::string& title);
+
+}  // namespace album_layout
