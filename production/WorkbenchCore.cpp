@@ -171,6 +171,11 @@ bool WorkbenchCore::Back() {
 
 std::string WorkbenchCore::ReleaseTitle() const { return SongNameText ? SongNameText->GetText() : currentSongName; }
 
+void WorkbenchCore::AlbumChanged() {
+    FindAgain(game(), State());
+    ShowReleaseButtons();
+}
+
 void WorkbenchCore::ShowReleaseRating(float rating) {
     SetQuality(rating);
     ShowQuality();
@@ -396,6 +401,10 @@ ui::Node& WorkbenchCore::BuildBody(ui::Node& root, ui::Text& title, FeatsLineSet
     ArtistListManager::Build(root, cont, setup);
     feats = &cont;
     FeatsButton = &featsButton;
+
+    // The album popup over everything on the bench; the album button opens it unless told otherwise.
+    albumPicker = &AlbumPicker::Build(root, *this);
+    onAlbum = [this] { albumPicker->NextSceneAlbum(); };
     return bars;
 }
 

@@ -19,12 +19,13 @@
 #include "core/SongData.h"
 #include "platform/ui/Widgets.h"
 #include "production/BenchRules.h"
+#include "releases/AlbumPicker.h"
 #include "releases/DateSwitcher.h"
 
 class Game;
 class SongsCreatorCont;
 
-class WorkbenchCore : public ui::Component, public ReleaseBench {
+class WorkbenchCore : public ui::Component, public ReleaseBench, public AlbumBench {
 public:
     // ------------------------------------------------------------ the draft on the bench
     // What the run keeps of a bench between its showings; each kind keeps its own.
@@ -69,7 +70,7 @@ public:
     std::string currentSongName;
     int SaverDel = 0;  // presses of the delete button since the bench was shown
     // What the release and album buttons do; they belong to the release engine and the album
-    // screens. Unset, a press does nothing.
+    // screens: the album button opens the album popup. Unset, a press does nothing.
     std::function<void()> onRelease;
     std::function<void()> onAlbum;
     // Where leaving goes for a bench on a scene of its own; unset, back to the song list panel.
@@ -89,6 +90,10 @@ public:
     void ToSongList() override { Leave(); }
     // The release screen on the bench (its picker opens from the release button).
     DateSwitcher* release = nullptr;
+    // AlbumBench: the album popup moved the draft into an album or out of one.
+    void AlbumChanged() override;
+    // The album popup on the bench (it opens from the album button).
+    AlbumPicker* albumPicker = nullptr;
 
 protected:
     // ------------------------------------------------------------ what the kinds tell

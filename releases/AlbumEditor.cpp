@@ -30,11 +30,6 @@ constexpr float kActions = theme::kSpace5 + theme::kSecondaryButton + theme::kSp
 constexpr float kListBottom = kActions + theme::kSecondaryButton + theme::kSpace3;
 constexpr float kMove = theme::kTouch;
 
-std::string AlbumWord(Game& game) {
-    const Array<Text>& general = LocalizationLoader::GeneralLocal(game);
-    return general.IsNull() || general.Length() < 2 ? "Album" : general[1].ToString();
-}
-
 const SongReleased* FindRelease(const Array<SongReleased>& releases, const Text& name) {
     if (releases.IsNull()) return nullptr;
     for (const auto& r : releases)

@@ -22,12 +22,6 @@ constexpr float kTileWidth = (kWidth - 2 * kTileGap) / 3;
 constexpr float kTileHeight = kTileWidth + 120;
 constexpr float kHeading = 72;
 
-// The localised word "Album" of the shared words.
-std::string AlbumWord(Game& game) {
-    const Array<Text>& general = LocalizationLoader::GeneralLocal(game);
-    return general.IsNull() || general.Length() < 2 ? "Album" : general[1].ToString();
-}
-
 ui::Text& Heading(ui::Node& parent, const char* name, const char* key, const char* english) {
     ui::Text& t = kit::LocalLabel(parent, name, key, english, theme::kHeading, theme::kText, ui::TextAnchor::LowerLeft);
     t.bold = true;

@@ -58,6 +58,11 @@ void AlbumListManager::SaveAlbumPrefs(Game& game, const std::string& albumName) 
     game.Prefs().SetString("SelectedAlbumName", albumName);
 }
 
+std::string AlbumListManager::AlbumWord(Game& game) {
+    const Array<Text>& general = LocalizationLoader::GeneralLocal(game);
+    return general.IsNull() || general.Length() < 2 ? "Album" : general[1].ToString();
+}
+
 void AlbumListManager::Awake() {
     struct Entry {
         const char* key;

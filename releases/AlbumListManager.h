@@ -74,6 +74,8 @@ public:
     // An album row's press: "SelectedAlbumName" := its title.
     static void SaveAlbumPrefs(Game& game, const std::string& albumName);
     const std::string& Localized(Caption c) const { return LocalizeTexts[c]; }
+    // The shared word "Album", localised.
+    static std::string AlbumWord(Game& game);
 
 protected:
     void Awake() override;

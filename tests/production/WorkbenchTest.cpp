@@ -279,12 +279,12 @@ TEST(WorkbenchLines, TheReleaseButtonIsForSinglesAndTheCaptionsFollowTheAlbum) {
         EXPECT_EQ(b.Text("Actions/Album/Label"), c.albumCaption);
         EXPECT_EQ(b.Interactable("Actions/Release"), c.releasable) << c.album;
         EXPECT_TRUE(b.Interactable("Actions/Album"));
-        // Releasing and the album screens come later: a press hands over to them and changes nothing here.
+        // A press hands over to the release screen or the album popup and changes nothing here.
         const auto saved = b.t.ReadFile("songsData1.dat");
         b.Press("Actions/Release");
         b.Press("Actions/Album");
         EXPECT_EQ(released, c.releasable ? 1 : 0) << c.album;
-        EXPECT_TRUE(b.d.Visible("Panel11"));
+        EXPECT_TRUE(b.d.Visible("Panel11/Workbench/AlbumsList"));
         EXPECT_EQ(b.t.ReadFile("songsData1.dat"), saved);
     }
     Bench b;  // no draft of that name: neither can be pressed
