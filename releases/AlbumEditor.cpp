@@ -75,7 +75,9 @@ AlbumData* AlbumEditor::Album() {
 
 void AlbumEditor::ApplyReleaseRule() {
     if (!ButtonRelease) return;
-    const bool on = albums::CanRelease(Album());
+    // An album comes out once.
+    const AlbumData* album = Album();
+    const bool on = albums::CanRelease(album) && album->releasedStatus != albums::kReleased;
     ButtonRelease->SetInteractable(on);
     std::vector<ui::Text*> texts;
     ButtonRelease->node().CollectInChildren(texts);
@@ -411,6 +413,7 @@ AlbumEditor& AlbumEditor::Build(ui::Node& panel) {
         m.ApplyReleaseRule();
     };
     m.AddSongScene = &adds;
+    m.release = &DateSwitcher::BuildForAlbum(root, title);
     return m;
 }
 

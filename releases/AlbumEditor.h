@@ -44,7 +44,7 @@ public:
     // The album named by the title, in the shared table.
     AlbumData* Album();
     // The release-button rule: three tracks or more, on with "RELEASE", else off with
-    // "RELEASE (Min 3 songs)".
+    // "RELEASE (Min 3 songs)"; an album already out stays off.
     void ApplyReleaseRule();
     // Empties the track list and fills it again from the table as it is now.
     void PopulateTracks();

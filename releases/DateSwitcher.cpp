@@ -1,20 +1,29 @@
-// DateSwitcher: the release-date picker and the release of singles and remixes.
+// DateSwitcher: the release-date picker and the release of singles, remixes and albums.
 //
-// Sections: lifecycle - the picker - releasing a single - releasing a remix - the end of a
-// release - building.
+// Sections: what every release shares - lifecycle - the picker - releasing a single -
+// releasing a remix - the end of a release - releasing an album - building.
 #include "releases/DateSwitcher.h"
+
+#include <chrono>
 
 #include "core/Animations.h"
 #include "core/FeatHandOver.h"
 #include "core/GalleryManager.h"
 #include "core/Kit.h"
 #include "core/NotificationManager.h"
+#include "core/Panels.h"
+#include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
+#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/Tables.h"
 #include "core/Today.h"
 #include "industry/LabelDatabase.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "releases/AlbumDataManager.h"
+#include "releases/AlbumRules.h"
 #include "releases/HitDraws.h"
 #include "sim/AudienceTables.h"
 #include "sim/HypeRepManager.h"
@@ -23,6 +32,8 @@ namespace {
 
 constexpr const char* kCoverOwner = "DateSwitcher";
 constexpr int kCoverKind = 1;  // a square release cover
+
+// ---------------------------------------------------------------- what every release shares
 
 // The first release of that name in a table, or nullptr.
 SongReleased* FindRelease(Array<SongReleased>& releases, std::string_view name) {
@@ -34,6 +45,56 @@ SongReleased* FindRelease(Array<SongReleased>& releases, std::string_view name) 
 
 Array<std::int64_t> PlatformStreams(const launch::LaunchState& s) {
     return Array<std::int64_t>{s.Streams[0], s.Streams[1], s.Streams[2], s.Streams[3]};
+}
+
+// Every release builds its launch streams from nothing.
+void BeginRelease(launch::LaunchState& engine) {
+    engine.AllStreams = 0;
+    engine.Streams = {};
+    engine.ListnsUnbaff = 1;
+}
+
+// The release record of a draft: its own genre, theme, feats, share and rating (without the
+// software's bonus), the launch figures, and what the release says of the album and remixes.
+SongReleased ReleaseRecord(const Text& name, const SongData& song, DateTime date, const launch::LaunchState& engine,
+                           Text albumStatus, Text remixed, Text videoStatus) {
+    return SongReleased(name, song.genre, song.theme, date, engine.AllStreams, PlatformStreams(engine), 0, std::move(albumStatus),
+                        std::move(remixed), std::move(videoStatus), song.Feat1, song.Feat2, song.YourShare, Text::Empty(),
+                        engine.ListnsUnbaff, song.SongOVR);
+}
+
+// A signed label counts what was released towards its quota.
+enum class Counted { Single, EP, LP };
+void CountForLabel(Game& g, Counted kind) {
+    auto& labelsDb = g.Get<LabelDatabase>();
+    auto labels = labelsDb.LoadLabels();
+    LabelData* signedLabel = LabelDatabase::FirstSigned(labels);
+    if (!signedLabel) return;
+    switch (kind) {
+        case Counted::Single: ++signedLabel->Singles; break;
+        case Counted::EP: ++signedLabel->EPs; break;
+        case Counted::LP: ++signedLabel->LPs; break;
+    }
+    labelsDb.SaveLabels(labels);
+}
+
+// The cover a pick gave; an empty name is the default cover.
+Text PickedCover(Game& g) {
+    const Text cover = g.Get<DateSwitcher::Statics>().NameCover;
+    return cover.IsNull() || cover.Length() == 0 ? Text("null") : cover;
+}
+
+// Puts the cover on the named releases of the table as it is now (not as it was before the wait).
+void ApplyCover(Game& g, const std::vector<Text>& names, const Text& cover) {
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    auto releases = releasesDb.LoadSongs();
+    bool any = false;
+    for (const Text& name : names)
+        if (SongReleased* r = FindRelease(releases, name.View())) {
+            r->CoverName = cover;
+            any = true;
+        }
+    if (any) releasesDb.SaveSongs(releases);
 }
 
 }  // namespace
@@ -138,9 +199,7 @@ void DateSwitcher::SaveReleaseDate(int i) {
         return;
     }
     const SongData song = *held;  // the draft leaves the table below
-    engine.AllStreams = 0;
-    engine.Streams = {};
-    engine.ListnsUnbaff = 1;
+    BeginRelease(engine);
 
     StartCoverPick(i);
     g.Get<FansDatabase>().LoadData();
@@ -156,21 +215,12 @@ void DateSwitcher::SaveReleaseDate(int i) {
     launch::DampStreams(g, engine);
     launch::SplitStreams(g, engine);
 
-    // The release keeps the song's own rating, without the software's bonus.
-    releases.Vec().emplace_back(Text(name), song.genre, song.theme, currentDate, engine.AllStreams, PlatformStreams(engine), 0,
-                                song.albumStatus, Text("false"), song.VideoStatus, song.Feat1, song.Feat2, song.YourShare, Text::Empty(),
-                                engine.ListnsUnbaff, song.SongOVR);
+    releases.Vec().push_back(ReleaseRecord(Text(name), song, currentDate, engine, song.albumStatus, Text("false"), song.VideoStatus));
     releasesDb.SaveSongs(releases);
     NotificationManager::NewNotifiRelease(g, Text(name), currentDate);
     HypeRepManager::AddHype(g, 0.4f, 1.5f);
     bench.RemoveReleased();
-
-    auto& labelsDb = g.Get<LabelDatabase>();
-    auto labels = labelsDb.LoadLabels();
-    if (LabelData* signedLabel = LabelDatabase::FirstSigned(labels)) {
-        ++signedLabel->Singles;
-        labelsDb.SaveLabels(labels);
-    }
+    CountForLabel(g, Counted::Single);
     Finish(Text(name), i, bench);
 }
 
@@ -192,9 +242,7 @@ void DateSwitcher::ReleaseRemix(int i) {
         return;
     }
     const SongData remix = *held;
-    engine.AllStreams = 0;
-    engine.Streams = {};
-    engine.ListnsUnbaff = 1;
+    BeginRelease(engine);
 
     StartCoverPick(i);
     launch::StartStreamsRemix(g, engine, bench.ReleaseRating());
@@ -215,9 +263,7 @@ void DateSwitcher::ReleaseRemix(int i) {
     launch::SplitStreams(g, engine);
 
     // Genre and theme are the remix's own, which it took from its original.
-    releases.Vec().emplace_back(Text(name), remix.genre, remix.theme, currentDate, engine.AllStreams, PlatformStreams(engine), 0,
-                                remix.albumStatus, Text("Remixed"), remix.VideoStatus, remix.Feat1, remix.Feat2, remix.YourShare,
-                                Text::Empty(), engine.ListnsUnbaff, remix.SongOVR);
+    releases.Vec().push_back(ReleaseRecord(Text(name), remix, currentDate, engine, remix.albumStatus, Text("Remixed"), remix.VideoStatus));
     releasesDb.SaveSongs(releases);
     NotificationManager::NewNotifiRelease(g, Text(name), currentDate);
     HypeRepManager::AddHype(g, 0.3f, 1.1f);
@@ -249,22 +295,162 @@ ui::Sequence DateSwitcher::WaitForFinished(Text title, ReleaseBench& bench) {
     Game& g = game();
     auto& gallery = g.Get<GalleryManager>();
     co_await ui::WaitUntil([&gallery] { return gallery.finished; });
-    const Text cover = g.Get<Statics>().NameCover;
-    g.Logger().Info("Cover:" + cover.ToString());
-    // The table as it is now, not as it was before the wait.
-    auto& releasesDb = g.Get<ReleasesDatabase>();
-    auto releases = releasesDb.LoadSongs();
-    if (SongReleased* r = FindRelease(releases, title.View())) {
-        r->CoverName = cover.IsNull() || cover.Length() == 0 ? Text("null") : cover;
-        releasesDb.SaveSongs(releases);
-    }
+    g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
+    ApplyCover(g, {title}, PickedCover(g));
     releasing_ = false;
     bench.ToSongList();
 }
 
+// ---------------------------------------------------------------- releasing an album
+
+void DateSwitcher::ReleaseAlbum(int a) {
+    if (releasing_ || !AlbumName) return;
+    Game& g = game();
+    auto& log = g.Logger();
+    auto& albumsDb = g.Get<AlbumDataManager>();
+    Array<AlbumData> table = albumsDb.Load();
+    const Text name(AlbumName->GetText());
+    AlbumData* album = AlbumDataManager::Find(table, name);
+    if (!album) {
+        log.Warning("Album '" + name.ToString() + "' not found: nothing was released");
+        return;
+    }
+    // An album comes out once.
+    if (album->releasedStatus == albums::kReleased) {
+        log.Warning("Album '" + name.ToString() + "' is already released");
+        return;
+    }
+    StartCoverPick(a);
+    // The tracks read and write the same tables again and again: each is decoded once and,
+    // inside the action's stage, written once.
+    tables::TableSession session(g);
+    g.Get<FansDatabase>().LoadData();
+    auto& profile = g.Get<PlayerProfileDB>();
+    profile.Load();
+    g.Get<HypeRepDatabase>().Load();
+    launch::BeginAlbumRelease(g, engine);
+
+    std::vector<Text> titles;
+    if (!album->songNames.IsNull()) titles.assign(album->songNames.begin(), album->songNames.end());
+    ShuffleArray(titles);
+    for (const Text& title : titles) SaveReleaseALBUM(title, name);
+
+    launch::FailureDebuffALB2(g, engine);
+    profile.Save();
+    album->releasedStatus = Text(albums::kReleased);
+    album->ReleaseDate = currentDate;
+    CalculateALBBonus(name);
+    albumsDb.Save(table);
+    HypeRepManager::AddHype(g, 1, 3);
+    NotificationManager::NewNotifiRelease(g, name, currentDate);
+    // Linked singles and skipped titles count towards the kind.
+    CountForLabel(g, albums::IsEP(titles.size()) ? Counted::EP : Counted::LP);
+    session.Close();
+
+    if (a == 1) {
+        std::vector<Text> tracks;
+        const auto releases = g.Get<ReleasesDatabase>().LoadSongs();
+        if (!releases.IsNull())
+            for (const SongReleased& r : releases)
+                if (r.albumStatus == name) tracks.push_back(r.SongName);
+        // The editor stays, its picker closed, until the gallery has answered.
+        releasing_ = true;
+        StartSequence(PopulateAndLoadSceneAsync(std::move(tracks), name));
+    } else {
+        NextSceneManager::NextSceneSt(g, panels::kAlbumEditor, panels::kAlbumList);
+    }
+    BackSceneDate();
+}
+
+void DateSwitcher::SaveReleaseALBUM(const Text& title, const Text& albumName) {
+    Game& g = game();
+    auto& drafts = g.Get<SongDataManager>();
+    drafts.LoadSongsFromFile();
+    const SongData* held = drafts.FindSong(title.View());
+    if (!held) return;  // a linked single, or a title without its song
+    const SongData song = *held;
+    BeginRelease(engine);
+
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    const bool isRemix = remix::IsRemix(title.View());
+    if (isRemix) {
+        launch::StartStreamsRemixInALB(g, engine, title);
+        auto releases = releasesDb.LoadSongs();
+        if (const auto source = remix::SourceKey(title.View()))
+            if (SongReleased* original = FindRelease(releases, *source)) {
+                original->Remixed = Text("Remixed");
+                releasesDb.SaveSongs(releases);
+            }
+    } else {
+        launch::StartStreamsAlbum(g, engine, title);
+    }
+    launch::PrePromoBonus(g, engine, title);
+    launch::ChanceHit(g, engine, launch::kAlbumTrackHitRange, song.SongOVR);
+    launch::ListenerStreams(g, engine);
+
+    Array<SongReleased> releases = releasesDb.LoadSongs();
+    launch::CalculateChanceDebuffALB(g, engine, song.Feat1);
+    launch::DampStreams(g, engine);
+    launch::SplitStreams(g, engine);
+    releases.Vec().push_back(
+        ReleaseRecord(title, song, currentDate, engine, albumName, Text(isRemix ? "Remixed" : "false"), Text("false")));
+    releasesDb.SaveSongs(releases);
+
+    auto& list = drafts.songsList;
+    for (std::size_t k = 0; !list.IsNull() && k < static_cast<std::size_t>(list.Count()); ++k) {
+        if (list[k].songName != title) continue;
+        list.RemoveAt(k);
+        Preferences& prefs = g.Prefs();
+        for (const char* suffix : {"PrePromo_InstALB", "PrePromo_YtALB", "PrePromo_TTALB", "PrePromo_TwitALB"})
+            prefs.DeleteKey(title.ToString() + suffix);
+        drafts.SaveSongsToFile();
+        break;
+    }
+}
+
+std::vector<Text>& DateSwitcher::ShuffleArray(std::vector<Text>& titles) {
+    const auto& seed = game().Get<Statics>().shuffleSeed;
+    albums::Shuffle(titles, seed ? *seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return titles;
+}
+
+void DateSwitcher::CalculateALBBonus(const Text& albumName) {
+    Game& g = game();
+    auto& releasesDb = g.Get<ReleasesDatabase>();
+    Array<SongReleased> releases = releasesDb.LoadSongs();
+    const std::int64_t total = albums::AlbumTotal(releases, albumName);
+    const albums::BonusRange range = albums::AlbumBonusRange(g.Get<FansDatabase>().FansAmount);
+    if (!releases.IsNull())
+        for (SongReleased& r : releases)
+            if (r.albumStatus == albumName) albums::AddAlbumBonus(r, albums::AlbumBonus(g.Random().Range(range.low, range.high), total));
+    releasesDb.SaveSongs(releases);
+}
+
+ui::Sequence DateSwitcher::PopulateAndLoadSceneAsync(std::vector<Text> tracks, Text albumName) {
+    co_await WaitForFinishedALB(std::move(tracks), albumName);
+    releasing_ = false;
+    NextSceneManager::NextSceneSt(game(), panels::kAlbumEditor, panels::kAlbumList);
+}
+
+ui::Sequence DateSwitcher::WaitForFinishedALB(std::vector<Text> tracks, Text albumName) {
+    Game& g = game();
+    auto& gallery = g.Get<GalleryManager>();
+    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
+    // Linked singles keep their own covers: only the album's own releases are named.
+    const Text cover = PickedCover(g);
+    ApplyCover(g, tracks, cover);
+    auto& albumsDb = g.Get<AlbumDataManager>();
+    auto table = albumsDb.Load();
+    if (AlbumData* album = AlbumDataManager::Find(table, albumName)) {
+        album->CoverName = cover;
+        albumsDb.Save(table);
+    }
+}
+
 // ---------------------------------------------------------------- building
 
-DateSwitcher& DateSwitcher::Build(ui::Node& benchRoot, ReleaseBench* songBench, ReleaseBench* remixBench) {
+DateSwitcher& DateSwitcher::BuildPicker(ui::Node& benchRoot) {
     auto scope = benchRoot.ui().Building();
     // The overlay: the bench dimmed behind, every press taken, the card on the raised surface.
     ui::Node& overlay = kit::Fill(benchRoot, "ReleasePicker");
@@ -303,17 +489,31 @@ DateSwitcher& DateSwitcher::Build(ui::Node& benchRoot, ReleaseBench* songBench, 
     auto& m = benchRoot.Add<DateSwitcher>();
     m.displayText = &date;
     m.Background2 = &overlay;
-    m.upgradeSong = songBench;
-    m.upgradeRemix = remixBench;
     m.Buttons = {&next.node(), &prev.node()};
     next.onClick.AddListener([&m] { m.Next(); });
     prev.onClick.AddListener([&m] { m.Previous(); });
     cancel.onClick.AddListener([&m] { m.BackSceneDate(); });
     auto releaseWith = [&m](int i) {
-        if (m.upgradeRemix) m.ReleaseRemix(i);
+        if (m.AlbumName) m.ReleaseAlbum(i);
+        else if (m.upgradeRemix) m.ReleaseRemix(i);
         else m.SaveReleaseDate(i);
     };
     release.onClick.AddListener([releaseWith] { releaseWith(0); });
     withCover.onClick.AddListener([releaseWith] { releaseWith(1); });
+    return m;
+}
+
+DateSwitcher& DateSwitcher::Build(ui::Node& benchRoot, ReleaseBench* songBench, ReleaseBench* remixBench) {
+    auto scope = benchRoot.ui().Building();
+    DateSwitcher& m = BuildPicker(benchRoot);
+    m.upgradeSong = songBench;
+    m.upgradeRemix = remixBench;
+    return m;
+}
+
+DateSwitcher& DateSwitcher::BuildForAlbum(ui::Node& editorRoot, ui::Text& albumTitle) {
+    auto scope = editorRoot.ui().Building();
+    DateSwitcher& m = BuildPicker(editorRoot);
+    m.AlbumName = &albumTitle;
     return m;
 }

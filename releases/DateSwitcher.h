@@ -1,16 +1,19 @@
-// DateSwitcher: the release screen of the workbenches — the release-date picker overlay with
-// the 28 dates from tomorrow, and the release buttons that turn the draft on the bench into a
-// release on the picked date: launch streams, the release record, the notification, hype, the
-// draft's removal, the label's quota, the optional cover, and the way back to the song list.
-// It holds the launch engine's working values for the release under way.
+// DateSwitcher: the release screen of the workbenches and of the album editor — the
+// release-date picker overlay with the 28 dates from tomorrow, and the release buttons that
+// turn the draft on the bench, or every unreleased track of the album, into releases on the
+// picked date: launch streams, the release records, the notification, hype, the drafts'
+// removal, the label's quota, the optional cover, and the way back to the song list or the
+// album list. It holds the launch engine's working values for the release under way.
 //
 // Sections: what the bench gives - scene references and state - the picker - releasing -
-// building.
+// releasing an album - building.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SongReleased.h"
 #include "platform/Array.h"
@@ -46,7 +49,7 @@ public:
     ReleaseBench* upgradeSong = nullptr;   // the song workbench this screen releases from
     ReleaseBench* upgradeRemix = nullptr;  // or the remix workbench
     std::array<ui::Node*, 2> Buttons{};    // 0 the next-day button, 1 the previous-day button
-    ui::Text* AlbumName = nullptr;         // the album editor's title
+    ui::Text* AlbumName = nullptr;         // the album editor's title: set, the buttons release that album
 
     DateTime initialDate;                  // tomorrow, the first date offered
     DateTime currentDate;                  // the picked date
@@ -55,6 +58,8 @@ public:
 
     struct Statics {
         Text NameCover = Text::Empty();  // the cover picked for the release being made
+        // The album shuffle's own generator is seeded from the clock unless a seed is set here.
+        std::optional<std::uint64_t> shuffleSeed;
     };
 
     // The launch engine's working values: every release overwrites them.
@@ -78,10 +83,25 @@ public:
     // nothing, so a release happens once.
     bool Releasing() const { return releasing_; }
 
+    // ------------------------------------------------------------ releasing an album
+    // a == 1: a cover is picked from the gallery too. The album named by AlbumName releases
+    // once: its tracks in shuffled order, each through the launch engine, then the album's
+    // flop step, its status and date, the album bonus, hype, the notification and the label's
+    // EP or LP; an album already "Released" does nothing.
+    void ReleaseAlbum(int a);
+    // One track by its title; a title without an unreleased song (a linked single) is skipped.
+    void SaveReleaseALBUM(const Text& title, const Text& albumName);
+    // Shuffled in place by the shuffle's own generator, and returned.
+    std::vector<Text>& ShuffleArray(std::vector<Text>& titles);
+    // Each release of the album gains its share of the album's streams.
+    void CalculateALBBonus(const Text& albumName);
+
     // ------------------------------------------------------------ building
     // The overlay over a workbench root (hidden until the bench's release button opens it) and
     // the component on the root, which stays shown while the overlay comes and goes.
     static DateSwitcher& Build(ui::Node& benchRoot, ReleaseBench* songBench, ReleaseBench* remixBench);
+    // The same over the album editor, whose title names the album its buttons release.
+    static DateSwitcher& BuildForAlbum(ui::Node& editorRoot, ui::Text& albumTitle);
 
 protected:
     void Awake() override;
@@ -90,6 +110,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static DateSwitcher& BuildPicker(ui::Node& root);
     void OfferDates();
     void FillDates();
     void Press(int button);
@@ -97,6 +118,9 @@ private:
     // After the record is saved: the cover wait, or straight to the song list.
     void Finish(const Text& title, int i, ReleaseBench& bench);
     ui::Sequence WaitForFinished(Text title, ReleaseBench& bench);
+    // The album's cover wait, then the way to the album list.
+    ui::Sequence PopulateAndLoadSceneAsync(std::vector<Text> tracks, Text albumName);
+    ui::Sequence WaitForFinishedALB(std::vector<Text> tracks, Text albumName);
 
     bool releasing_ = false;
 };

@@ -19,22 +19,11 @@
 #include "production/UpgradeSong.h"
 #include "releases/DateSwitcher.h"
 #include "sim/AudienceTables.h"
+#include "support/HeldPicker.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"
 
 namespace {
-
-// The gallery answers with what the test says, when the test says.
-class HeldPicker : public PhotoSource {
-public:
-    void PickPhoto(std::function<void(PhotoPick)> answer) override { pending = std::move(answer); }
-    void Answer(PhotoPick pick) {
-        auto a = std::move(pending);
-        pending = nullptr;
-        if (a) a(std::move(pick));
-    }
-    std::function<void(PhotoPick)> pending;
-};
 
 const DateTime kToday(2025, 12, 31);
 
