@@ -366,7 +366,7 @@ AlbumEditor& AlbumEditor::Build(ui::Node& panel) {
     // Add songs and release, above delete.
     ui::Node& actions = root.AddChild("Actions");
     actions.Place({0.5f, 0}, {0, kActions}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
-    ui::Button& add = HalfButton(actions, "AddSongs", 0, false, "AddSongs", "Add songs");
+    ui::Button& add = HalfButton(actions, "Add", 0, false, "AddSongs", "Add songs");
     add.onClick.AddListener([&m] { m.OnOffSceneAddSong(1); });
     ui::Button& releaseButton = HalfButton(actions, "Release", 1, true, nullptr, nullptr);
     releaseButton.onClick.AddListener([&m] {

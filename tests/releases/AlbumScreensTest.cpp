@@ -153,7 +153,7 @@ struct Tapes : AlbumPanels {
     std::string ReleaseButton() { return Editor("Actions/Release"); }
     // The add-songs panel on a tab, a row pressed, the panel closed.
     void Toggle(const char* tab, const std::string& row) {
-        d.Press(Editor("Actions/AddSongs"));
+        d.Press(Editor("Actions/Add"));
         d.Press(Editor("AddSongs/Card/Tabs/") + tab);
         d.Press(Editor("AddSongs/Card/List/Content/") + row);
         d.Press(Editor("AddSongs/Card/Close"));
@@ -171,7 +171,7 @@ TEST(AlbumEditorScreen, ReleaseNeedsThreeTracksAddedThroughTheAddSongsPanel) {
 
     // The songs tab: singles and this album's songs, highlighted when in the album; a song of
     // another album is not offered.
-    s.d.Press(s.Editor("Actions/AddSongs"));
+    s.d.Press(s.Editor("Actions/Add"));
     ASSERT_TRUE(s.d.Visible(s.Editor("AddSongs")));
     const std::string rows = s.Editor("AddSongs/Card/List/Content/");
     EXPECT_EQ(s.Text(rows + "Row1/Title"), "Night Bus");
@@ -205,7 +205,7 @@ TEST(AlbumEditorScreen, ReleaseNeedsThreeTracksAddedThroughTheAddSongsPanel) {
 TEST(AlbumEditorScreen, SinglesToggleInAndOutWithTheirLinks) {
     Tapes s;
     s.OpenEditor("Tapes");
-    s.d.Press(s.Editor("Actions/AddSongs"));
+    s.d.Press(s.Editor("Actions/Add"));
     s.d.Press(s.Editor("AddSongs/Card/Tabs/Singles"));
     const std::string rows = s.Editor("AddSongs/Card/List/Content/");
     EXPECT_EQ(s.Text(rows + "Row0/Title"), "Summer");  // this album's, newest first
