@@ -1,6 +1,7 @@
-// NrbfBench: read and write speed of the save-file codec on late-game tables, and the
-// memory one read takes. `nrbf_bench --write-fixtures DIR` writes the tables instead, so
-// the standard .NET serializer can be timed on the very same files (see bench/compare).
+// NrbfBench: read and write speed of the save-file codec on late-game tables of several
+// sizes, beside a checksum over the same bytes, and the memory one read or write takes.
+// `nrbf_bench --write-fixtures DIR` writes the tables instead, so the standard .NET
+// serializer can be timed on the very same files (see bench/compare).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,8 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "Fixtures.h"
 #include "platform/nrbf/Schema.h"
@@ -72,26 +77,33 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace {
 
-// Peak bytes held at once while f runs, above what was held before it.
+// Peak bytes held at once while f runs, above what was held before it. It runs on a thread
+// of its own, so the codec's per-thread tables are counted as a first read or save makes
+// them; the calling thread waits, so the counts are never touched by two threads at once.
 template <class F>
 std::size_t PeakDuring(F&& f) {
     auto& c = Counts();
     const std::size_t before = c.live;
     c.peak = before;
-    f();
+    std::thread(std::forward<F>(f)).join();
     return c.peak - before;
 }
 
 // ---------------------------------------------------------------- the tables
 
-const std::vector<std::uint8_t>& ReleasesFile() {
-    static const auto bytes = nrbf::EncodeArray(fixtures::Releases());
-    return bytes;
+// The files, made once per size. A map's nodes stay put, so references to them last.
+const std::vector<std::uint8_t>& ReleasesFile(int rows) {
+    static std::map<int, std::vector<std::uint8_t>> files;
+    auto it = files.find(rows);
+    if (it == files.end()) it = files.emplace(rows, nrbf::EncodeArray(fixtures::Releases(rows))).first;
+    return it->second;
 }
 
-const std::vector<std::uint8_t>& DraftsFile() {
-    static const auto bytes = nrbf::EncodeList(fixtures::Drafts());
-    return bytes;
+const std::vector<std::uint8_t>& DraftsFile(int rows) {
+    static std::map<int, std::vector<std::uint8_t>> files;
+    auto it = files.find(rows);
+    if (it == files.end()) it = files.emplace(rows, nrbf::EncodeList(fixtures::Drafts(rows))).first;
+    return it->second;
 }
 
 template <class Decode>
@@ -107,6 +119,7 @@ void Read(benchmark::State& state, const std::vector<std::uint8_t>& file, Decode
 template <class Table, class Encode>
 void Write(benchmark::State& state, const Table& table, Encode encode) {
     std::size_t size = 0;
+    const std::size_t peak = PeakDuring([&] { size = encode(table).size(); });
     for (auto _ : state) {
         auto bytes = encode(table);
         size = bytes.size();
@@ -114,38 +127,72 @@ void Write(benchmark::State& state, const Table& table, Encode encode) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     state.counters["file_bytes"] = static_cast<double>(size);
+    state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(size);
 }
 
+// The floor a codec is held to: one pass over the same bytes that does next to nothing.
+std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
+    std::uint32_t h = 2166136261u;
+    for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
+    return h;
+}
+
+void Checksum(benchmark::State& state, const std::vector<std::uint8_t>& file) {
+    for (auto _ : state) benchmark::DoNotOptimize(Fnv1a(file));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
+int Rows(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void ReadReleases(benchmark::State& state) {
-    Read(state, ReleasesFile(), [](auto b) { return nrbf::DecodeArray<SongReleased>(b); });
+    Read(state, ReleasesFile(Rows(state)), [](auto b) { return nrbf::DecodeArray<SongReleased>(b); });
 }
 
 void WriteReleases(benchmark::State& state) {
-    const auto table = nrbf::DecodeArray<SongReleased>(ReleasesFile());
+    const auto table = nrbf::DecodeArray<SongReleased>(ReleasesFile(Rows(state)));
     Write(state, table, [](const auto& t) { return nrbf::EncodeArray(t); });
 }
 
+void Fnv1aReleases(benchmark::State& state) { Checksum(state, ReleasesFile(Rows(state))); }
+
 void ReadDrafts(benchmark::State& state) {
-    Read(state, DraftsFile(), [](auto b) { return nrbf::DecodeList<SongData>(b); });
+    Read(state, DraftsFile(Rows(state)), [](auto b) { return nrbf::DecodeList<SongData>(b); });
 }
 
 void WriteDrafts(benchmark::State& state) {
-    const auto list = nrbf::DecodeList<SongData>(DraftsFile());
+    const auto list = nrbf::DecodeList<SongData>(DraftsFile(Rows(state)));
     Write(state, list, [](const auto& l) { return nrbf::EncodeList(l); });
 }
 
-BENCHMARK(ReadReleases)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WriteReleases)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadDrafts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WriteDrafts)->Unit(benchmark::kMicrosecond);
+void Fnv1aDrafts(benchmark::State& state) { Checksum(state, DraftsFile(Rows(state))); }
 
+void ReleaseRows(benchmark::internal::Benchmark* b) {
+    for (const int rows : fixtures::kReleaseRows) b->Arg(rows);
+    b->ArgName("rows")->Unit(benchmark::kMicrosecond);
+}
+
+void DraftRows(benchmark::internal::Benchmark* b) { b->Arg(fixtures::kDraftRows)->ArgName("rows")->Unit(benchmark::kMicrosecond); }
+
+BENCHMARK(ReadReleases)->Apply(ReleaseRows);
+BENCHMARK(WriteReleases)->Apply(ReleaseRows);
+BENCHMARK(Fnv1aReleases)->Apply(ReleaseRows);
+BENCHMARK(ReadDrafts)->Apply(DraftRows);
+BENCHMARK(WriteDrafts)->Apply(DraftRows);
+BENCHMARK(Fnv1aDrafts)->Apply(DraftRows);
+
+// Files named as the benchmarks name their tables: releases-2000.dat for ReadReleases/rows:2000.
 int WriteFixtures(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    for (const auto& [name, bytes] : {std::pair{"releases.dat", &ReleasesFile()}, std::pair{"drafts.dat", &DraftsFile()}}) {
-        std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    std::vector<std::pair<std::string, const std::vector<std::uint8_t>*>> files;
+    for (const int rows : fixtures::kReleaseRows) files.emplace_back("releases-" + std::to_string(rows), &ReleasesFile(rows));
+    files.emplace_back("drafts-" + std::to_string(fixtures::kDraftRows), &DraftsFile(fixtures::kDraftRows));
+    for (const auto& [name, bytes] : files) {
+        const auto path = dir / (name + ".dat");
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
         if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", (dir / name).c_str());
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
     }

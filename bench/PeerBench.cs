@@ -1,6 +1,7 @@
 // PeerBench: the standard .NET serializer timed on the files nrbf_bench --write-fixtures writes.
 //
-//   Chartbound.exe DIR    prints "read|write releases|drafts <ms per operation> <bytes>" lines
+//   Chartbound.exe DIR    prints "read|write <table> <ms per operation> <bytes>" lines, one pair
+//                         for each DIR/<table>.dat (releases-2000, drafts-500, ...)
 //
 // The record classes match core/SongReleased.h and core/SongData.h member for member, and the
 // assembly is Chartbound 1.0.0.0, the library our files name, so no binder is needed.
@@ -88,8 +89,9 @@ static class PeerBench {
         Console.WriteLine(string.Format(CultureInfo.InvariantCulture, "{0} {1} {2:F4} {3}", op, table, ms, bytes));
     }
 
-    static void Bench(string dir, string table) {
-        var bytes = File.ReadAllBytes(Path.Combine(dir, table + ".dat"));
+    static void Bench(string path) {
+        var table = Path.GetFileNameWithoutExtension(path);
+        var bytes = File.ReadAllBytes(path);
         var formatter = new BinaryFormatter();
         object graph = formatter.Deserialize(new MemoryStream(bytes, false));
         Print("read", table, Time(() => formatter.Deserialize(new MemoryStream(bytes, false))), bytes.Length);
@@ -108,8 +110,9 @@ static class PeerBench {
             Console.Error.WriteLine("usage: Chartbound.exe DIR");
             return 2;
         }
-        Bench(args[0], "releases");
-        Bench(args[0], "drafts");
+        var files = Directory.GetFiles(args[0], "*.dat");
+        Array.Sort(files, StringComparer.Ordinal);
+        foreach (var path in files) Bench(path);
         return 0;
     }
 }

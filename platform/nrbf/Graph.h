@@ -1,4 +1,6 @@
-// Graph: the object graph of one save file, as the reader produces it and the writer consumes it.
+// Graph: the object graph of one save file, as Decode makes it for the tools and Encode writes
+// it. The game's own tables are read and written without one, straight from their records
+// (Schema.h); a graph holds every value apart, which only the tools need.
 //
 // Objects, member values and texts live in flat vectors; a value refers to a text or an
 // object by index. A text that several values refer to is one entry, so sharing survives

@@ -15,11 +15,13 @@
 //
 // Prop records a property's backing field ("<Energy>k__BackingField"); Field a plain field.
 //
-// Sections: names - member kinds - Schema - building a graph - reading a graph - entry points.
+// Sections: names - member kinds - Schema - writing - reading - entry points.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 #include <optional>
 #include <span>
@@ -34,8 +36,10 @@
 #include "platform/DateTime.h"
 #include "platform/List.h"
 #include "platform/Text.h"
+#include "platform/nrbf/Emitter.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/Graph.h"
+#include "platform/nrbf/Layout.h"
 
 namespace nrbf {
 
@@ -183,7 +187,6 @@ MemberType MemberTypeOf() {
 
 // ---------------------------------------------------------------- Schema
 
-class Builder;
 class ReadContext;
 
 // Where a value sits, for messages.
@@ -211,24 +214,28 @@ public:
     const ClassInfo& Info() const { return info_; }
     const std::vector<std::string>& RecordedNames() const { return info_.memberNames; }
 
-    // Fills `first`.. with the member values of r.
-    void Write(Builder& b, const R& r, std::uint32_t first) const {
-        WriteAll(b, r, first, std::index_sequence_for<T...>{});
-    }
+    // Writes the member values of r, in order, after its class record's start.
+    void Write(Emitter& e, const R& r) const { WriteAll(e, r, std::index_sequence_for<T...>{}); }
     // Reads the value of member i (schema order) into r.
     void Read(std::size_t i, ReadContext& c, const Value& v, R& r, std::uint32_t offset) const {
         static constexpr auto table = MakeReaders(std::index_sequence_for<T...>{});
         table[i](*this, c, v, r, offset);
+    }
+    // Reads every member in schema order from a class that is exactly this schema's.
+    void ReadInOrder(ReadContext& c, ValueReader& values, R& r, std::uint32_t offset) const {
+        ReadAll(c, values, r, offset, std::index_sequence_for<T...>{});
     }
 
 private:
     using ReadFn = void (*)(const Schema&, ReadContext&, const Value&, R&, std::uint32_t);
 
     template <std::size_t... I>
-    void WriteAll(Builder& b, const R& r, std::uint32_t first, std::index_sequence<I...>) const;
+    void WriteAll(Emitter& e, const R& r, std::index_sequence<I...>) const;
 
     template <std::size_t I>
     static void ReadOne(const Schema& s, ReadContext& c, const Value& v, R& r, std::uint32_t offset);
+    template <std::size_t... I>
+    void ReadAll(ReadContext& c, ValueReader& values, R& r, std::uint32_t offset, std::index_sequence<I...>) const;
 
     template <std::size_t... I>
     static constexpr std::array<ReadFn, kCount> MakeReaders(std::index_sequence<I...>) {
@@ -249,189 +256,193 @@ const std::string& ClassNameOf() {
     return SchemaOf(Tag<R>{}).Name();
 }
 
-// ---------------------------------------------------------------- building a graph
+// ---------------------------------------------------------------- writing
 
-class Builder {
-public:
-    Builder() { g.libraries.push_back({std::string(kLibraryName)}); }
-    Graph g;
+// A table is written straight from its records, in the order of the graph writer
+// (Writer.cpp): an object gets its id when it is first met and is written when its turn
+// in the queue comes; a text is written in place once and referred to after.
 
-    std::uint32_t AddText(const Text& t) {
-        g.texts.push_back(t);
-        return static_cast<std::uint32_t>(g.texts.size() - 1);
+// The bytes of a primitive in the file.
+template <PrimitiveField T>
+inline constexpr std::size_t kSizeOf = std::is_same_v<T, DateTime> ? 8 : sizeof(T);
+
+// The one library the game's records name: index 0 of their member types.
+inline std::span<const Library> TableLibraries() {
+    static const Library libraries[] = {{std::string(kLibraryName)}};
+    return libraries;
+}
+
+template <Record R>
+void WriteRecordObject(Emitter& e, const void* record, std::int32_t id);
+template <class E>
+void WriteArrayObject(Emitter& e, const void* array, std::int32_t id);
+template <class E>
+void WriteListObject(Emitter& e, const void* list, std::int32_t id);
+
+template <PrimitiveField T>
+void WriteMember(Emitter& e, const T& v) { e.Low(ToBits(v), kSizeOf<T>); }
+
+inline void WriteMember(Emitter& e, const Text& t) {
+    if (t.IsNull()) e.U8(10);
+    else e.TextValue(t.Identity(), t.View());
+}
+
+template <Record R>
+void WriteMember(Emitter& e, const std::optional<R>& r) {
+    if (r) e.Reference(e.Queue(&WriteRecordObject<R>, &*r));
+    else e.U8(10);
+}
+
+template <class E>
+void WriteMember(Emitter& e, const Array<E>& a) {
+    if (a.IsNull()) e.U8(10);
+    else e.Reference(e.Queue(&WriteArrayObject<E>, &a));
+}
+
+template <class E>
+void WriteMember(Emitter& e, const List<E>& l) {
+    if (l.IsNull()) e.U8(10);
+    else e.Reference(e.Queue(&WriteListObject<E>, &l));
+}
+
+// The texts of an array with its nulls as runs, and `more` nulls after them (a list's room).
+inline void WriteTexts(Emitter& e, const std::vector<Text>& texts, std::uint64_t more) {
+    std::uint64_t nulls = 0;
+    for (const Text& t : texts) {
+        if (t.IsNull()) {
+            ++nulls;
+            continue;
+        }
+        e.Nulls(nulls);
+        nulls = 0;
+        e.TextValue(t.Identity(), t.View());
     }
-    std::uint32_t AddObject(const Object& o) {
-        g.objects.push_back(o);
-        return static_cast<std::uint32_t>(g.objects.size() - 1);
+    e.Nulls(nulls + more);
+}
+
+// The record of an array of records, up to its elements; the library comes first if new.
+template <Record E>
+void WriteRecordArrayStart(Emitter& e, std::int32_t id, std::uint32_t length) {
+    const std::int32_t library = e.LibraryId(0);
+    e.U8(7);
+    e.I32(id);
+    e.U8(0);  // one dimension
+    e.I32(1);
+    e.I32(static_cast<std::int32_t>(length));
+    e.U8(static_cast<std::uint8_t>(BinaryType::Class));
+    e.String(ClassNameOf<E>());
+    e.I32(library);
+}
+
+template <class E>
+void WriteArrayObject(Emitter& e, const void* array, std::int32_t id) {
+    const std::vector<E>& v = static_cast<const Array<E>*>(array)->Vec();
+    const auto length = static_cast<std::uint32_t>(v.size());
+    if constexpr (PrimitiveField<E>) {
+        e.U8(15);
+        e.I32(id);
+        e.I32(static_cast<std::int32_t>(length));
+        e.U8(static_cast<std::uint8_t>(Primitive<E>::type));
+        // Numbers are stored as the file holds them (little-endian), so they copy as they are.
+        if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) e.Raw(v.data(), v.size() * sizeof(E));
+        else for (const E& x : v) e.Low(ToBits(x), kSizeOf<E>);
+    } else if constexpr (std::is_same_v<E, Text>) {
+        e.U8(17);
+        e.I32(id);
+        e.I32(static_cast<std::int32_t>(length));
+        WriteTexts(e, v, 0);
+    } else {
+        WriteRecordArrayStart<E>(e, id, length);
+        for (const E& x : v) e.Reference(e.Queue(&WriteRecordObject<E>, &x));
     }
-    // The graph's class entry for a schema or a list class, made on first use.
-    std::uint32_t ClassIndex(const void* key, const ClassInfo& info) {
-        for (const auto& [k, index] : classCache_)
-            if (k == key) return index;
-        g.classes.push_back(info);
-        classCache_.emplace_back(key, static_cast<std::uint32_t>(g.classes.size() - 1));
-        return classCache_.back().second;
-    }
-    std::uint32_t ElementType(const MemberType& t) {
-        for (std::uint32_t i = 0; i < g.elementTypes.size(); ++i)
-            if (g.elementTypes[i] == t) return i;
-        g.elementTypes.push_back(t);
-        return static_cast<std::uint32_t>(g.elementTypes.size() - 1);
-    }
-    std::uint32_t ListClass(const std::string& name, MemberType items) {
-        for (std::uint32_t i = 0; i < g.classes.size(); ++i)
-            if (g.classes[i].name == name) return i;
-        ClassInfo info;
-        info.name = name;
-        info.library = kNoLibrary;
-        info.memberNames = {"_items", "_size", "_version"};
+}
+
+// The class of a list: its storage array, its count and its change counter.
+template <class E>
+const ClassInfo& ListClassInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c;
+        MemberType items;
+        if constexpr (std::is_same_v<E, Text>) {
+            c.name = std::string(kTextListClass);
+            items.type = BinaryType::StringArray;
+        } else {
+            static_assert(Record<E>, "a list member must hold texts or records");
+            c.name = ListClassName(ClassNameOf<E>());
+            items.type = BinaryType::Class;
+            items.className = ClassNameOf<E>() + "[]";
+            items.library = 0;
+        }
+        c.library = kNoLibrary;
+        c.memberNames = {"_items", "_size", "_version"};
         MemberType size;
         size.type = BinaryType::Primitive;
         size.primitive = PrimitiveType::Int32;
-        info.memberTypes = {std::move(items), size, size};
-        g.classes.push_back(std::move(info));
-        return static_cast<std::uint32_t>(g.classes.size() - 1);
-    }
-
-private:
-    std::vector<std::pair<const void*, std::uint32_t>> classCache_;
-};
-
-template <Record R>
-std::uint32_t BuildRecord(Builder& b, const R& r);
-
-template <PrimitiveField T>
-Value ToValue(Builder&, const T& v) { return Value::Prim(Primitive<T>::type, ToBits(v)); }
-
-inline Value ToValue(Builder& b, const Text& t) { return t.IsNull() ? Value::Null() : Value::OfText(b.AddText(t)); }
-
-template <Record R>
-Value ToValue(Builder& b, const std::optional<R>& r) {
-    return r ? Value::OfObject(BuildRecord(b, *r)) : Value::Null();
+        c.memberTypes = {items, size, size};
+        return c;
+    }();
+    return info;
 }
 
+// A list's storage: as long as its capacity, the room past its count all nulls.
 template <class E>
-Value ToValue(Builder& b, const Array<E>& a) {
-    if (a.IsNull()) return Value::Null();
-    const auto& v = a.Vec();
-    Object o;
-    o.length = static_cast<std::uint32_t>(v.size());
-    if constexpr (PrimitiveField<E>) {
-        o.kind = Object::Kind::PrimitiveArray;
-        o.primitive = Primitive<E>::type;
-        o.raw = true;
-        auto& bytes = b.g.OwnedBytes();
-        const std::size_t size = PrimitiveSize(o.primitive);
-        o.first = static_cast<std::uint32_t>(bytes.size());
-        o.count = static_cast<std::uint32_t>(v.size() * size);
-        bytes.resize(bytes.size() + o.count);
-        std::uint8_t* out = bytes.data() + o.first;
-        for (const E& e : v) {
-            const std::uint64_t bits = ToBits(e);
-            std::memcpy(out, &bits, size);  // little-endian: the low bytes come first
-            out += size;
-        }
-    } else if constexpr (std::is_same_v<E, Text>) {
-        o.kind = Object::Kind::StringArray;
-        o.first = static_cast<std::uint32_t>(b.g.values.size());
-        for (const Text& t : v) b.g.values.push_back(ToValue(b, t));
-        o.count = o.length;
-    } else {
-        std::vector<Value> elements;
-        elements.reserve(v.size());
-        for (const E& e : v) elements.push_back(Value::OfObject(BuildRecord(b, e)));
-        MemberType t;
-        t.type = BinaryType::Class;
-        t.className = ClassNameOf<E>();
-        t.library = 0;
-        o.kind = Object::Kind::ObjectArray;
-        o.type = b.ElementType(t);
-        o.first = static_cast<std::uint32_t>(b.g.values.size());
-        o.count = o.length;
-        b.g.values.insert(b.g.values.end(), elements.begin(), elements.end());
-    }
-    return Value::OfObject(b.AddObject(o));
-}
-
-template <class E>
-Value ToValue(Builder& b, const List<E>& l) {
-    if (l.IsNull()) return Value::Null();
-    std::vector<Value> elements;
-    elements.reserve(static_cast<std::size_t>(l.Count()));
-    for (const E& e : l) {
-        if constexpr (std::is_same_v<E, Text>) elements.push_back(ToValue(b, e));
-        else elements.push_back(Value::OfObject(BuildRecord(b, e)));
-    }
-    const auto size = static_cast<std::uint32_t>(elements.size());
+void WriteListItems(Emitter& e, const void* list, std::int32_t id) {
+    const List<E>& l = *static_cast<const List<E>*>(list);
+    const auto size = static_cast<std::uint32_t>(l.Count());
     const auto capacity = static_cast<std::uint32_t>(std::max<std::int32_t>(l.Capacity(), l.Count()));
-    if (capacity > size) elements.push_back(Value::NullRun(capacity - size));
-
-    Object items;
-    items.length = capacity;
-    MemberType itemsType;
-    std::string listName;
     if constexpr (std::is_same_v<E, Text>) {
-        items.kind = Object::Kind::StringArray;
-        itemsType.type = BinaryType::StringArray;
-        listName = std::string(kTextListClass);
+        e.U8(17);
+        e.I32(id);
+        e.I32(static_cast<std::int32_t>(capacity));
+        WriteTexts(e, l.Items(), capacity - size);
     } else {
-        MemberType t;
-        t.type = BinaryType::Class;
-        t.className = ClassNameOf<E>();
-        t.library = 0;
-        items.kind = Object::Kind::ObjectArray;
-        items.type = b.ElementType(t);
-        itemsType.type = BinaryType::Class;
-        itemsType.className = ClassNameOf<E>() + "[]";
-        itemsType.library = 0;
-        listName = ListClassName(ClassNameOf<E>());
+        WriteRecordArrayStart<E>(e, id, capacity);
+        for (const E& x : l.Items()) e.Reference(e.Queue(&WriteRecordObject<E>, &x));
+        e.Nulls(capacity - size);
     }
-    items.first = static_cast<std::uint32_t>(b.g.values.size());
-    items.count = static_cast<std::uint32_t>(elements.size());
-    b.g.values.insert(b.g.values.end(), elements.begin(), elements.end());
-    const std::uint32_t itemsIndex = b.AddObject(items);
+}
 
-    Object list;
-    list.kind = Object::Kind::Class;
-    list.type = b.ListClass(listName, itemsType);
-    list.first = static_cast<std::uint32_t>(b.g.values.size());
-    list.count = 3;
-    b.g.values.push_back(Value::OfObject(itemsIndex));
-    b.g.values.push_back(Value::Int32(static_cast<std::int32_t>(size)));
-    b.g.values.push_back(Value::Int32(l.Version()));
-    return Value::OfObject(b.AddObject(list));
+template <class E>
+void WriteListObject(Emitter& e, const void* list, std::int32_t id) {
+    const List<E>& l = *static_cast<const List<E>*>(list);
+    const ClassInfo& info = ListClassInfo<E>();
+    e.ClassRecord(&info, info, id);
+    e.Reference(e.Queue(&WriteListItems<E>, list));
+    e.I32(l.Count());
+    e.I32(l.Version());
+}
+
+template <Record R>
+void WriteRecordObject(Emitter& e, const void* record, std::int32_t id) {
+    const auto& s = SchemaOf(Tag<R>{});
+    e.ClassRecord(&s, s.Info(), id);
+    s.Write(e, *static_cast<const R*>(record));
 }
 
 template <class R, class... T>
 template <std::size_t... I>
-void Schema<R, T...>::WriteAll(Builder& b, const R& r, std::uint32_t first, std::index_sequence<I...>) const {
-    (
-        [&] {
-            Value v = ToValue(b, r.*(std::get<I>(members_).ptr));
-            b.g.values[first + I] = v;
-        }(),
-        ...);
+void Schema<R, T...>::WriteAll(Emitter& e, const R& r, std::index_sequence<I...>) const {
+    (WriteMember(e, r.*(std::get<I>(members_).ptr)), ...);
 }
 
-template <Record R>
-std::uint32_t BuildRecord(Builder& b, const R& r) {
-    const auto& s = SchemaOf(Tag<R>{});
-    Object o;
-    o.kind = Object::Kind::Class;
-    o.type = b.ClassIndex(&s, s.Info());
-    o.first = static_cast<std::uint32_t>(b.g.values.size());
-    o.count = static_cast<std::uint32_t>(s.kCount);
-    b.g.values.resize(b.g.values.size() + s.kCount);
-    const std::uint32_t index = b.AddObject(o);
-    s.Write(b, r, o.first);
-    return index;
+// The whole stream of a table whose root is `root`, written by `write`.
+inline std::vector<std::uint8_t> WriteTable(Emitter::WriteFn write, const void* root) {
+    Emitter::Lease e;
+    e->Begin(TableLibraries());
+    e->Queue(write, root);  // the root is id 1
+    e->Drain();
+    return e->Finish();
 }
 
-// ---------------------------------------------------------------- reading a graph
+// ---------------------------------------------------------------- reading
+
+// A table is read from the checked layout of its file (Layout.h): each object's values are
+// read again from the file's bytes when its record is made, so no values are held apart.
 
 class ReadContext {
 public:
-    ReadContext(const Graph& graph, std::uint64_t budget) : g(graph), budget_(budget) {}
+    ReadContext(Layout& layout, std::uint64_t budget) : l(layout), g(layout.g), budget_(budget) {}
+    Layout& l;
     const Graph& g;
 
     // A valid stream that is not the table asked for.
@@ -450,22 +461,44 @@ public:
         budget_ -= n;
     }
 
-    // For each member of a class in the file, the schema member of that name (-1: dropped).
-    const std::vector<int>& Map(const void* schema, const std::vector<std::string>& names, std::uint32_t cls) {
+    // How the members of a class in the file are read into a schema's record.
+    struct Match {
+        std::vector<int> members;  // for each member in the file, the schema's of that name (-1: dropped)
+        bool exact = false;        // the schema's own members, in its order, declared as it declares them
+    };
+
+    // The match of the class of object o with `schema`, whose class it must be. Worked out
+    // once per class and schema.
+    const Match& MatchOf(const void* schema, const ClassInfo& ours, const Object& o) {
+        if (schema == lastSchema_ && o.type == lastClass_) return *lastMatch_;
+        const ClassInfo& info = g.classes[o.type];
+        if (info.name != ours.name) Invalid(o.offset, "expected a " + ours.name + " record, found " + info.name);
         std::size_t si = 0;
         while (si < schemas_.size() && schemas_[si] != schema) ++si;
         if (si == schemas_.size()) schemas_.push_back(schema);
-        const std::uint64_t key = (static_cast<std::uint64_t>(si) << 32) | cls;
-        auto [it, isNew] = maps_.try_emplace(key);
+        const std::uint64_t key = (static_cast<std::uint64_t>(si) << 32) | o.type;
+        auto [it, isNew] = matches_.try_emplace(key);
+        Match& m = it->second;
         if (isNew) {
-            for (const auto& fileName : g.classes[cls].memberNames) {
+            const auto& names = ours.memberNames;
+            for (const auto& fileName : info.memberNames) {
                 int found = -1;
                 for (std::size_t j = 0; j < names.size(); ++j)
                     if (names[j] == fileName) { found = static_cast<int>(j); break; }
-                it->second.push_back(found);
+                m.members.push_back(found);
+            }
+            m.exact = info.hasTypes && info.memberNames == names;
+            for (std::size_t i = 0; m.exact && i < names.size(); ++i) {
+                // Which library a class is from does not change what its values are.
+                const MemberType& a = info.memberTypes[i];
+                const MemberType& b = ours.memberTypes[i];
+                m.exact = a.type == b.type && a.primitive == b.primitive && a.className == b.className;
             }
         }
-        return it->second;
+        lastSchema_ = schema;
+        lastClass_ = o.type;
+        lastMatch_ = &m;
+        return m;
     }
 
     const Object* ObjectOf(const Value& v) const { return v.kind == Value::Kind::Object ? &g.objects[v.index] : nullptr; }
@@ -473,8 +506,11 @@ public:
 private:
     std::uint64_t budget_;
     std::vector<const void*> schemas_;
-    // Node-based: references to a map stay valid while nested records add more.
-    std::unordered_map<std::uint64_t, std::vector<int>> maps_;
+    // Node-based: references to a match stay valid while nested records add more.
+    std::unordered_map<std::uint64_t, Match> matches_;
+    const void* lastSchema_ = nullptr;
+    std::uint32_t lastClass_ = 0;
+    const Match* lastMatch_ = nullptr;
 };
 
 inline const char* KindName(const Value& v) {
@@ -501,7 +537,7 @@ void FromValue(ReadContext& c, const Value& v, T& out, const Where& w) {
 
 inline void FromValue(ReadContext& c, const Value& v, Text& out, const Where& w) {
     if (v.kind == Value::Kind::Null) out = Text();
-    else if (v.kind == Value::Kind::Text) out = c.g.texts[v.index];
+    else if (v.kind == Value::Kind::Text) c.l.TakeText(v.index, out);
     else c.Invalid(w, std::string("expected a text, found ") + KindName(v));
 }
 
@@ -516,14 +552,16 @@ void FromValue(ReadContext& c, const Value& v, std::optional<R>& out, const Wher
     ReadRecord(c, v, *out, w.offset);
 }
 
-// The elements of an array object as values, null runs expanded, passed to `each`.
+// The first `count` elements of an array object as values, null runs expanded, passed to `each`.
 template <class F>
-void ForEachElement(const Graph& g, const Object& o, F&& each) {
-    for (const Value& v : g.MemberValues(o)) {
+void ForEachElement(const ReadContext& c, const Object& o, std::uint32_t count, F&& each) {
+    ValueReader r(c.l, o);
+    for (std::uint32_t n = 0; n < count;) {
+        const Value v = r.Element(o);
         if (v.kind == Value::Kind::NullRun) {
-            for (std::uint32_t i = 0; i < v.index; ++i) each(Value::Null());
+            for (std::uint32_t i = 0; i < v.index && n < count; ++i, ++n) each(n, Value::Null());
         } else {
-            each(v);
+            each(n++, v);
         }
     }
 }
@@ -531,26 +569,32 @@ void ForEachElement(const Graph& g, const Object& o, F&& each) {
 template <class E>
 void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vector<E>& out, const Where& w) {
     c.Take(count, o.offset);
-    // A run of nulls is one value for any length: records (which are never null) reserve
+    // A run of nulls is a few bytes for any length: records (which are never null) reserve
     // only what the file can hold, not what it claims.
     out.reserve(Record<E> ? std::min<std::uint32_t>(count, o.count) : count);
-    std::uint32_t n = 0;
     if constexpr (PrimitiveField<E>) {
         if (o.kind != Object::Kind::PrimitiveArray || o.primitive != Primitive<E>::type)
             c.Invalid(w, std::string("expected an array of ") + PrimitiveName(Primitive<E>::type));
         if (o.raw) {
-            const std::size_t size = PrimitiveSize(o.primitive);
+            constexpr std::size_t size = kSizeOf<E>;
             const std::uint8_t* p = c.g.Bytes().data() + o.first;
             if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
-                static_assert(sizeof(E) <= 8);
-                if (size == sizeof(E)) {
-                    out.resize(count);
-                    // An empty vector may have no storage at all; memcpy must not see it.
-                    if (count > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(count) * sizeof(E));
+                // Stored as the file holds them (little-endian): the bytes are the numbers.
+                static_assert(sizeof(E) == size);
+                if (count <= 16) {
+                    // The usual few per platform or per chart: copied one by one, not zeroed first.
+                    for (std::uint32_t n = 0; n < count; ++n, p += size) {
+                        E e;
+                        std::memcpy(&e, p, size);
+                        out.push_back(e);
+                    }
                     return;
                 }
+                out.resize(count);
+                std::memcpy(out.data(), p, static_cast<std::size_t>(count) * sizeof(E));
+                return;
             }
-            for (; n < count; ++n, p += size) {
+            for (std::uint32_t n = 0; n < count; ++n, p += size) {
                 Value x = Value::Prim(o.primitive, 0);
                 std::memcpy(&x.bits.u, p, size);
                 if (std::is_signed_v<E> && std::is_integral_v<E> && size < 8) {
@@ -561,32 +605,26 @@ void ReadElements(ReadContext& c, const Object& o, std::uint32_t count, std::vec
             }
             return;
         }
-        ForEachElement(c.g, o, [&](const Value& v) {
-            if (n++ < count) {
-                E e{};
-                FromValue(c, v, e, w);
-                out.push_back(e);
-            }
+        ForEachElement(c, o, count, [&](std::uint32_t, const Value& v) {
+            E e{};
+            FromValue(c, v, e, w);
+            out.push_back(e);
         });
     } else if constexpr (std::is_same_v<E, Text>) {
         if (o.kind != Object::Kind::StringArray && o.kind != Object::Kind::ObjectArray)
             c.Invalid(w, "expected an array of texts");
-        ForEachElement(c.g, o, [&](const Value& v) {
-            if (n++ < count) {
-                Text t;
-                FromValue(c, v, t, w);
-                out.push_back(std::move(t));
-            }
+        ForEachElement(c, o, count, [&](std::uint32_t, const Value& v) {
+            Text t;
+            FromValue(c, v, t, w);
+            out.push_back(std::move(t));
         });
     } else {
         if (o.kind != Object::Kind::ObjectArray) c.Invalid(w, "expected an array of " + ClassNameOf<E>());
-        ForEachElement(c.g, o, [&](const Value& v) {
-            if (n++ < count) {
-                if (v.kind != Value::Kind::Object)
-                    c.Invalid(w.offset, "element " + std::to_string(n - 1) + " of an array of " + ClassNameOf<E>() + " is " + KindName(v));
-                out.emplace_back();
-                ReadRecord(c, v, out.back(), o.offset);
-            }
+        ForEachElement(c, o, count, [&](std::uint32_t n, const Value& v) {
+            if (v.kind != Value::Kind::Object)
+                c.Invalid(w.offset, "element " + std::to_string(n) + " of an array of " + ClassNameOf<E>() + " is " + KindName(v));
+            out.emplace_back();
+            ReadRecord(c, v, out.back(), o.offset);
         });
     }
 }
@@ -614,22 +652,23 @@ void FromValue(ReadContext& c, const Value& v, List<E>& out, const Where& w) {
     if (!o || o->kind != Object::Kind::Class || c.g.ClassOf(*o).name.rfind(kListClassPrefix, 0) != 0)
         c.Invalid(w, std::string("expected a list, found ") + (o && o->kind == Object::Kind::Class ? c.g.ClassOf(*o).name : KindName(v)));
     const ClassInfo& info = c.g.ClassOf(*o);
-    const auto values = c.g.MemberValues(*o);
-    const Value* items = nullptr;
+    const auto& bare = c.l.bare[o->type];
+    ValueReader r(c.l, *o);
+    Value items = Value::Null();
     std::int32_t size = 0, version = 0;
     bool hasSize = false;
     for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
-        const Value& m = values[i];
+        const Value m = r.Member(bare, i);
         const bool isInt = m.kind == Value::Kind::Primitive && m.primitive == PrimitiveType::Int32;
-        if (info.memberNames[i] == "_items") items = &m;
+        if (info.memberNames[i] == "_items") items = m;
         else if (info.memberNames[i] == "_size" && isInt) { size = static_cast<std::int32_t>(m.bits.i); hasSize = true; }
         else if (info.memberNames[i] == "_version" && isInt) version = static_cast<std::int32_t>(m.bits.i);
     }
     if (!hasSize || size < 0) c.Invalid(o->offset, "a list without a valid _size");
     std::vector<E> elements;
     std::uint32_t capacity = 0;
-    if (items && items->kind != Value::Kind::Null) {
-        const Object* a = c.ObjectOf(*items);
+    if (items.kind != Value::Kind::Null) {
+        const Object* a = c.ObjectOf(items);
         if (!a || a->kind == Object::Kind::Class) c.Invalid(o->offset, "the _items of a list is not an array");
         capacity = a->length;
         if (static_cast<std::uint32_t>(size) > capacity)
@@ -648,18 +687,48 @@ void Schema<R, T...>::ReadOne(const Schema& s, ReadContext& c, const Value& v, R
     FromValue(c, v, r.*(m.ptr), Where{m.name, &s.info_.name, offset});
 }
 
+// A member of a class that is exactly its schema's: the checked file holds what the member
+// declares, so numbers and texts need no asking.
+template <PrimitiveField T>
+void ReadAsDeclared(ReadContext&, ValueReader& values, T& out, const Where&) {
+    if constexpr (std::is_same_v<T, DateTime>) out = DateTime::FromBinaryRaw(values.Raw<std::uint64_t>());
+    else if constexpr (std::is_same_v<T, bool>) out = values.Raw<std::uint8_t>() != 0;
+    else out = values.Raw<T>();
+}
+
+inline void ReadAsDeclared(ReadContext& c, ValueReader& values, Text& out, const Where&) {
+    const std::uint32_t text = values.TextOrNull();
+    if (text != ValueReader::kNull) c.l.TakeText(text, out);
+    else if (!out.IsNull()) out = Text();
+}
+
+template <class T>
+void ReadAsDeclared(ReadContext& c, ValueReader& values, T& out, const Where& w) {
+    FromValue(c, values.Record(), out, w);
+}
+
+template <class R, class... T>
+template <std::size_t... I>
+void Schema<R, T...>::ReadAll(ReadContext& c, ValueReader& values, R& r, std::uint32_t offset, std::index_sequence<I...>) const {
+    (ReadAsDeclared(c, values, r.*(std::get<I>(members_).ptr), Where{std::get<I>(members_).name, &info_.name, offset}), ...);
+}
+
 template <Record R>
 void ReadRecord(ReadContext& c, const Value& v, R& out, std::uint32_t offset) {
     const auto& s = SchemaOf(Tag<R>{});
     const Object* o = c.ObjectOf(v);
     if (!o || o->kind != Object::Kind::Class) c.Invalid(offset, "expected a " + s.Name() + " record, found " + KindName(v));
-    const ClassInfo& info = c.g.ClassOf(*o);
-    if (info.name != s.Name()) c.Invalid(o->offset, "expected a " + s.Name() + " record, found " + info.name);
+    const ReadContext::Match& match = c.MatchOf(&s, s.Info(), *o);
     c.Take(1, o->offset);
-    const auto& map = c.Map(&s, s.RecordedNames(), o->type);
-    const auto values = c.g.MemberValues(*o);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (map[i] >= 0) s.Read(static_cast<std::size_t>(map[i]), c, values[i], out, o->offset);
+    ValueReader r(c.l, *o);
+    if (match.exact) return s.ReadInOrder(c, r, out, o->offset);
+    const auto& bare = c.l.bare[o->type];
+    for (std::size_t i = 0; i < match.members.size(); ++i) {
+        // Dropped members are read too, to find the next one.
+        const Value m = r.Member(bare, i);
+        const int mine = match.members[i];
+        if (mine >= 0) s.Read(static_cast<std::size_t>(mine), c, m, out, o->offset);
+    }
 }
 
 // ---------------------------------------------------------------- entry points
@@ -667,42 +736,37 @@ void ReadRecord(ReadContext& c, const Value& v, R& out, std::uint32_t offset) {
 // One record as the root of a file.
 template <Record R>
 std::vector<std::uint8_t> EncodeRecord(const R& r) {
-    Builder b;
-    b.g.root = Value::OfObject(BuildRecord(b, r));
-    return Encode(b.g);
+    return WriteTable(&WriteRecordObject<R>, &r);
 }
 
 // An array of records, of numbers or of texts as the root of a file.
 template <class E>
 std::vector<std::uint8_t> EncodeArray(const Array<E>& a) {
-    Builder b;
     if (a.IsNull()) throw std::logic_error("a table cannot be a null array");
-    b.g.root = ToValue(b, a);
-    return Encode(b.g);
+    return WriteTable(&WriteArrayObject<E>, &a);
 }
 
 // A list as the root of a file.
 template <class E>
 std::vector<std::uint8_t> EncodeList(const List<E>& l) {
-    Builder b;
     if (l.IsNull()) throw std::logic_error("a table cannot be a null list");
-    b.g.root = ToValue(b, l);
-    return Encode(b.g);
+    return WriteTable(&WriteListObject<E>, &l);
 }
 
 template <Record R>
 R DecodeRecord(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
-    const Graph g = Decode(bytes, limits);
-    ReadContext c(g, limits.ElementBudget(bytes.size()));
+    const CheckedFile file(bytes, limits);
+    ReadContext c(*file, limits.ElementBudget(bytes.size()));
     R out{};
-    ReadRecord(c, g.root, out, 0);
+    ReadRecord(c, file->g.root, out, 0);
     return out;
 }
 
 template <class E>
 Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
-    const Graph g = Decode(bytes, limits);
-    ReadContext c(g, limits.ElementBudget(bytes.size()));
+    const CheckedFile file(bytes, limits);
+    const Graph& g = file->g;
+    ReadContext c(*file, limits.ElementBudget(bytes.size()));
     const Object* o = c.ObjectOf(g.root);
     if constexpr (Record<E>) {
         const bool typed = o && o->kind == Object::Kind::ObjectArray && o->type != kNoType;
@@ -717,8 +781,9 @@ Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limi
 
 template <class E>
 List<E> DecodeList(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
-    const Graph g = Decode(bytes, limits);
-    ReadContext c(g, limits.ElementBudget(bytes.size()));
+    const CheckedFile file(bytes, limits);
+    const Graph& g = file->g;
+    ReadContext c(*file, limits.ElementBudget(bytes.size()));
     const Object* o = c.ObjectOf(g.root);
     std::string expected;
     if constexpr (std::is_same_v<E, Text>) expected = std::string(kTextListClass);

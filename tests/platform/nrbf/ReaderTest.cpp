@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "StreamBytes.h"
 #include "core/PlayerProfile.h"
@@ -77,6 +80,108 @@ TEST(NrbfReader, FileWrittenBeforeAFieldExistedReadsItAsZero) {
     EXPECT_EQ(p.count, 0);
     EXPECT_TRUE(p.values.IsNull());
     EXPECT_TRUE(p.note.IsNull());
+}
+
+std::vector<std::uint8_t> ValidProbe();
+
+// Probes written in place in an array, each with its last member in place too.
+struct Nested {
+    Text name;
+    std::optional<Probe> probe;
+};
+
+inline const auto& SchemaOf(nrbf::Tag<Nested>) {
+    static const auto s =
+        nrbf::MakeSchema<Nested>("Nested", nrbf::Field("name", &Nested::name), nrbf::Field("probe", &Nested::probe));
+    return s;
+}
+
+TEST(NrbfReader, AnObjectInPlaceEndsWhereItsLastValueEnds) {
+    // Each Nested ends with a Probe in place, which ends with its number array in place: the
+    // next element starts only after both.
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    b.U8(7).I32(1).U8(0).I32(1).I32(2).U8(4).Str("Nested").I32(2);  // the table: two Nested
+    b.U8(5).I32(3).Str("Nested").I32(2).Str("name").Str("probe").U8(1).U8(4).Str("Probe").I32(2).I32(2);
+    b.String(4, "first");
+    ProbeClass(b, 5, {"name", "values"}).String(6, "inner").U8(15).I32(7).I32(2).U8(8).I32(10).I32(20);
+    b.U8(1).I32(8).I32(3).String(9, "second");
+    b.U8(1).I32(10).I32(5).Null().U8(15).I32(11).I32(1).U8(8).I32(30);
+    b.End();
+    const auto table = nrbf::DecodeArray<Nested>(b.bytes());
+    ASSERT_EQ(table.Length(), 2u);
+    EXPECT_EQ(table[0].name, "first");
+    ASSERT_TRUE(table[0].probe.has_value());
+    EXPECT_EQ(table[0].probe->name, "inner");
+    EXPECT_EQ(table[0].probe->values, (Array<std::int32_t>{10, 20}));
+    EXPECT_EQ(table[1].name, "second");
+    ASSERT_TRUE(table[1].probe.has_value());
+    EXPECT_TRUE(table[1].probe->name.IsNull());
+    EXPECT_EQ(table[1].probe->values, (Array<std::int32_t>{30}));
+    // The tools' graph reads the same bytes the same way: written out as the reference writer
+    // would (every object at the top level), it is the same table.
+    const auto again = nrbf::DecodeArray<Nested>(nrbf::Encode(nrbf::Decode(b.bytes())));
+    ASSERT_EQ(again.Length(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again[i].name, table[i].name);
+        EXPECT_EQ(again[i].probe->name, table[i].probe->name);
+        EXPECT_EQ(again[i].probe->values, table[i].probe->values);
+    }
+}
+
+TEST(NrbfReader, ARecordReferredToTwiceIsReadIntoBothPlaces) {
+    // The reference writer never shares a record, but a valid file may. Both elements get all
+    // of it, and its texts stay one object each.
+    StreamBytes b;
+    b.Header().Library(2, kLib);
+    b.U8(7).I32(1).U8(0).I32(1).I32(2).U8(4).Str("Probe").I32(2).Ref(3).Ref(3);
+    ProbeClass(b, 3, {"name", "count", "values", "note"}).String(4, "twice").I32(5).Ref(6).Ref(4);
+    b.U8(15).I32(6).I32(2).U8(8).I32(1).I32(2);
+    b.End();
+    const auto table = nrbf::DecodeArray<Probe>(b.bytes());
+    ASSERT_EQ(table.Length(), 2u);
+    for (const Probe& p : table) {
+        EXPECT_EQ(p.name, "twice");
+        EXPECT_EQ(p.count, 5);
+        EXPECT_EQ(p.values, (Array<std::int32_t>{1, 2}));
+        EXPECT_TRUE(p.note.SameObject(table[0].name));
+    }
+}
+
+TEST(NrbfReader, NothingOfOneReadCarriesIntoTheNext) {
+    // Each thread's reader keeps its tables from one read to the next. A file read after a
+    // larger one may not see the larger one's ids...
+    StreamBytes big;
+    big.Header().Library(2, kLib);
+    ProbeClass(big, 1, {"name", "note"}).Ref(500).Null();
+    for (int id = 3; id <= 600; ++id) big.String(id, "text " + std::to_string(id));
+    big.End();
+    EXPECT_EQ(nrbf::DecodeRecord<Probe>(big.bytes()).name, "text 500");
+    StreamBytes small;
+    small.Header().Library(2, kLib);
+    ProbeClass(small, 1, {"name"}).Ref(500).End();
+    try {
+        nrbf::DecodeRecord<Probe>(small.bytes());
+        ADD_FAILURE() << "a reference to an id of the previous file reads";
+    } catch (const nrbf::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("reference to id 500"), std::string::npos) << e.what();
+    }
+    // ...and reads as it would on a thread that never read before.
+    Probe fresh;
+    std::thread([&] { fresh = nrbf::DecodeRecord<Probe>(ValidProbe()); }).join();
+    const Probe again = nrbf::DecodeRecord<Probe>(ValidProbe());
+    EXPECT_EQ(again.name, fresh.name);
+    EXPECT_EQ(again.values, fresh.values);
+}
+
+TEST(NrbfReader, IdsFarApartRead) {
+    StreamBytes b;
+    b.Header(2000000000).Library(2, kLib);
+    ProbeClass(b, 2000000000, {"name", "values"}).Ref(1500000000).Ref(7);
+    b.String(1500000000, "far").U8(15).I32(7).I32(1).U8(8).I32(-1).End();
+    const Probe p = nrbf::DecodeRecord<Probe>(b.bytes());
+    EXPECT_EQ(p.name, "far");
+    EXPECT_EQ(p.values, (Array<std::int32_t>{-1}));
 }
 
 TEST(NrbfReader, AnEmptyPrimitiveArrayReadsAsEmptyNotNull) {
@@ -320,6 +425,34 @@ TEST(NrbfReader, DeepNestingIsRefusedWithoutRecursion) {
     for (int i = 1; i <= 100000; ++i) chain.U8(16).I32(i).I32(1);
     chain.Null().End();
     EXPECT_EQ(nrbf::Decode(chain.bytes()).objects.size(), 100000u);
+}
+
+TEST(NrbfReader, CyclesAreFoundWhicheverWayTheyAreWritten) {
+    struct Case {
+        const char* what;
+        StreamBytes bytes;
+        bool cycle;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, bool cycle) -> StreamBytes& { return cases.emplace_back(Case{what, {}, cycle}).bytes.Header(); };
+    add("an array that holds itself", true).U8(16).I32(1).I32(1).Ref(1).End();
+    add("three arrays in a ring", true)
+        .U8(16).I32(1).I32(1).Ref(2).U8(16).I32(2).I32(1).Ref(3).U8(16).I32(3).I32(1).Ref(1).End();
+    add("an array in place that holds the one it is in", true).U8(16).I32(1).I32(1).U8(16).I32(2).I32(1).Ref(1).End();
+    add("a later array that holds an earlier one, no ring", false)
+        .U8(16).I32(1).I32(2).Ref(2).Ref(3).U8(16).I32(2).I32(0).U8(16).I32(3).I32(1).Ref(2).End();
+    for (const Case& c : cases) {
+        if (!c.cycle) {
+            EXPECT_NO_THROW(nrbf::Decode(c.bytes.bytes())) << c.what;
+            continue;
+        }
+        try {
+            nrbf::Decode(c.bytes.bytes());
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const nrbf::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("cycle"), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
 }
 
 TEST(NrbfReader, SharedArraysCannotMultiplyPastTheBudget) {

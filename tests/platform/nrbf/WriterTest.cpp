@@ -1,6 +1,9 @@
 // The writer produces exactly the reference serializer's stream for the game's tables.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "StreamBytes.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -140,6 +143,32 @@ TEST(NrbfWriter, NullRunsInTextArrays) {
             << c.nulls << " nulls";
         EXPECT_EQ(nrbf::DecodeRecord<PlayerProfile>(bytes).Descs.Length(), c.nulls);
     }
+}
+
+// Each thread's writer keeps its buffers from one save to the next: nothing of one save, not
+// its size, nor the texts it met, may show in the next.
+TEST(NrbfWriter, ASaveAfterALargerOneIsTheSameAsOnAFreshThread) {
+    const Text cover("20240301120000_17");
+    const Array<SongReleased> small{Release("First", cover), Release("Second", cover)};
+    std::vector<SongReleased> many;
+    // Thousands of texts of their own: more than the writer's text table starts with.
+    for (int i = 0; i < 3000; ++i) many.push_back(Release(("Song " + std::to_string(i)).c_str(), cover));
+    const Array<SongReleased> big(std::move(many));
+
+    std::vector<std::uint8_t> fresh;
+    std::thread([&] { fresh = nrbf::EncodeArray(small); }).join();
+    const auto bigBytes = nrbf::EncodeArray(big);
+    EXPECT_EQ(nrbf::EncodeArray(small), fresh) << "the cover met in the large save must be written in place again";
+    EXPECT_EQ(nrbf::EncodeArray(big), bigBytes);
+
+    // The shared cover is referred to across the text table's growth; the graph writer, which
+    // keeps no buffers, writes the same stream.
+    EXPECT_EQ(CountOf(bigBytes, "20240301120000_17"), 1u);
+    EXPECT_EQ(nrbf::Encode(nrbf::Decode(bigBytes)), bigBytes);
+    const auto back = nrbf::DecodeArray<SongReleased>(bigBytes);
+    ASSERT_EQ(back.Length(), 3000u);
+    EXPECT_TRUE(back[0].CoverName.SameObject(back[2999].CoverName));
+    EXPECT_EQ(back[2999].SongName, "Song 2999");
 }
 
 }  // namespace
