@@ -485,32 +485,64 @@ void ArtistListManager::BackFeat() {
 // ==================================================================== lists and filters
 
 void ArtistListManager::ClearRows() {
-    if (contentContainer) contentContainer->DestroyChildren();
+    if (!contentContainer) return;
+    if (auto* list = contentContainer->Get<ui::VirtualList>()) list->SetCount(0);
+    contentContainer->DestroyChildren();
+    meterColours_.clear();
 }
 
-void ArtistListManager::Fill(const std::vector<ArtistData>& artists) {
+ui::VirtualList& ArtistListManager::Rows() {
+    if (auto* list = contentContainer->Get<ui::VirtualList>()) return *list;
+    auto& list = contentContainer->Add<ui::VirtualList>();
+    list.rowHeight = theme::kRowHeight;
+    return list;
+}
+
+void ArtistListManager::Fill(std::vector<ArtistData> artists) {
     if (!contentContainer || !artistRowTemplate) return;
-    for (std::size_t i = 0; i < artists.size(); ++i) {
-        const ArtistData& a = artists[i];
-        ui::Node& row = artistRowTemplate(*contentContainer, "Row" + std::to_string(i));
-        ui::Text* label = FirstText(row);
-        if (!label) {
-            game().Logger().Error("Artist row without a text: " + row.Path());
-            continue;
-        }
-        label->SetText(RowText(a));
-        FillAvatar(row.Child("Avatar"), a.artistName.ToString());
-        if (ui::Node* meter = row.Child("Friendship")) ShowFriendship(meter->Get<ui::Slider>(), a.friendship);
-        if (ui::Node* value = row.Child("FriendshipValue"))
-            if (auto* t = value->Get<ui::Text>()) t->SetText(std::to_string(static_cast<int>(std::floor(a.friendship))));
-        auto* button = row.Get<ui::Button>();
-        if (!button) button = &row.Add<ui::Button>();
-        button->onClick.AddListener([this, label] {
-            const std::string text = label->GetText();
-            if (songsCreatorCont) songsCreatorCont->SaveFeat(text);
-            else SongsCreatorCont::SaveFeat(game(), text);
-        });
+    listed_ = std::move(artists);
+    ui::VirtualList& rows = Rows();
+    rows.makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeArtistRow(parent, name); };
+    rows.bindRow = [this](ui::Node& row, std::size_t i) { BindArtist(row, i); };
+    rows.SetCount(listed_.size());
+}
+
+ui::Node& ArtistListManager::MakeArtistRow(ui::Node& parent, const std::string& name) {
+    ui::Node& row = artistRowTemplate(parent, name);
+    if (ui::Node* meter = row.Child("Friendship"))
+        if (auto* bar = meter->Get<ui::Slider>(); bar && bar->fillRect)
+            if (auto* fill = bar->fillRect->Get<ui::Image>()) meterColours_[&row] = fill->GetColor();
+    auto* button = row.Get<ui::Button>();
+    if (!button) button = &row.Add<ui::Button>();
+    // The row's text names the artist it shows at the press, whichever that is by then.
+    ui::Node* at = &row;
+    button->onClick.AddListener([this, at] {
+        ui::Text* label = FirstText(*at);
+        if (!label) return;
+        const std::string text = label->GetText();
+        if (songsCreatorCont) songsCreatorCont->SaveFeat(text);
+        else SongsCreatorCont::SaveFeat(game(), text);
+    });
+    return row;
+}
+
+void ArtistListManager::BindArtist(ui::Node& row, std::size_t index) {
+    const ArtistData& a = listed_.at(index);
+    ui::Text* label = FirstText(row);
+    if (!label) {
+        game().Logger().Error("Artist row without a text: " + row.Path());
+        return;
     }
+    label->SetText(RowText(a));
+    FillAvatar(row.Child("Avatar"), a.artistName.ToString());
+    if (ui::Node* meter = row.Child("Friendship")) {
+        auto* bar = meter->Get<ui::Slider>();
+        if (const auto own = meterColours_.find(&row); own != meterColours_.end() && bar && bar->fillRect)
+            if (auto* fill = bar->fillRect->Get<ui::Image>()) fill->SetColor(own->second);
+        ShowFriendship(bar, a.friendship);
+    }
+    if (ui::Node* value = row.Child("FriendshipValue"))
+        if (auto* t = value->Get<ui::Text>()) t->SetText(std::to_string(static_cast<int>(std::floor(a.friendship))));
 }
 
 void ArtistListManager::PopulateArtistsList() {
@@ -1011,6 +1043,7 @@ ArtistListManager::Panels ArtistListManager::Build(ui::Node& screen, SongsCreato
     kit::IconButton(top, "ByFee", "fa:money-bill").node().Place({1, 0.5f}, {-theme::kMargin, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
 
     ui::Node& rows = ScrollList(artists, kHeader, 0, theme::kRowGap);
+    rows.Add<ui::VirtualList>().rowHeight = theme::kRowHeight;
 
     ui::Node& filter = kit::Fill(artists, "Filter");
     filter.SetActive(false);

@@ -5,7 +5,8 @@
 // An instance works with the references it has: the feats panel's instance holds the
 // slots and sliders, the artist picker's instance the rows and filters. What they share
 // lives in the feat hand-over's preferences (core/FeatHandOver.h), which survive the panel
-// switches of an editor.
+// switches of an editor. The artist list builds only the rows in view: "Row<i>" shows the
+// i-th artist listed while it is on screen.
 //
 // Sections: rules (plain functions) - the component - building the panels.
 #pragma once
@@ -15,10 +16,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "industry/ArtistData.h"
 #include "platform/Array.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -152,11 +155,18 @@ private:
     const ArtistData* FindArtist(const std::string& name);
     ::Wallet& Wallet() const;
     void ShowShare(int share);
-    void Fill(const std::vector<ArtistData>& artists);
+    void Fill(std::vector<ArtistData> artists);
+    ui::VirtualList& Rows();
+    ui::Node& MakeArtistRow(ui::Node& parent, const std::string& name);
+    void BindArtist(ui::Node& row, std::size_t index);
     void Flash(ui::Text* text, ui::Color to);
     void ClearRows();
 
     Array<ArtistData> roster_ = Array<ArtistData>(std::vector<ArtistData>{});
     bool rosterLoaded_ = false;
     bool filtersBound_ = false;
+    std::vector<ArtistData> listed_;  // the artist list's rows, top to bottom
+    // The colour each row's template gave its friendship meter, which a band without a
+    // colour of its own shows, on whichever artist the row comes to show.
+    std::unordered_map<const ui::Node*, ui::Color> meterColours_;
 };

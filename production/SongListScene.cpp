@@ -59,7 +59,7 @@ void SongListScene::OnEnable() {
     if (!contentContainer || !rowTemplate) return;
     game().Get<SongDataManager>().LoadSongsFromFile();
     loaded_ = true;
-    ClearContentContainer(*contentContainer);
+    // Every showing binds the rows again, to the table as it is now.
     PopulateSongList();
 }
 
@@ -76,7 +76,15 @@ void SongListScene::SaveSongs() {
 }
 
 void SongListScene::ClearContentContainer(ui::Node& container) {
+    if (auto* list = container.Get<ui::VirtualList>()) list->SetCount(0);
     for (std::size_t i = container.ChildCount(); i > 0; --i) container.ChildAt(i - 1).Destroy();
+}
+
+ui::VirtualList& SongListScene::List() {
+    if (auto* list = contentContainer->Get<ui::VirtualList>()) return *list;
+    auto& list = contentContainer->Add<ui::VirtualList>();
+    list.rowHeight = theme::kRowHeight;
+    return list;
 }
 
 void SongListScene::PopulateSongList() {
@@ -89,28 +97,66 @@ void SongListScene::PopulateSongList() {
     const Array<Text>& general = LocalizationLoader::GeneralLocal(game());
     const std::string single = general.IsNull() || general.Length() == 0 ? "Single" : general[0].ToString();
 
-    auto scope = ui().Building();
-    for (std::size_t i = 0; i < songs.size(); ++i) {
-        const SongData& song = *songs[i];
-        ui::Node& row = rowTemplate(*contentContainer, "Row" + std::to_string(i));
-        std::vector<ui::Text*> texts;
-        row.CollectInChildren(texts);
-        if (texts.size() >= 3) {
-            texts[0]->SetText(song.songName.ToString());
-            texts[1]->SetText(DetailLine(song, single));
-            texts[2]->SetText(QualityText(song.SongOVR));
-        }
-        if (row.ChildCount() >= 3)
-            if (auto* image = row.ChildAt(2).Get<ui::Image>()) image->SetColor(ColorsManager::ApplyColorUpg(QualityBand(song.SongOVR)));
-        const std::string title = song.songName.ToString();
-        if (auto* button = row.Get<ui::Button>()) button->onClick.AddListener([this, title] { NextSceneUpg(title); });
-        if (ui::Node* scene = row.Child("Scene"))
-            if (auto* button = scene->Get<ui::Button>())
-                button->onClick.AddListener([this, title, genre = song.genre.ToString(), theme = song.theme.ToString()] {
-                    CreateSong(title, genre, theme);
-                });
+    // The drafts as the table stands now: a row shown later shows the same.
+    singleWord_ = single;
+    shown_.clear();
+    shown_.reserve(songs.size());
+    for (const SongData* song : songs) {
+        SongData& s = shown_.emplace_back().song;
+        s.songName = song->songName;
+        s.genre = song->genre;
+        s.theme = song->theme;
+        s.albumStatus = song->albumStatus;
+        s.Feat1 = song->Feat1;
+        s.Feat2 = song->Feat2;
+        s.SongOVR = song->SongOVR;
+        s.CreateDate = song->CreateDate;
     }
-    if (emptyNote) emptyNote->SetActive(songs.empty());
+
+    ui::VirtualList& rows = List();
+    rows.makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
+    rows.bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
+    auto scope = ui().Building();
+    rows.SetCount(shown_.size());
+    if (emptyNote) emptyNote->SetActive(shown_.empty());
+}
+
+ui::Node& SongListScene::MakeRow(ui::Node& parent, const std::string& name) {
+    ui::Node& row = rowTemplate(parent, name);
+    ui::Node* at = &row;
+    if (auto* button = row.Get<ui::Button>())
+        button->onClick.AddListener([this, at] {
+            if (const SongData* song = DraftOf(*at)) NextSceneUpg(song->songName.ToString());
+        });
+    if (ui::Node* scene = row.Child("Scene"))
+        if (auto* button = scene->Get<ui::Button>())
+            button->onClick.AddListener([this, at] {
+                if (const SongData* song = DraftOf(*at)) CreateSong(song->songName.ToString(), song->genre.ToString(), song->theme.ToString());
+            });
+    return row;
+}
+
+const SongData* SongListScene::DraftOf(const ui::Node& row) {
+    const auto index = List().IndexOf(row);
+    return index && *index < shown_.size() ? &shown_[*index].song : nullptr;
+}
+
+void SongListScene::BindRow(ui::Node& row, std::size_t index) {
+    Shown& shown = shown_.at(index);
+    const SongData& song = shown.song;
+    if (shown.detail.empty()) {
+        shown.detail = DetailLine(song, singleWord_);
+        shown.quality = QualityText(song.SongOVR);
+    }
+    texts_.clear();
+    row.CollectInChildren(texts_);
+    if (texts_.size() >= 3) {
+        texts_[0]->SetText(song.songName.ToString());
+        texts_[1]->SetText(shown.detail);
+        texts_[2]->SetText(shown.quality);
+    }
+    if (row.ChildCount() >= 3)
+        if (auto* image = row.ChildAt(2).Get<ui::Image>()) image->SetColor(ColorsManager::ApplyColorUpg(QualityBand(song.SongOVR)));
 }
 
 void SongListScene::NextSceneUpg(const std::string& title) { NextSceneUpg(game(), title); }
@@ -165,6 +211,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
 
     ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
     ui::Node& content = kit::ScrollColumn(view, theme::kRowGap);
+    content.Add<ui::VirtualList>().rowHeight = theme::kRowHeight;
 
     // Nothing written yet: a friendly line and the way to the creator.
     ui::Node& empty = root.AddChild("Empty");

@@ -2,12 +2,16 @@
 // newest first; a row opens its draft on the song workbench (panel 11) or, for a remix,
 // on the remix workbench (panel 20), handing the title over through "SelectedSongName". A
 // row's second control opens the draft's workbench as a scene of its own (scene 19 or 47).
+// Only the rows in view are built (a slot can hold a thousand drafts): "Row<i>" shows the
+// i-th draft of the list while it is on screen.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SongData.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -32,6 +36,7 @@ public:
     std::string newSongName, newSongGenre, newSongTheme;  // what the scene-based open read
 
     // ------------------------------------------------------------ operations
+    // Empties the list on the container (its rows go with it).
     static void ClearContentContainer(ui::Node& container);
     void PopulateSongList();
     // Opens a row's draft: panel 20 for a remix title, else panel 11.
@@ -54,5 +59,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    ui::VirtualList& List();
+    ui::Node& MakeRow(ui::Node& parent, const std::string& name);
+    void BindRow(ui::Node& row, std::size_t index);
+    // The draft a row shows now (rows are handed from draft to draft as the list scrolls).
+    const SongData* DraftOf(const ui::Node& row);
+
+    // What the rows show of each draft, newest first, taken when the list is filled; the
+    // texts are made when the draft first comes into view.
+    struct Shown {
+        SongData song;
+        std::string detail, quality;
+    };
+    std::vector<Shown> shown_;
+    std::string singleWord_;
+    std::vector<ui::Text*> texts_;
     bool loaded_ = false;
 };

@@ -32,8 +32,8 @@ void ReleaseSceneManager::OnEnable() {
         return true;
     });
     if (!contentContainer || !remixRowTemplate) return;
-    for (std::size_t i = contentContainer->ChildCount(); i > 0; --i) contentContainer->ChildAt(i - 1).Destroy();
     SavedSongs = game().Get<ReleasesDatabase>().LoadSongs();
+    // Every showing binds the rows again, to the table as it is now.
     PopulateSongListREMIX();
 }
 
@@ -44,32 +44,56 @@ void ReleaseSceneManager::PopulateSongListREMIX() {
     if (!SavedSongs.IsNull())
         for (const auto& s : SavedSongs) g.Logger().Info("Release: " + s.SongName.ToString() + " / Remixed: " + s.Remixed.ToString());
     const auto songs = Remixable(SavedSongs);
+    entries_.clear();
+    entries_.reserve(songs.size());
+    for (const SongReleased* song : songs)
+        entries_.push_back({song->SongName.ToString(),
+                            song->Genre.ToString() + " • " + song->Theme.ToString() + " • " + song->ReleaseDate.ToString("dd.MM.yyyy")});
+    ui::VirtualList& rows = List();
+    rows.makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
+    rows.bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
     auto scope = ui().Building();
-    for (std::size_t i = 0; i < songs.size(); ++i) {
-        const SongReleased& song = *songs[i];
-        ui::Node& row = remixRowTemplate(*contentContainer, "Row" + std::to_string(i));
-        std::vector<ui::Text*> texts;
-        row.CollectInChildren(texts);
-        if (!texts.empty()) texts[0]->SetText(song.SongName.ToString());
-        if (texts.size() >= 2)
-            texts[1]->SetText(song.Genre.ToString() + " • " + song.Theme.ToString() + " • " + song.ReleaseDate.ToString("dd.MM.yyyy"));
-        const std::string title = song.SongName.ToString();
-        Game* game = &g;
-        if (auto* button = row.Get<ui::Button>())
-            button->onClick.AddListener([game, title] {
-                LoadedSceneREMIX(*game, title);
-                NextSceneManager::NextSceneSt(*game, panels::kRemixPicker, panels::kRemixCreator);
+    rows.SetCount(entries_.size());
+    if (emptyNote) emptyNote->SetActive(entries_.empty());
+}
+
+ui::VirtualList& ReleaseSceneManager::List() {
+    if (auto* list = contentContainer->Get<ui::VirtualList>()) return *list;
+    auto& list = contentContainer->Add<ui::VirtualList>();
+    list.rowHeight = theme::kRowHeight;
+    return list;
+}
+
+std::string ReleaseSceneManager::TitleOf(const ui::Node& row) {
+    const auto index = List().IndexOf(row);
+    return index && *index < entries_.size() ? entries_[*index].title : std::string();
+}
+
+ui::Node& ReleaseSceneManager::MakeRow(ui::Node& parent, const std::string& name) {
+    ui::Node& row = remixRowTemplate(parent, name);
+    ui::Node* at = &row;
+    Game* game = &this->game();
+    if (auto* button = row.Get<ui::Button>())
+        button->onClick.AddListener([this, game, at] {
+            LoadedSceneREMIX(*game, TitleOf(*at));
+            NextSceneManager::NextSceneSt(*game, panels::kRemixPicker, panels::kRemixCreator);
+        });
+    if (ui::Node* steps = row.Child("Steps"))
+        if (auto* b = steps->Get<ui::Button>())
+            b->onClick.AddListener([this, game, at] {
+                LoadedSceneREMIX(*game, TitleOf(*at));
+                if (openRemixSetup) openRemixSetup();
             });
-        if (ui::Node* steps = row.Child("Steps")) {
-            steps->SetActive(static_cast<bool>(openRemixSetup));
-            if (auto* b = steps->Get<ui::Button>())
-                b->onClick.AddListener([this, game, title] {
-                    LoadedSceneREMIX(*game, title);
-                    if (openRemixSetup) openRemixSetup();
-                });
-        }
-    }
-    if (emptyNote) emptyNote->SetActive(songs.empty());
+    return row;
+}
+
+void ReleaseSceneManager::BindRow(ui::Node& row, std::size_t index) {
+    const Entry& e = entries_.at(index);
+    texts_.clear();
+    row.CollectInChildren(texts_);
+    if (!texts_.empty()) texts_[0]->SetText(e.title);
+    if (texts_.size() >= 2) texts_[1]->SetText(e.detail);
+    if (ui::Node* steps = row.Child("Steps")) steps->SetActive(static_cast<bool>(openRemixSetup));
 }
 
 ReleaseSceneManager& ReleaseSceneManager::Build(ui::Node& panel) {
@@ -89,6 +113,7 @@ ReleaseSceneManager& ReleaseSceneManager::Build(ui::Node& panel) {
 
     ui::Node& view = kit::Fill(root, "List", theme::kMargin, 0, theme::kMargin, kHeader + theme::kSpace2);
     ui::Node& content = kit::ScrollColumn(view, theme::kRowGap);
+    content.Add<ui::VirtualList>().rowHeight = theme::kRowHeight;
 
     ui::Node& empty = root.AddChild("Empty");
     empty.Place({0.5f, 1}, {0, -(kHeader + 200)}, {kWidth, 300}, {0.5f, 1});

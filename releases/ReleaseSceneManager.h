@@ -1,14 +1,17 @@
 // ReleaseSceneManager: the releases that can still be remixed (panel 18) — every release not
 // marked "Remixed", newest first. A row hands its title to the remix creators through the
 // preference "SelectedName": a press opens the remix creator (panel 19); its second control
-// opens the step-by-step remix setup.
+// opens the step-by-step remix setup. Only the rows in view are built: "Row<i>" shows the
+// i-th release offered while it is on screen.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SongReleased.h"
 #include "platform/Array.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -39,4 +42,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What a row shows of its release, taken when the list is filled.
+    struct Entry {
+        std::string title, detail;
+    };
+    ui::VirtualList& List();
+    ui::Node& MakeRow(ui::Node& parent, const std::string& name);
+    void BindRow(ui::Node& row, std::size_t index);
+    // The title of the release a row shows now (rows are handed on as the list scrolls).
+    std::string TitleOf(const ui::Node& row);
+
+    std::vector<Entry> entries_;
+    std::vector<ui::Text*> texts_;
 };

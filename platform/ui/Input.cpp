@@ -21,7 +21,7 @@ bool GroupsAllow(const Node& n) {
 Selectable* PressTarget(Node* hit) {
     for (Node* n = hit; n; n = n->Parent()) {
         for (const auto& c : n->Components()) {
-            auto* s = dynamic_cast<Selectable*>(c.get());
+            auto* s = c->As<Selectable>();
             if (s && s->IsEnabled()) return s->Interactable() && GroupsAllow(*n) ? s : nullptr;
         }
     }
@@ -72,7 +72,7 @@ void Ui::PointerDown(Vec2 p) {
     pressNode_ = hit;
     pressPoint_ = lastPoint_ = p;
     pressed_ = PressTarget(hit);
-    if (auto* slider = dynamic_cast<Slider*>(pressed_)) {
+    if (auto* slider = pressed_ ? pressed_->As<Slider>() : nullptr) {
         dragTarget_ = slider;
         slider->PointAt(p);
     } else {
@@ -91,9 +91,9 @@ void Ui::PointerMove(Vec2 p) {
         }
         return;
     }
-    if (auto* slider = dynamic_cast<Slider*>(dragTarget_)) {
+    if (auto* slider = dragTarget_ ? dragTarget_->As<Slider>() : nullptr) {
         slider->PointAt(p);
-    } else if (auto* scroll = dynamic_cast<ScrollRect*>(dragTarget_)) {
+    } else if (auto* scroll = dragTarget_ ? dragTarget_->As<ScrollRect>() : nullptr) {
         if (!dragging_ && std::hypot(p.x - pressPoint_.x, p.y - pressPoint_.y) > kDragThreshold) {
             dragging_ = true;
             if (pressed_) pressed_->SetPressed(false);
@@ -113,9 +113,9 @@ void Ui::PointerUp(Vec2 p) {
     Node* hit = HitTest(p);
     const Node& own = target->node();
     if (!hit || !(hit == &own || own.IsAncestorOf(*hit))) return;
-    if (auto* b = dynamic_cast<Button*>(target)) b->Click();
-    else if (auto* t = dynamic_cast<Toggle*>(target)) t->Click();
-    else if (auto* f = dynamic_cast<InputField*>(target)) f->Focus();
+    if (auto* b = target->As<Button>()) b->Click();
+    else if (auto* t = target->As<Toggle>()) t->Click();
+    else if (auto* f = target->As<InputField>()) f->Focus();
 }
 
 void Ui::Wheel(Vec2 p, float notches) {

@@ -14,7 +14,7 @@ namespace {
 bool Controls(const Node& n) {
     for (const auto& c : n.Components()) {
         if (!c->IsEnabled() && c->IsAwake()) continue;
-        if (dynamic_cast<const LayoutGroup*>(c.get()) || dynamic_cast<const ContentSizeFitter*>(c.get())) return true;
+        if (c->Is<LayoutGroup>() || c->Is<ContentSizeFitter>()) return true;
     }
     return false;
 }
@@ -78,7 +78,14 @@ void Ui::LayoutDirty(Node& node) {
 }
 
 void Ui::RunLayout() {
+    LayoutPass();
+    // Rows a list built or moved for where its content now stands are laid out at once.
+    if (SyncLists()) LayoutPass();
+}
+
+void Ui::LayoutPass() {
     if (layoutQueue_.empty()) return;
+    layingOut_ = true;
     auto queue = std::move(layoutQueue_);
     layoutQueue_.clear();
     std::vector<Node*> roots;
@@ -102,6 +109,7 @@ void Ui::RunLayout() {
     // Setting sizes marks nodes again; what a pass settled needs no second pass.
     for (Node* n : layoutQueue_) n->layoutQueued_ = false;
     layoutQueue_.clear();
+    layingOut_ = false;
 }
 
 float Ui::Preferred(const Node& n, int axis) {
@@ -111,7 +119,10 @@ float Ui::Preferred(const Node& n, int axis) {
     const auto* le = n.Get<LayoutElement>();
     if (le && (axis == 0 ? le->preferredWidth : le->preferredHeight) >= 0) {
         result = axis == 0 ? le->preferredWidth : le->preferredHeight;
-    } else if (const auto* lg = n.Get<LinearLayout>()) {
+    } else if (const auto* lg = n.Get<LinearLayout>(); lg && axis == 1 && lg->axis == LinearLayout::Axis::Vertical && n.Get<VirtualList>()) {
+        // A long list is as tall as all its rows would make it, built or not.
+        result = n.Get<VirtualList>()->ContentHeight();
+    } else if (lg) {
         const int along = lg->axis == LinearLayout::Axis::Horizontal ? 0 : 1;
         float total = 0;
         int count = 0;
@@ -189,6 +200,11 @@ void Ui::Arrange(Node& n, int axis) {
     const float align = AlignFraction(lg->childAlignment, axis);
     const float pad = PaddingStart(lg->padding, axis);
 
+    if (const auto* list = axis == along && along == 1 ? n.Get<VirtualList>() : nullptr) {
+        for (Node* c : kids)
+            if (const auto index = list->IndexOf(*c)) list->Place(*c, *index);
+        return;
+    }
     if (axis != along) {
         for (Node* c : kids) {
             float size = control ? (expand ? inner : Preferred(*c, axis)) : Get(c->Size(), axis);

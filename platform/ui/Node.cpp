@@ -9,6 +9,24 @@
 
 namespace ui {
 
+namespace {
+Rect Normalized(Rect r) {
+    if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+    if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    return r;
+}
+Rect Union(const Rect& a, const Rect& b) {
+    const float l = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {l, bottom, std::max(a.Right(), b.Right()) - l, std::max(a.Top(), b.Top()) - bottom};
+}
+bool Stretched(const Node& n) { return n.AnchorMin().x != n.AnchorMax().x || n.AnchorMin().y != n.AnchorMax().y; }
+}  // namespace
+
+std::uint32_t detail::NextComponentTag() {
+    static std::atomic<std::uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // ---------------------------------------------------------------- Component
 
 Component::~Component() = default;
@@ -58,6 +76,7 @@ std::string Node::Path() const {
 Node& Node::AddChild(std::string name) {
     CheckName(name, nullptr);
     children_.push_back(std::make_unique<Node>(*ui_, this, std::move(name)));
+    ExtentChanged();
     MarkLayoutDirty();
     ui_->Touch();
     return *children_.back();
@@ -137,7 +156,8 @@ void Node::MoveTo(Node& newParent) {
     newParent.children_.push_back(std::move(self));
     old->MarkLayoutDirty();
     newParent.MarkLayoutDirty();
-    rectDirty_ = false;  // force the walk below to reach every descendant
+    old->ExtentChanged();
+    ExtentChanged();
     MarkRectDirty();
     const bool nowActive = ActiveInHierarchy();
     if (wasActive && !nowActive) ui_->NodeDeactivated(*this);
@@ -167,18 +187,36 @@ void Node::SetActive(bool active) {
         if (active) ui_->NodeActivated(*this);
         else ui_->NodeDeactivated(*this);
     }
-    if (parent_) parent_->MarkLayoutDirty();
+    if (parent_) {
+        parent_->MarkLayoutDirty();
+        parent_->ExtentChanged();
+    }
     ui_->Touch();
 }
 
 // ---------------------------------------------------------------- rectangle
 
-void Node::MarkRectDirty() {
-    if (!rectDirty_) {
-        rectDirty_ = true;
-        for (const auto& c : children_) c->MarkRectDirty();
-    }
+void Node::MarkRectDirty() { Replaced(true); }
+
+// A node's own rectangle is kept in its parent's space, so only what a change reaches is
+// worked out again: a move, the node itself; a new size, its children too (they hang from its
+// edges), and theirs where they stretch with it. Canvas positions all follow from those,
+// looked up again after any change (a walk down the tree works them out on its way).
+void Node::Replaced(bool resized) {
+    localDirty_ = true;
+    if (resized) ResizedBelow();
+    ui_->GeometryChanged();
     ui_->Touch();
+}
+
+void Node::ResizedBelow() {
+    for (const auto& c : children_) {
+        c->localDirty_ = true;
+        if (!Stretched(*c)) continue;
+        // It takes this node's size, and passes it on: what it covers changes too.
+        c->extentDirty_ = true;
+        c->ResizedBelow();
+    }
 }
 
 void Node::MarkLayoutDirty() { ui_->LayoutDirty(*this); }
@@ -187,33 +225,39 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
     if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
-    MarkRectDirty();
+    ExtentChanged();
+    Replaced(true);
     MarkLayoutDirty();
 }
 
 void Node::SetPivot(Vec2 pivot) {
     if (pivot_ == pivot) return;
     pivot_ = pivot;
-    MarkRectDirty();
+    ExtentChanged();
+    Replaced(true);  // the children hang from the pivot
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
     if (anchoredPosition_ == position) return;
     anchoredPosition_ = position;
-    MarkRectDirty();
+    if (parent_) parent_->ExtentChanged();
+    Replaced(false);
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
     if (sizeDelta_ == sizeDelta) return;
     sizeDelta_ = sizeDelta;
-    MarkRectDirty();
+    ExtentChanged();
+    Replaced(true);
     MarkLayoutDirty();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
     if (scale_ == scale) return;
     scale_ = scale;
-    MarkRectDirty();
+    if (parent_) parent_->ExtentChanged();
+    ui_->GeometryChanged();
+    ui_->Touch();
 }
 
 void Node::SetStretch(float left, float bottom, float right, float top) {
@@ -223,7 +267,7 @@ void Node::SetStretch(float left, float bottom, float right, float top) {
 }
 
 void Node::SetSize(Vec2 size) {
-    EnsureRect();
+    EnsureLocal();
     SetSizeDelta(size - (size_ - sizeDelta_));
 }
 
@@ -234,62 +278,114 @@ void Node::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
     SetAnchoredPosition(position);
 }
 
-void Node::EnsureRect() const {
-    if (!rectDirty_) return;
+void Node::EnsureLocal() const {
+    if (!localDirty_) return;
     if (!parent_) {
         size_ = ui_->CanvasSize();
         localPos_ = {};
-        worldOrigin_ = {};
-        worldScale_ = {scale_.x, scale_.y};
-        rectDirty_ = false;
+        localDirty_ = false;
         return;
     }
-    parent_->EnsureRect();
+    parent_->EnsureLocal();
     const Vec2 psize = parent_->size_;
     const Vec2 pmin = Vec2{-parent_->pivot_.x * psize.x, -parent_->pivot_.y * psize.y};
     const Vec2 amin = pmin + anchorMin_ * psize;
     const Vec2 amax = pmin + anchorMax_ * psize;
     size_ = (amax - amin) + sizeDelta_;
     localPos_ = amin + (amax - amin) * pivot_ + anchoredPosition_;
-    worldScale_ = parent_->worldScale_ * Vec2{scale_.x, scale_.y};
-    worldOrigin_ = parent_->worldOrigin_ + parent_->worldScale_ * localPos_;
-    rectDirty_ = false;
+    localDirty_ = false;
+}
+
+void Node::EnsureWorld() const {
+    EnsureLocal();
+    const std::uint64_t now = ui_->GeometryStamp();
+    if (worldStamp_ == now) return;
+    if (parent_) {
+        parent_->EnsureWorld();
+        PlaceIn(parent_->worldOrigin_, parent_->worldScale_);
+    } else {
+        worldOrigin_ = {};
+        worldScale_ = {scale_.x, scale_.y};
+    }
+    worldStamp_ = now;
+}
+
+void Node::PlaceIn(Vec2 parentOrigin, Vec2 parentScale) const {
+    worldScale_ = parentScale * Vec2{scale_.x, scale_.y};
+    worldOrigin_ = parentOrigin + parentScale * localPos_;
 }
 
 Vec3 Node::LocalPosition() const {
-    EnsureRect();
+    EnsureLocal();
     return {localPos_.x, localPos_.y, 0};
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    EnsureRect();
+    EnsureLocal();
     const Vec2 reference = localPos_ - anchoredPosition_;
     SetAnchoredPosition(position.XY() - reference);
 }
 
 Vec2 Node::Size() const {
-    EnsureRect();
+    EnsureLocal();
     return size_;
 }
 
 Rect Node::LocalRect() const {
-    EnsureRect();
+    EnsureLocal();
     return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
 }
 
 Vec2 Node::WorldScale() const {
-    EnsureRect();
+    EnsureWorld();
     return worldScale_;
 }
 
 Rect Node::WorldRect() const {
-    EnsureRect();
+    EnsureWorld();
+    return PlacedRect();
+}
+
+Rect Node::PlacedRect() const {
     const Vec2 min = worldOrigin_ + worldScale_ * Vec2{-pivot_.x * size_.x, -pivot_.y * size_.y};
     Vec2 size = worldScale_ * size_;
     Rect r{min.x, min.y, size.x, size.y};
     if (r.w < 0) { r.x += r.w; r.w = -r.w; }
     if (r.h < 0) { r.y += r.h; r.h = -r.h; }
     return r;
+}
+
+// ---------------------------------------------------------------- extent
+
+void Node::ExtentChanged() {
+    // A stale node has stale ancestors (a clean one was computed from clean children), so
+    // the walk stops at the first one already marked.
+    for (Node* n = this; n && !n->extentDirty_; n = n->parent_) n->extentDirty_ = true;
+}
+
+const Rect& Node::LocalExtent() const {
+    if (!extentDirty_) return extent_;
+    Rect e = Normalized(LocalRect());
+    for (const auto& c : children_) {
+        if (!c->active_) continue;
+        const Rect ce = c->LocalExtent();
+        c->EnsureLocal();
+        const Vec2 p = c->localPos_;
+        e = Union(e, Normalized({p.x + c->scale_.x * ce.x, p.y + c->scale_.y * ce.y, c->scale_.x * ce.w, c->scale_.y * ce.h}));
+    }
+    extent_ = e;
+    extentDirty_ = false;
+    return extent_;
+}
+
+Rect Node::WorldExtent() const {
+    EnsureWorld();
+    return PlacedExtent();
+}
+
+Rect Node::PlacedExtent() const {
+    const Rect e = LocalExtent();
+    return Normalized({worldOrigin_.x + worldScale_.x * e.x, worldOrigin_.y + worldScale_.y * e.y, worldScale_.x * e.w, worldScale_.y * e.h});
 }
 
 // ---------------------------------------------------------------- components

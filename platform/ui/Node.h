@@ -13,10 +13,13 @@
 // Destroying is queued to the end of the frame; the tree may be changed from any hook.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/Geometry.h"
@@ -28,12 +31,78 @@ namespace ui {
 
 class Ui;
 class Node;
+class Graphic;
+class Text;
+class Image;
+class Selectable;
+class Button;
+class Toggle;
+class InputField;
+class Slider;
+class ScrollRect;
+class LayoutElement;
+class LayoutGroup;
+class LinearLayout;
+class GridLayout;
+class ContentSizeFitter;
+class Canvas;
+class CanvasGroup;
+class RectMask;
+class VirtualList;
 
 // A misuse of the toolkit (a missing node, a duplicate name); the message names the node's path.
 class UiError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+
+namespace detail {
+// The toolkit's own classes, which every frame's walks ask about, are a bit each: a
+// component keeps the bits of all it is, and a lookup of one of them is a single test.
+template <class... K>
+struct KindList {
+    template <class T>
+    static constexpr std::uint32_t Bit() {
+        std::uint32_t bit = 1, out = 0;
+        ((out |= std::is_same_v<T, K> ? bit : 0u, bit <<= 1), ...);
+        return out;
+    }
+    template <class T>
+    static constexpr std::uint32_t Of() {
+        std::uint32_t bit = 1, out = 0;
+        ((out |= std::is_base_of_v<K, T> ? bit : 0u, bit <<= 1), ...);
+        return out;
+    }
+};
+using Kinds = KindList<Graphic, Text, Image, Selectable, Button, Toggle, InputField, Slider, ScrollRect, LayoutElement, LayoutGroup,
+                       LinearLayout, GridLayout, ContentSizeFitter, Canvas, CanvasGroup, RectMask, VirtualList>;
+
+// Other classes are numbered as they are first added; 0 is no number.
+std::uint32_t NextComponentTag();
+template <class T>
+std::uint32_t ComponentTag() {
+    static const std::uint32_t tag = NextComponentTag();
+    return tag;
+}
+// Whether the class numbered `tag` (that of `c`) is a T, asked of the type system once per
+// pair of classes: a lookup is then a table read, where a cast walked the class tree (and
+// compared type names) every time. The answer is a fact about the program, not the run.
+template <class T>
+struct Kinship {
+    static constexpr std::uint32_t kClasses = 1024;
+    static inline std::atomic<std::int8_t> known[kClasses]{};  // 0 not asked yet, 1 yes, -1 no
+    template <class C>
+    static bool Of(std::uint32_t tag, const C& c) {
+        if (tag == 0 || tag >= kClasses) return dynamic_cast<const T*>(&c) != nullptr;
+        std::int8_t k = known[tag].load(std::memory_order_relaxed);
+        if (k == 0) {
+            k = dynamic_cast<const T*>(&c) ? 1 : -1;
+            known[tag].store(k, std::memory_order_relaxed);
+        }
+        return k > 0;
+    }
+};
+}  // namespace detail
 
 class Component {
 public:
@@ -55,6 +124,22 @@ public:
     bool IsEnabled() const { return enabled_; }
     bool IsStarted() const { return started_; }
 
+    // Whether this is a T (or derived from one), by the class's tag rather than a cast.
+    template <class T>
+    bool Is() const {
+        if constexpr (std::is_same_v<T, Component>) return true;
+        else if constexpr (detail::Kinds::Bit<T>() != 0) return (kinds_ & detail::Kinds::Bit<T>()) != 0;
+        else return tag_ == detail::ComponentTag<T>() || detail::Kinship<T>::Of(tag_, *this);
+    }
+    template <class T>
+    T* As() {
+        return Is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As() const {
+        return Is<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -66,6 +151,8 @@ private:
     friend class Node;
     friend class Ui;
     Node* node_ = nullptr;
+    std::uint32_t tag_ = 0;    // the class it was added as
+    std::uint32_t kinds_ = 0;  // the toolkit classes that class is
     bool awake_ = false;
     bool enabled_ = false;
     bool started_ = false;
@@ -159,19 +246,25 @@ public:
     Rect LocalRect() const;            // around the pivot, before scale
     Rect WorldRect() const;            // on the canvas, scale applied
     Vec2 WorldScale() const;
+    // What the node and its active descendants cover on the canvas: a subtree wholly outside
+    // a clip draws nothing and takes no press. Kept in the node's own space, so scrolling
+    // (which only moves a content node) leaves every cached extent below it as it was.
+    Rect WorldExtent() const;
 
     // ------------------------------------------------------------ components
     template <class T, class... A>
     T& Add(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        c->tag_ = detail::ComponentTag<T>();
+        c->kinds_ = detail::Kinds::Of<T>();
         AttachComponent(std::move(c));
         return ref;
     }
     template <class T>
     T* Get() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->template Is<T>()) return static_cast<T*>(c.get());
         return nullptr;
     }
     // As Get, but a missing component is a UiError naming the node.
@@ -190,7 +283,7 @@ public:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         if (!includeInactive && !active_) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->template Is<T>()) out.push_back(static_cast<T*>(c.get()));
         for (const auto& ch : children_) ch->CollectInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -202,9 +295,23 @@ public:
 
 private:
     friend class Ui;
+    friend class VirtualList;
     void AttachComponent(std::unique_ptr<Component> c);
-    void EnsureRect() const;
+    // The rectangle in the parent's space, and then on the canvas.
+    void EnsureLocal() const;
+    void EnsureWorld() const;
+    // Keeps the node's canvas place from its parent's (for a walk down the tree).
+    void PlaceIn(Vec2 parentOrigin, Vec2 parentScale) const;
+    Rect PlacedRect() const;    // WorldRect and WorldExtent from the place kept
+    Rect PlacedExtent() const;
+    // The rectangle changed; `resized`: its size may have, and so those of children
+    // stretched across it.
+    void Replaced(bool resized);
+    void ResizedBelow();
     void CheckName(const std::string& name, const Node* except) const;
+    const Rect& LocalExtent() const;
+    // The cached extent is stale here and so in every ancestor.
+    void ExtentChanged();
 
     Ui* ui_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
@@ -220,12 +327,16 @@ private:
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
     Vec3 scale_{1, 1, 1};
 
-    // Derived, computed on demand.
-    mutable bool rectDirty_ = true;
+    // Derived, computed on demand: the rectangle in the parent's space until the node or
+    // its parent's size changes, the canvas place until any rectangle changes.
+    mutable bool localDirty_ = true;
     mutable Vec2 size_{};
     mutable Vec2 localPos_{};
+    mutable std::uint64_t worldStamp_ = 0;
     mutable Vec2 worldOrigin_{};
     mutable Vec2 worldScale_{1, 1};
+    mutable bool extentDirty_ = true;
+    mutable Rect extent_{};  // around the pivot, before scale, as LocalRect
 };
 
 }  // namespace ui

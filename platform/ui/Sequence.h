@@ -113,6 +113,7 @@ public:
     void Stop(long id);
     bool Running(long id) const;
     std::size_t Count(const Component* owner) const;
+    bool Empty() const { return chains_.empty(); }
     // Advances to the next frame at the given clock and resumes what is due.
     void Tick(long frame, double time);
 

@@ -229,6 +229,7 @@ void Ui::QueueDestroy(Node& node) {
     graveyard_.push_back(std::move(*it));
     v.erase(it);
     parent->MarkLayoutDirty();
+    parent->ExtentChanged();
     Touch();
 }
 
@@ -257,6 +258,33 @@ void Ui::Forget(const Node& node) {
 }
 
 void Ui::NodeRemoved(const Node& node) { Forget(node); }
+
+void Ui::ListShown(VirtualList& list) {
+    if (std::find(lists_.begin(), lists_.end(), &list) == lists_.end()) lists_.push_back(&list);
+}
+
+void Ui::ListHidden(VirtualList& list) { std::erase(lists_, &list); }
+
+void Ui::NodeRecycled(const Node& row) {
+    const auto inside = [&](const Node* n) { return n && (n == &row || row.IsAncestorOf(*n)); };
+    if (!dragging_ && inside(pressNode_)) ClearPointer();
+    if (hovered_ && inside(&hovered_->node())) {
+        hovered_->SetHovered(false);
+        hovered_ = nullptr;
+    }
+    if (focused_ && inside(&focused_->node())) SetFocused(nullptr);
+    if (sequencer_.Empty()) return;
+    std::vector<Component*> components;
+    row.CollectInChildren(components);
+    for (Component* c : components) sequencer_.StopOwner(c);
+}
+
+bool Ui::SyncLists() {
+    bool changed = false;
+    // By index: a row built may show or hide a list (one hidden now syncs when shown again).
+    for (std::size_t i = 0; i < lists_.size(); ++i) changed = lists_[i]->Sync() || changed;
+    return changed;
+}
 
 bool Ui::Attached(const Node& node) const {
     const Node* n = &node;
@@ -357,6 +385,8 @@ void Ui::RunActionEndHooks() {
 void Ui::SetCanvasSize(Vec2 size) {
     if (canvasSize_ == size) return;
     canvasSize_ = size;
+    scene_->ExtentChanged();
+    persistent_->ExtentChanged();
     scene_->MarkRectDirty();
     persistent_->MarkRectDirty();
     scene_->MarkLayoutDirty();
@@ -393,45 +423,89 @@ void Ui::Back() {
 // ---------------------------------------------------------------- drawing
 
 namespace {
-struct Walk {
+// Wholly outside: not even touching, since a press on a shared edge still lands. The slack
+// covers the rounding between an extent and the rectangles it was summed from.
+constexpr float kSlack = 0.01f;
+bool Outside(const Rect& r, const Rect& clip) {
+    return r.Right() < clip.x - kSlack || r.x > clip.Right() + kSlack || r.Top() < clip.y - kSlack || r.y > clip.Top() + kSlack;
+}
+// Wholly inside: nothing below it needs the test again.
+bool Within(const Rect& r, const Rect& clip) {
+    return r.x > clip.x + kSlack && r.Right() < clip.Right() - kSlack && r.y > clip.y + kSlack && r.Top() < clip.Top() - kSlack;
+}
+
+}  // namespace
+
+struct Ui::DrawWalk {
     const Ui& ui;
     std::vector<DrawItem>& out;
     std::vector<std::pair<int, int>> layerOrder;  // (sortingOrder, first seen) per layer
 
-    void Visit(const Node& n, int layer, Rect clip, bool clipped, float alpha, bool blocks) {
+    // `inside`: an ancestor under the same clip lies wholly within it, and so does this node.
+    void Visit(const Node& n, int layer, Rect clip, bool clipped, bool inside, float alpha, bool blocks) {
         if (!n.ActiveSelf()) return;
-        if (const auto* canvas = n.Get<Canvas>()) {
+        // Its canvas place from its parent's, which this walk has just worked out.
+        n.EnsureLocal();
+        if (n.parent_) n.PlaceIn(n.parent_->worldOrigin_, n.parent_->worldScale_);
+        else n.EnsureWorld();
+        n.worldStamp_ = ui.geometry_;
+        // A row scrolled out of its view: nothing below it could show or be pressed.
+        if (clipped && !inside) {
+            const Rect extent = n.PlacedExtent();
+            if (Outside(extent, clip)) return;
+            inside = Within(extent, clip);
+        }
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        bool clips = false;
+        for (const auto& c : n.Components()) {
+            if (!canvas) canvas = c->As<Canvas>();
+            if (!group) group = c->As<CanvasGroup>();
+            clips = clips || c->Is<RectMask>() || c->Is<ScrollRect>();
+        }
+        if (canvas) {
             layer = static_cast<int>(layerOrder.size());
             layerOrder.emplace_back(canvas->sortingOrder, layer);
         }
-        if (const auto* group = n.Get<CanvasGroup>()) {
+        if (group) {
             alpha *= group->alpha;
             blocks = blocks && group->blocksRaycasts;
         }
         if (alpha <= 0 && !blocks) return;
-        const Rect rect = n.WorldRect();
-        for (const auto& c : n.Components()) {
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get())) {
-                const bool isText = dynamic_cast<const Text*>(g) != nullptr;
-                out.push_back({isText ? DrawItem::Kind::Text : DrawItem::Kind::Image, &n, g, rect,
-                               clipped ? clip.Intersect(rect) : rect, alpha, layer, blocks && g->raycastTarget});
+        const Rect rect = n.PlacedRect();
+        // Its own look may lie outside while something below it hangs into the view.
+        if (!clipped || inside || !Outside(rect, clip)) {
+            const Rect visible = clipped ? clip.Intersect(rect) : rect;
+            for (const auto& c : n.Components()) {
+                const auto* g = c->As<Graphic>();
+                if (!g) continue;
+                // Filled in place: an item built aside and copied in stalled on the copy.
+                DrawItem& item = out.emplace_back();
+                item.kind = c->Is<Text>() ? DrawItem::Kind::Text : DrawItem::Kind::Image;
+                item.node = &n;
+                item.graphic = g;
+                item.rect = rect;
+                item.clip = visible;
+                item.alpha = alpha;
+                item.layer = layer;
+                item.raycast = blocks && g->raycastTarget;
             }
         }
-        if (n.Get<RectMask>() || n.Get<ScrollRect>()) {
+        if (clips) {
             clip = clipped ? clip.Intersect(rect) : rect;
             clipped = true;
+            inside = false;
         }
-        for (const auto& c : n.Children()) Visit(*c, layer, clip, clipped, alpha, blocks);
+        for (const auto& c : n.Children()) Visit(*c, layer, clip, clipped, inside, alpha, blocks);
     }
 };
-}  // namespace
 
 void Ui::CollectDrawList(std::vector<DrawItem>& out) const {
     out.clear();
-    Walk w{*this, out, {}};
+    DrawWalk w{*this, out, {}};
     w.layerOrder.emplace_back(0, 0);
-    w.Visit(*scene_, 0, {}, false, 1, true);
-    w.Visit(*persistent_, 0, {}, false, 1, true);
+    w.Visit(*scene_, 0, {}, false, false, 1, true);
+    w.Visit(*persistent_, 0, {}, false, false, 1, true);
     // Layers by their sorting order, ties in tree order; items keep their order within a layer.
     std::vector<int> rank(w.layerOrder.size());
     std::vector<int> idx(w.layerOrder.size());
@@ -439,7 +513,8 @@ void Ui::CollectDrawList(std::vector<DrawItem>& out) const {
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return w.layerOrder[a].first < w.layerOrder[b].first; });
     for (std::size_t i = 0; i < idx.size(); ++i) rank[static_cast<std::size_t>(idx[i])] = static_cast<int>(i);
     for (auto& item : out) item.layer = rank[static_cast<std::size_t>(item.layer)];
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; });
+    const auto byLayer = [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; };
+    if (!std::is_sorted(out.begin(), out.end(), byLayer)) std::stable_sort(out.begin(), out.end(), byLayer);
 }
 
 }  // namespace ui

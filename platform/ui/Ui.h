@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ui/Node.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -146,7 +147,9 @@ public:
     // ------------------------------------------------------------ layout, drawing, changes
     void SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer);
     TextMeasurer& Measurer() const { return *measurer_; }
+    // Lays out what changed, then lets the lists shown take the rows for where they stand.
     void RunLayout();
+    bool IsLayingOut() const { return layingOut_; }
     void CollectDrawList(std::vector<DrawItem>& out) const;
     // Bumped by every change that needs a redraw.
     std::uint64_t Revision() const { return revision_; }
@@ -166,6 +169,14 @@ public:
     void QueueDestroy(Node& node);
     void NodeRemoved(const Node& node);
     void LayoutDirty(Node& node);
+    // Bumped by every change of a rectangle: the canvas places worked out before it are stale.
+    std::uint64_t GeometryStamp() const { return geometry_; }
+    void GeometryChanged() { ++geometry_; }
+    void ListShown(VirtualList& list);
+    void ListHidden(VirtualList& list);
+    // A row handed to another item: a press, hover or focus inside it ends, and so do the
+    // sequences of its components; a drag of its list goes on.
+    void NodeRecycled(const Node& row);
 
 private:
     void EndBuild();
@@ -179,6 +190,9 @@ private:
     void Forget(const Node& node);
     void ClearPointer();
     bool Attached(const Node& node) const;
+    void LayoutPass();
+    bool SyncLists();
+    struct DrawWalk;
     void LayoutAxis(Node& node, int axis);
     float Preferred(const Node& node, int axis);
     void Arrange(Node& node, int axis);
@@ -203,6 +217,9 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<Node*> layoutQueue_;
     std::vector<Node*> pendingWake_;
+    std::vector<VirtualList*> lists_;
+    bool layingOut_ = false;
+    std::uint64_t geometry_ = 1;
 
     Vec2 canvasSize_{1080, 1920};
     Vec2 screenSize_{1080, 1920};

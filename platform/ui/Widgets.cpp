@@ -23,7 +23,14 @@ void Graphic::SetStateTint(Color c) {
     node().ui().Touch();
 }
 
-void Text::SetText(std::string text) {
+void Text::SetText(const std::string& text) {
+    if (text_ == text) return;
+    text_ = text;
+    node().MarkLayoutDirty();
+    node().ui().Touch();
+}
+
+void Text::SetText(std::string&& text) {
     if (text_ == text) return;
     text_ = std::move(text);
     node().MarkLayoutDirty();
@@ -270,6 +277,13 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
     if (!content) return;
     const Vec2 over = Overflow();
     content->SetAnchoredPosition({content->AnchoredPosition().x, (1 - std::clamp(t, 0.0f, 1.0f)) * over.y});
+    Moved();
+}
+
+void ScrollRect::Moved() {
+    // During layout the pass syncs the lists when it is done.
+    if (node().ui().IsLayingOut()) return;
+    if (auto* list = content->Get<VirtualList>()) list->Sync();
 }
 
 void ScrollRect::Drag(Vec2 delta) {
@@ -280,6 +294,7 @@ void ScrollRect::Drag(Vec2 delta) {
     if (horizontal) p.x = std::clamp(p.x + delta.x, -over.x, 0.0f);
     if (p == content->AnchoredPosition()) return;
     content->SetAnchoredPosition(p);
+    Moved();
     const auto handlers = onValueChanged.Handlers();
     for (const auto& h : handlers) node().ui().Dispatch("Scroll " + node().Path(), [&] { h(p); });
 }

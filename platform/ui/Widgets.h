@@ -51,7 +51,9 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // A copy goes into the text's own buffer (a list row shown again keeps its memory).
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
     // The text without tags, as a player reads it.
     std::string PlainText() const;
     // Off: the text is shown exactly as it stands, angle brackets and all (what a player typed).
@@ -241,9 +243,11 @@ public:
     // Brings the content back within its ends (after the content or the view changed size).
     void Clamp() { Drag({0, 0}); }
     Event<Vec2> onValueChanged;
+    Node& View() const { return viewport ? *viewport : node(); }
 
 private:
-    Node& View() const { return viewport ? *viewport : node(); }
+    // A long list on the content takes its rows for where the content now stands.
+    void Moved();
     Vec2 Overflow() const;
 };
 

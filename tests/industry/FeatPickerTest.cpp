@@ -353,6 +353,26 @@ TEST(FeatPicker, TheListIsByNameWithFeesAndLeavesOutTheFirstFeat) {
     EXPECT_EQ(f.Listed(), (std::vector<std::string>{"Atlas Marquee", "dj Lowkey", "Ozzo Kade", "Velvet Dynamo"}));
 }
 
+TEST(FeatPicker, AScrolledRowShowsAndPicksTheArtistItNowShows) {
+    Picker f;
+    // Forty artists by name: the first dozen far from friends (a red meter), the rest close
+    // ones, whose meter keeps the row's own colour.
+    std::vector<ArtistData> roster;
+    for (int i = 0; i < 40; ++i) roster.emplace_back(Text((i < 10 ? "Artist 0" : "Artist ") + std::to_string(i)), 1000, i < 12 ? 10 : 95);
+    f.t.game().Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>(std::move(roster)));
+    f.Open();
+    f.d.Press("Slot1/Add");
+    f.d.Wheel("ArtistsPanel/List", -20);
+    f.d.Tick();
+    const std::string row = "ArtistsPanel/List/Content/Row20";
+    EXPECT_EQ(f.d.Text(row), "Artist 20 ($1,000)");
+    EXPECT_EQ(f.d.Text(row + "/FriendshipValue"), "95");
+    EXPECT_EQ(f.d.Node(row + "/Friendship/Track/Fill").Require<ui::Image>().GetColor(), theme::kMoney);
+    f.d.Press(row);
+    f.d.Tick();
+    EXPECT_EQ(f.prefs().GetString("Feat1"), "Artist 20");
+}
+
 TEST(FeatPicker, FiltersByNameIgnoringCaseAndByAnInclusiveFeeRange) {
     Picker f;
     f.Open();

@@ -34,6 +34,25 @@ TEST(RemixPicker, OffersReleasesNotYetRemixedNewestFirst) {
     EXPECT_TRUE(ReleaseSceneManager::Remixable(Array<SongReleased>()).empty());
 }
 
+TEST(RemixPicker, AScrolledRowOffersTheReleaseItNowShows) {
+    std::vector<SongReleased> releases;
+    for (int i = 0; i < 30; ++i) releases.push_back(Release(("Release " + std::to_string(i)).c_str(), 5, DateTime(2024, 1, 1).AddDays(i)));
+    ProductionSlot p({.releases = releases});
+    p.OpenStudio();
+    p.d.Press("StudioHub/OpenRemix");
+    p.d.Wheel("RemixPicker/List", -30);  // to the end of the list
+    p.d.Tick();
+    // Newest first: the 21st row shows Release 9.
+    const std::string row = "RemixPicker/List/Content/Row20";
+    EXPECT_EQ(p.d.Text(row + "/Title"), "Release 9");
+    EXPECT_EQ(p.d.Text(row + "/Detail"), "Drill • Money • 10.01.2024");
+    EXPECT_EQ(p.d.Text("RemixPicker/List/Content/Row29/Title"), "Release 0");
+    p.d.Press(row);
+    p.d.Tick();
+    EXPECT_EQ(p.G().Prefs().GetString("SelectedName"), "Release 9");
+    EXPECT_TRUE(p.d.Visible("Panel19"));
+}
+
 struct RemixSlot {
     float sourceQuality = 6.25f;
     const char* feat1 = "";

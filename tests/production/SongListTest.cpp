@@ -7,6 +7,7 @@
 
 #include "core/ColorsManager.h"
 #include "core/SongDataManager.h"
+#include "core/Theme.h"
 #include "platform/ui/Ui.h"
 #include "production/SongListScene.h"
 #include "support/ProductionSlot.h"
@@ -109,6 +110,40 @@ TEST(SongList, ARowOpensItsSongOnTheWorkbenchAndARemixOnTheRemixBench) {
     EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), remix);
     EXPECT_TRUE(p.d.Visible("Panel20"));
     EXPECT_FALSE(p.d.Visible("Panel11"));
+}
+
+TEST(SongList, ALongListBuildsTheRowsInViewAndAScrolledRowShowsAndOpensItsDraft) {
+    Phone p;
+    for (int i = 0; i < 40; ++i)
+        p.AddDraft(records::Drafted({.name = "Song " + std::to_string(i),
+                                     .genre = "Genre " + std::to_string(i),
+                                     .quality = static_cast<float>(i % 10),
+                                     .created = DateTime(2024, 1, 1).AddDays(i)}));
+    p.ShowList();
+    // As tall as forty rows, so the scroll range is the whole list's; built, what shows.
+    const ui::Node& content = p.d.Node("Panel9/SongList/List/Content");
+    EXPECT_EQ(content.Size().y, 40 * theme::kRowHeight + 39 * theme::kRowGap);
+    EXPECT_LE(p.Rows(), 12u);
+
+    p.d.Wheel("Panel9/SongList/List", -40);
+    p.d.Tick();
+    // Newest first: the 31st row shows Song 9, built from a row that showed another draft.
+    ASSERT_TRUE(p.d.Exists(p.RowPath(30)));
+    EXPECT_FALSE(p.d.Exists(p.RowPath(0)));
+    const std::string row = p.RowPath(30);
+    EXPECT_EQ(p.d.Text(row + "/Title"), "Song 9");
+    EXPECT_EQ(p.d.Text(row + "/Detail"), "Single • 10.01.2024");
+    EXPECT_EQ(p.d.Text(row + "/Quality/Value"), "9");
+    EXPECT_EQ(p.d.Node(row + "/Quality").Require<ui::Image>().GetColor(), ColorsManager::Color910);
+
+    // Both controls answer for that draft.
+    p.d.Press(row + "/Scene");
+    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Song 9");
+    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongGenre"), "Genre 9");
+    p.d.Press(row);
+    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Song 9");
+    EXPECT_TRUE(p.d.Visible("Panel11"));
+    EXPECT_FALSE(p.d.Visible("Panel9"));
 }
 
 TEST(SongList, AnEmptyListSaysSoAndLeadsToTheCreator) {

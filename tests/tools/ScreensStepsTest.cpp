@@ -1,5 +1,5 @@
 // The screens tool's steps: which node a step names, a press that lands only on that node, a
-// typed field, and the display it runs on without one.
+// typed field, a wheel turn, and the display it runs on without one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,6 +90,26 @@ TEST(ScreensSteps, TypingFillsTheFieldAsTyped) {
     EXPECT_FALSE(s.u.Focused());
     EXPECT_FALSE(screens::TypeInto(s.u, "Row0=x", error));
     EXPECT_EQ(error, "Canvas/Panel18/Picker/List/Content/Row0 is no input field");
+}
+
+TEST(ScreensSteps, AWheelStepScrollsTheViewItNames) {
+    Scene s;
+    ui::Node& view = s.panels[0]->AddChild("View");
+    view.Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    view.Add<ui::Image>();
+    auto& scroll = view.Add<ui::ScrollRect>();
+    ui::Node& content = view.AddChild("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 2000});
+    scroll.content = &content;
+    std::string error;
+    ASSERT_TRUE(screens::Wheel(s.u, "Panel18/View@-2", error)) << error;
+    EXPECT_EQ(content.AnchoredPosition().y, 2 * scroll.wheelStep);
+    EXPECT_FALSE(screens::Wheel(s.u, "Panel18/View@down", error));
+    EXPECT_EQ(error, "\"Panel18/View@down\" gives no notches");
+    EXPECT_FALSE(screens::Wheel(s.u, "Canvas/Panel19/Picker@-1", error));
+    EXPECT_EQ(error, "Canvas/Panel19/Picker is hidden");
 }
 
 TEST(ScreensSteps, RunsOffscreenUnlessTheDisplayIsChosen) {

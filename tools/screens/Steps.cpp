@@ -67,6 +67,26 @@ bool Press(ui::Ui& ui, std::string_view step, std::string& error) {
     return true;
 }
 
+bool Wheel(ui::Ui& ui, std::string_view step, std::string& error) {
+    const auto at = step.rfind('@');
+    const std::string notches(at == std::string_view::npos ? std::string_view() : step.substr(at + 1));
+    char* end = nullptr;
+    const float turns = std::strtof(notches.c_str(), &end);
+    if (notches.empty() || *end != '\0') {
+        error = "\"" + std::string(step) + "\" gives no notches";
+        return false;
+    }
+    ui::Node* n = FindNode(ui, step.substr(0, at), error);
+    if (!n) return false;
+    if (!n->ActiveInHierarchy()) {
+        error = n->Path() + " is hidden";
+        return false;
+    }
+    ui.RunLayout();
+    ui.Wheel(n->WorldRect().Center(), turns);
+    return true;
+}
+
 bool TypeInto(ui::Ui& ui, std::string_view step, std::string& error) {
     const auto eq = step.find('=');
     const std::string_view path = step.substr(0, eq);

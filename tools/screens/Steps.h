@@ -25,4 +25,8 @@ bool Press(ui::Ui& ui, std::string_view step, std::string& error);
 // "PATH=TEXT": presses the input field, types the text in place of its contents and leaves it.
 bool TypeInto(ui::Ui& ui, std::string_view step, std::string& error);
 
+// "PATH@NOTCHES": turns the mouse wheel over the node's centre (negative notches scroll a list
+// down); refused when the node is missing or hidden, or the notches are no number.
+bool Wheel(ui::Ui& ui, std::string_view step, std::string& error);
+
 }  // namespace screens

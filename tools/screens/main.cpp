@@ -1,8 +1,10 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue | --menu] DAYS OUT.png [NODE ...]
+//   screens [--catalogue | --menu] [--drafts N] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
-//     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead;
+//     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
+//     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
+//     N song drafts into the slot (a long song list);
 //     --catalogue starts the slot with singles and albums already out; --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
 //     on another node (the named one hidden or covered) is refused and named. Runs without a
@@ -18,7 +20,9 @@
 #include "desktop/Renderer.h"
 #include "desktop/TextEngine.h"
 #include "platform/ui/Ui.h"
+#include "core/SongDataManager.h"
 #include "shell/App.h"
+#include "support/Records.h"
 #include "support/SampleSlot.h"
 #include "tools/screens/Steps.h"
 
@@ -29,7 +33,9 @@ void Tick(App& a, int frames) {
 // One step: a press, or "NODE=TEXT" typed into a field; a step that cannot be taken says why.
 bool Step(App& a, const std::string& arg) {
     std::string error;
-    const bool done = arg.find('=') != std::string::npos ? screens::TypeInto(a.ui(), arg, error) : screens::Press(a.ui(), arg, error);
+    const bool done = arg.find('=') != std::string::npos   ? screens::TypeInto(a.ui(), arg, error)
+                      : arg.find('@') != std::string::npos ? screens::Wheel(a.ui(), arg, error)
+                                                           : screens::Press(a.ui(), arg, error);
     if (!done) std::cerr << "screens: " << error << "\n";
     return done;
 }
@@ -38,14 +44,23 @@ bool Step(App& a, const std::string& arg) {
 int main(int argc, char** argv) {
     screens::DefaultToOffscreen();
     QApplication app(argc, argv);
-    const bool catalogue = argc > 1 && std::string(argv[1]) == "--catalogue";
-    const bool menu = argc > 1 && std::string(argv[1]) == "--menu";
-    if (catalogue || menu) {
-        --argc;
-        ++argv;
+    bool catalogue = false, menu = false;
+    int drafts = 0;
+    for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
+        const std::string option = argv[1];
+        if (option == "--catalogue") catalogue = true;
+        else if (option == "--menu") menu = true;
+        else if (option == "--drafts" && argc > 2) {
+            drafts = std::atoi(argv[2]);
+            --argc;
+            ++argv;
+        } else {
+            argc = 0;  // unknown: the usage below
+            break;
+        }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue | --menu] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue | --menu] [--drafts N] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -66,6 +81,15 @@ int main(int argc, char** argv) {
             slot.tracksPerAlbum = 6;
             slot.campaigns = 2;
             slot.Write(a.game());
+        }
+        if (drafts > 0) {
+            auto& songs = a.game().Get<SongDataManager>();
+            songs.LoadSongsFromFile();
+            for (int k = 0; k < drafts; ++k)
+                songs.AddSong(records::Drafted({.name = "Draft " + std::to_string(k + 1),
+                                                .quality = static_cast<float>((k * 37) % 100) / 10.0f,
+                                                .created = DateTime(2024, 1, 1).AddDays(k)}));
+            songs.SaveSongsToFile();
         }
         a.Start();
         a.ScreenResized(900, 1600);

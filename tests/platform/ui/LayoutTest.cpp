@@ -1,6 +1,8 @@
 // Rectangles on the reference canvas, layout groups and content-size fitting.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 
@@ -50,6 +52,50 @@ TEST(UiRects, AnchorsPivotPositionAndScale) {
     // The canvas size follows the viewport's shape.
     f.u.SetCanvasSize({1080, 2160});
     EXPECT_EQ(f.root.Child("top bar stretched across")->WorldRect(), (Rect{-540, 960, 1080, 120}));
+}
+
+// Rectangles are kept between changes: after each change a chain of nodes must stand where
+// the same chain built afresh stands.
+TEST(UiRects, KeptRectanglesFollowEveryChangeAboveThem) {
+    Fixture f;
+    struct Chain {
+        Vec2 holderSize{100, 10}, holderPivot{0.5f, 0}, holderPos{0, 0}, frameMax{1, 1};
+        ui::Vec3 holderScale{1, 1, 1};
+    };
+    const auto build = [&](const std::string& name, const Chain& c) -> ui::Node& {
+        ui::Node& holder = f.root.AddChild(name);
+        holder.Place({0.5f, 0.5f}, c.holderPos, c.holderSize, c.holderPivot);
+        holder.SetLocalScale(c.holderScale);
+        ui::Node& frame = holder.AddChild("Frame");
+        frame.SetAnchors({0, 0}, c.frameMax);  // stretched across the holder
+        frame.SetSizeDelta({0, 0});
+        ui::Node& mark = frame.AddChild("Mark");
+        mark.Place({1, 1}, {-5, 30}, {20, 20}, {1, 1});  // at the frame's top corner
+        return mark;
+    };
+    Chain now;
+    ui::Node& mark = build("Live", now);
+    ui::Node& holder = *f.root.Child("Live");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"the holder grows", [&] { holder.SetSizeDelta(now.holderSize = {300, 400}); }},
+        {"its pivot moves", [&] { holder.SetPivot(now.holderPivot = {0, 1}); }},
+        {"it moves", [&] { holder.SetAnchoredPosition(now.holderPos = {-120, 60}); }},
+        {"it is scaled", [&] { holder.SetLocalScale(now.holderScale = {2, 0.5f, 1}); }},
+        {"the frame stretches half as far", [&] { holder.At("Frame").SetAnchors({0, 0}, now.frameMax = {0.5f, 0.5f}); }},
+        {"the canvas changes shape", [&] { f.u.SetCanvasSize({1080, 2400}); }},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        (void)mark.WorldRect();  // kept from before the change
+        (void)mark.LocalPosition();
+        steps[i].change();
+        const ui::Node& fresh = build("Fresh" + std::to_string(i), now);
+        EXPECT_EQ(mark.WorldRect(), fresh.WorldRect()) << steps[i].what;
+        EXPECT_EQ(mark.Parent()->Size(), fresh.Parent()->Size()) << steps[i].what;
+    }
 }
 
 TEST(UiRects, LocalPositionIsThePivotFromTheParentsPivot) {

@@ -1,0 +1,108 @@
+// The song list on a long slot: opening it with 1,000 drafts, and one scrolled frame (update,
+// layout and the draw list) with 10, 20 and 1,000 rows, which should cost the same.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Kit.h"
+#include "core/SongDataManager.h"
+#include "platform/Game.h"
+#include "platform/ui/Ui.h"
+#include "production/SongListScene.h"
+#include "support/Records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A slot with that many drafts and the song list built on a hidden panel.
+struct SongListSlot {
+    fs::path dir;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ui::Ui> u;
+    ui::Node* panel = nullptr;
+    std::vector<ui::DrawItem> drawList;
+
+    explicit SongListSlot(int drafts) : dir(fs::temp_directory_path() / ("chartbound-listbench-" + std::to_string(drafts))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        GameOptions o;
+        o.dataDir = dir;
+        o.assetsDir = ASSETS_DIR;
+        game = std::make_unique<Game>(std::move(o));
+        auto& songs = game->Get<SongDataManager>();
+        songs.LoadSongsFromFile();
+        for (int i = 0; i < drafts; ++i)
+            songs.AddSong(records::Drafted({.name = "Draft " + std::to_string(i),
+                                            .quality = static_cast<float>(i % 100) / 10.0f,
+                                            .created = DateTime(2024, 1, 1).AddDays(i % 700)}));
+        songs.SaveSongsToFile();
+        u = std::make_unique<ui::Ui>(*game);
+        {
+            auto scope = u->Building();
+            panel = &kit::Panel(u->SceneRoot(), "Panel9");
+            SongListScene::Build(*panel);
+        }
+        u->Tick(1.0f / 60);
+    }
+    ~SongListSlot() {
+        u.reset();
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void Open() {
+        panel->SetActive(true);
+        u->Tick(1.0f / 60);
+    }
+    void Close() {
+        panel->SetActive(false);
+        u->Tick(1.0f / 60);
+    }
+    ui::ScrollRect& Scroll() { return panel->At("SongList/List").Require<ui::ScrollRect>(); }
+};
+
+void BM_SongListOpen(benchmark::State& state) {
+    SongListSlot s(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        s.Open();
+        state.PauseTiming();
+        s.Close();
+        state.ResumeTiming();
+    }
+    state.counters["drafts"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SongListOpen)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A wheel notch a frame, down to the end of the list and back up again: every frame moves
+// the list (ten rows overflow the view by a little only).
+void BM_SongListScrolledFrame(benchmark::State& state) {
+    SongListSlot s(static_cast<int>(state.range(0)));
+    s.Open();
+    ui::ScrollRect& scroll = s.Scroll();
+    float direction = -1;
+    std::size_t items = 0;
+    for (auto _ : state) {
+        const float before = scroll.VerticalNormalizedPosition();
+        scroll.Wheel(direction);
+        if (scroll.VerticalNormalizedPosition() == before) {
+            direction = -direction;
+            scroll.Wheel(direction);
+        }
+        s.u->Tick(1.0f / 60);
+        s.u->CollectDrawList(s.drawList);
+        items = s.drawList.size();
+        benchmark::DoNotOptimize(s.drawList.data());
+    }
+    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["drawItems"] = static_cast<double>(items);
+}
+// Ten rows fit the screen, so their frame moves nothing; twenty scroll as a thousand do.
+BENCHMARK(BM_SongListScrolledFrame)->Arg(10)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
