@@ -85,18 +85,19 @@ public:
     // Keeps a table as read from its file.
     template <class T>
     void KeepRead(const std::filesystem::path& path, const T& value) {
-        kept_.insert_or_assign(path, Entry{std::any(value), nullptr, false, {}});
+        Entry& e = Keep(path, value);
+        e.encode = nullptr;
+        e.dirty = false;
+        e.saveError.clear();
     }
     // Keeps a table saved by the game, to be written with `encode`; failures of that write
     // are logged after `saveError`.
     template <class T, class Encode>
     void KeepSaved(const std::filesystem::path& path, const T& value, Encode encode, std::string saveError) {
-        Entry e;
-        e.value = std::any(value);
+        Entry& e = Keep(path, value);
         e.encode = [encode](const std::any& v) { return encode(*std::any_cast<T>(&v)); };
         e.dirty = true;
         e.saveError = std::move(saveError);
-        kept_.insert_or_assign(path, std::move(e));
     }
     // Whether the table was saved in the session and not yet written.
     bool Saved(const std::filesystem::path& path) const {
@@ -118,6 +119,22 @@ private:
         bool dirty = false;
         std::string saveError;
     };
+    // The entry of that path holding a copy of `value`. A table kept again (the day reads and
+    // saves the big ones several times) is assigned over the copy already held, which reuses
+    // its records' storage instead of freeing one table and allocating the next.
+    template <class T>
+    Entry& Keep(const std::filesystem::path& path, const T& value) {
+        auto it = kept_.find(path);
+        if (it != kept_.end()) {
+            if (T* held = std::any_cast<T>(&it->second.value)) {
+                if (held != &value) *held = value;
+                return it->second;
+            }
+            it->second.value = value;
+            return it->second;
+        }
+        return kept_.emplace(path, Entry{std::any(value), nullptr, false, {}}).first->second;
+    }
     void WriteEntry(const std::filesystem::path& path, Entry& e);
     void OnStage(files::StageEvent event);
 
