@@ -66,7 +66,8 @@ void AfterReleasePass(const DayContext& day, float rep) {
 void Albums(const DayContext& day) {
     Game& g = day.game;
     auto& s = g.Get<TimeManager::Statics>();
-    const auto songs = g.Get<ReleasesDatabase>().LoadSongs();
+    // The table the charts step before this one saved, as it saved it.
+    const Array<SongReleased>& songs = s.LoadedSongs;
     g.Logger().Info("ALBUMS != NULL!!!");
     if (s.LoadedAlbums.IsNull()) return;
     std::optional<SongNameIndex> songIndex;  // made for the first album in its debut week
