@@ -14,6 +14,7 @@ enum Panel : int {
     kReleaseList = 13,         // the releases per-release statistics open from
     kReleaseStats = 14,        // per-release statistics
     kReleaseStatsReturn = 15,  // the list the statistics return to in their other mode
+    kAlbumStats = 16,          // a released album's statistics and track list
     kRemixPicker = 18,         // releases that can still be remixed
     kRemixCreator = 19,        // the one-screen remix creator
     kRemixWorkbench = 20,      // a remix draft's workbench

@@ -13,6 +13,8 @@ QtDevice::QtDevice() : networkInfo_(QNetworkInformation::loadDefaultBackend()) {
 
 std::string QtDevice::SystemLanguage() const { return QLocale::languageToString(QLocale::system().language()).toStdString(); }
 
+std::string QtDevice::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
+
 bool QtDevice::InternetReachable() const {
     const QNetworkInformation* info = networkInfo_ ? QNetworkInformation::instance() : nullptr;
     return info && info->reachability() == QNetworkInformation::Reachability::Online;

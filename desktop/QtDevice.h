@@ -12,6 +12,8 @@ public:
     QtDevice();
     // The system locale's language in English ("Russian"), as a phone reports it.
     std::string SystemLanguage() const override;
+    // The system locale's decimal point.
+    std::string DecimalSeparator() const override;
     // Online as the network information backend sees it; false when no backend loads.
     bool InternetReachable() const override;
     bool OpenUrl(const std::string& url) override;

@@ -153,6 +153,6 @@ bool FeatsFromArtists::ReleaseFeat(Game& game, const Text& nameArtist, DateTime 
     // The request stays until its single is safely in the release table.
     if (!releases.Save(songs)) return false;
     db.RemoveFeatRequest(request.NameArtist);
-    PreloadManager::AddSingle(game, single);
+    PreloadManager::AddSinglePrefab(game, single);
     return true;
 }

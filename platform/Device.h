@@ -35,6 +35,8 @@ public:
     // The system language in English ("Russian", "Portuguese", ...), as the phone reports it.
     virtual std::string SystemLanguage() const { return "English"; }
     virtual bool InternetReachable() const { return false; }
+    // The decimal separator of the system's number format ("." or "," and the like).
+    virtual std::string DecimalSeparator() const { return "."; }
     // Opens a web page or a mail-to link in the desktop's opener; false when nothing could.
     virtual bool OpenUrl(const std::string& url) { (void)url; return false; }
     // Asks the program to close (saving as at any quit); false when there is nothing to close,

@@ -74,7 +74,7 @@ void Albums(const DayContext& day) {
     for (auto& album : s.LoadedAlbums) {
         const int days = (day.today - album.ReleaseDate).Days();
         if (days == 0) {
-            PreloadManager::AddAlbum(g, album);
+            PreloadManager::AddAlbumPrefab(g, album);
         } else if (days >= 1 && days <= 7 && !album.songNames.IsNull()) {
             if (!songIndex) songIndex.emplace(songs);
             std::int64_t sum = 0;

@@ -249,7 +249,7 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         if (repaired) log.Warning("The release " + song.SongName.ToString() + " lacked some of its platform figures; they start from 0");
         const int days = (day.today - song.ReleaseDate).Days();
         if (days == 0) {
-            if (song.albumStatus == single) PreloadManager::AddSingle(g, song);
+            if (song.albumStatus == single) PreloadManager::AddSinglePrefab(g, song);
             continue;
         }
         const int d = days - 1;

@@ -19,19 +19,27 @@
 
 namespace {
 
-// A slot with the day engine, a feat badge and a catalogue list that records what it is given.
+// A slot with the day engine, a feat badge and a catalogue list.
 struct Slot {
     TestGame t;
     ui::Ui u{t.game()};
     TimeManager* engine = nullptr;
     ui::Text* badge = nullptr;
-    std::vector<std::string> catalogue;
+    CatalogueList* singles = nullptr;
 
     Slot() {
         Game& g = t.game();
-        g.Get<PreloadManager::Statics>().singleLists.push_back(
-            [this](const SongReleased& s) { catalogue.push_back(s.SongName.ToString()); });
         auto scope = u.Building();
+        // The second service's singles list, published as the phone scene publishes it.
+        ui::Node& list = u.SceneRoot().AddChild("Singles");
+        singles = &list.Add<CatalogueList>();
+        singles->rowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
+            ui::Node& row = parent.AddChild(name);
+            row.AddChild("Title").Add<ui::Text>();
+            row.AddChild("Subtitle").Add<ui::Text>();
+            return row;
+        };
+        g.Get<PreloadManager::Statics>().ContentsSt[2] = list.Ref();
         ui::Node& day = u.SceneRoot().AddChild("Day");
         engine = &day.Add<TimeManager>();
         ui::Node& b = day.AddChild("FeatsBadge");
@@ -39,6 +47,12 @@ struct Slot {
         b.Add<FeatsFromArtists>().AmountFeats = badge;
     }
     Game& game() { return t.game(); }
+    // The singles added to the list, in the order they came (each goes on top).
+    std::vector<std::string> Catalogue() const {
+        std::vector<std::string> out;
+        for (const auto& e : singles->Entries()) out.insert(out.begin(), e.title.ToString());
+        return out;
+    }
     void Roster(std::vector<ArtistData> artists) { game().Get<ArtistsDatabase>().SaveArtists(Array<ArtistData>(std::move(artists))); }
     void Listeners(std::int64_t n) {
         auto& l = game().Get<SpotifyListenersDB>();
@@ -90,7 +104,7 @@ TEST(FeatRequestsDay, OpenRequestsExpireAndAcceptedFeatsComeOutOnTheirDay) {
     s.RunDay(d1);
     EXPECT_EQ(s.RequestNames(), (std::vector<std::string>{"Bo", "Cy"}));
     EXPECT_EQ(s.ReleaseNames(), (std::vector<std::string>{"Night Drive", "Missed Day"}));
-    EXPECT_EQ(s.catalogue, (std::vector<std::string>{"Night Drive", "Missed Day"}));
+    EXPECT_EQ(s.Catalogue(), (std::vector<std::string>{"Night Drive", "Missed Day"}));
     EXPECT_EQ(s.badge->GetText(), "1");
     EXPECT_TRUE(s.t.log().Has(LogLevel::Info, "FeatRequest removed: Ava"));
     EXPECT_TRUE(s.t.log().Has(LogLevel::Info, "nameArtist: Di"));
@@ -145,7 +159,7 @@ TEST(FeatRequestsDay, ReleasingTakesOnlyASongThatIsSafelyStored) {
     std::filesystem::create_directory(s.t.dir() / "SongsReleased1.dat.tmp");
     EXPECT_FALSE(FeatsFromArtists::ReleaseFeat(g, Text("Mira"), today));
     EXPECT_EQ(s.RequestNames(), (std::vector<std::string>{"Mira", "Noa"}));
-    EXPECT_TRUE(s.catalogue.empty());
+    EXPECT_TRUE(s.Catalogue().empty());
     std::filesystem::remove(s.t.dir() / "SongsReleased1.dat.tmp");
 
     EXPECT_TRUE(FeatsFromArtists::ReleaseFeat(g, Text("Mira"), today));
