@@ -316,6 +316,8 @@ void GalleryManager::LoadPhoto(ui::Image& image, const Text& name) {
         log.Error("Damaged photo at " + path.string() + ": " + decoded.Message());
     } else {
         image.SetPhoto(path.string());
+        // The picture is drawn as it is: a placeholder's colour must not tint it.
+        image.SetColor({1, 1, 1, image.GetColor().a});
     }
     finished = true;
 }

@@ -94,7 +94,7 @@ public:
     void SavePhoto(const imaging::Image& image, const Text& name, const Text& key, ui::Image* imageElement);
     // Stores a cover of the kind under the name and hands the name out. Sets `finished`.
     void SaveTextureAsPhoto(const imaging::Image& image, const Text& name, int kind);
-    // Shows a stored photo in `image`; "null" (or no name) shows nothing new. A missing,
+    // Shows a stored photo in `image`, untinted; "null" (or no name) shows nothing new. A missing,
     // damaged or badly named photo is logged and the image stays as it was. Sets `finished`.
     void LoadPhoto(ui::Image& image, const Text& name);
     // Shows the key's avatar from the avatar table, if it has one. Sets `finished`.

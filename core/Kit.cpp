@@ -129,6 +129,39 @@ ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding) {
     return content;
 }
 
+std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views) {
+    Card(bar, theme::kSurface, theme::kChipRadius);
+    const std::size_t n = chips.size();
+    std::vector<ui::Image*> fills;
+    std::vector<ui::Text*> captions;
+    std::vector<ui::Button*> buttons;
+    for (std::size_t k = 0; k < n; ++k) {
+        ui::Node& chip = bar.AddChild(chips[k].name);
+        const float from = static_cast<float>(k) / static_cast<float>(n), to = static_cast<float>(k + 1) / static_cast<float>(n);
+        chip.SetAnchors({from, 0}, {to, 1});
+        chip.SetSizeDelta({0, 0});
+        fills.push_back(&Card(chip, theme::kAccent, theme::kChipRadius));
+        ui::Text& caption = LocalLabel(chip, "Label", chips[k].key, chips[k].english, theme::kBody, theme::kText);
+        caption.bold = true;
+        caption.wrap = false;
+        caption.autoSize = true;
+        caption.minFontSize = theme::kTiny;
+        caption.node().SetStretch();
+        captions.push_back(&caption);
+        buttons.push_back(&chip.Add<ui::Button>());
+    }
+    auto select = [views = std::move(views), fills, captions](std::size_t shown) {
+        for (std::size_t k = 0; k < fills.size(); ++k) {
+            if (k < views.size() && views[k]) views[k]->SetActive(k == shown);
+            fills[k]->SetColor(k == shown ? theme::kAccent : theme::kSurface);
+            captions[k]->SetColor(k == shown ? theme::kText : theme::kTextSecondary);
+        }
+    };
+    for (std::size_t k = 0; k < n; ++k) buttons[k]->onClick.AddListener([select, k] { select(k); });
+    select(0);
+    return select;
+}
+
 ui::Node& StatusBar(ui::Node& canvas) {
     ui::Node& bar = canvas.AddChild("StatusBar");
     bar.SetAnchors({0, 1}, {1, 1});

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Theme.h"
 #include "platform/ui/Widgets.h"
@@ -43,6 +45,16 @@ ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::str
 // out top down at full width, spaced by the gap and kept the padding off the content's edges;
 // a drag or a wheel turn anywhere over the view scrolls it. Returns the content to add rows to.
 ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding = {});
+
+// A segmented switch: chips side by side across `bar`, one selected at a time, each showing
+// its view and hiding the others. Returns the selection (chip k shows views[k]); chip 0 starts
+// selected.
+struct Segment {
+    const char* name;
+    const char* key;
+    const char* english;
+};
+std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views);
 
 // A scene's status bar across the top of its canvas: the background and the line under it.
 ui::Node& StatusBar(ui::Node& canvas);

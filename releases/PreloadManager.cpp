@@ -12,7 +12,9 @@
 #include "platform/Log.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
+#include "platform/ui/RichText.h"
 #include "releases/AlbumDataManager.h"
+#include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
 #include "sim/TimeManager.h"
 
@@ -146,10 +148,17 @@ bool IsRowOfAlbum(int list, const Entry& row, const Text& albumName, const Words
 
 // ---------------------------------------------------------------- a catalogue list
 
-void CatalogueList::Awake() {
-    auto& list = node().Get<ui::VirtualList>() ? *node().Get<ui::VirtualList>() : node().Add<ui::VirtualList>();
-    list.makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
-    list.bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
+void CatalogueList::Awake() { List(); }
+
+ui::VirtualList& CatalogueList::List() {
+    // Wired here rather than when awake: the preload fills the lists of pages not shown yet.
+    auto* list = node().Get<ui::VirtualList>();
+    if (!list) list = &node().Add<ui::VirtualList>();
+    if (!list->makeRow) {
+        list->makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
+        list->bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
+    }
+    return *list;
 }
 
 ui::Node& CatalogueList::MakeRow(ui::Node& parent, const std::string& name) {
@@ -173,14 +182,19 @@ void CatalogueList::BindRow(ui::Node& row, std::size_t index) {
     t1->SetText(e.subtitle);
     auto* image = cover ? cover->Get<ui::Image>() : nullptr;
     if (!image) return;
-    // A row handed on from another release shows the template's picture until its own loads;
-    // the template's mark over the picture gives way to a photo.
-    if (image->GetSource() == ui::Image::Source::Photo) image->SetPlain();
-    ui::Node* mark = cover->Child("Mark");
-    if (mark) mark->SetActive(true);
+    // Until its photo loads (and without one) a row shows its release's placeholder: the
+    // initials of the title on a colour taken from it.
+    const std::string plain = ui::StripTags(e.title.ToString());
+    image->SetPlain();
+    image->SetColor(album_layout::CoverColor(plain));
+    ui::Node* initials = cover->Child("Initials");
+    if (initials) {
+        if (auto* t = initials->Get<ui::Text>()) t->SetText(album_layout::Initials(plain));
+        initials->SetActive(true);
+    }
     if (e.cover == "null" || e.cover.IsNullOrEmpty()) return;
     game().Get<GalleryManager>().LoadPhoto(*image, e.cover);
-    if (mark && image->GetSource() == ui::Image::Source::Photo) mark->SetActive(false);
+    if (initials && image->GetSource() == ui::Image::Source::Photo) initials->SetActive(false);
 }
 
 void CatalogueList::Shown() {
@@ -190,19 +204,19 @@ void CatalogueList::Shown() {
 void CatalogueList::Assign(std::vector<catalogue::Entry> entries) {
     entries_ = std::move(entries);
     auto scope = ui().Building();
-    node().Require<ui::VirtualList>().SetCount(entries_.size());
+    List().SetCount(entries_.size());
     Shown();
 }
 
 void CatalogueList::AddOnTop(catalogue::Entry entry) {
     entries_.insert(entries_.begin(), std::move(entry));
     auto scope = ui().Building();
-    node().Require<ui::VirtualList>().SetCount(entries_.size());
+    List().SetCount(entries_.size());
     Shown();
 }
 
 void CatalogueList::SetCover(const std::function<bool(const catalogue::Entry&)>& matches, const Text& cover) {
-    auto& list = node().Require<ui::VirtualList>();
+    auto& list = List();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (!matches(entries_[i])) continue;
         entries_[i].cover = cover;

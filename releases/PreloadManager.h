@@ -30,6 +30,7 @@
 #include "platform/DateTime.h"
 #include "platform/Text.h"
 #include "platform/ui/Sequence.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 #include "releases/AlbumData.h"
 
@@ -96,6 +97,7 @@ protected:
     void Awake() override;
 
 private:
+    ui::VirtualList& List();
     ui::Node& MakeRow(ui::Node& parent, const std::string& name);
     void BindRow(ui::Node& row, std::size_t index);
     void Shown();

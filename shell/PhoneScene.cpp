@@ -24,6 +24,7 @@
 #include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
 #include "shell/MusicPage.h"
+#include "shell/PhoneApps.h"
 #include "shell/StudioPage.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
@@ -31,6 +32,7 @@
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
 #include "releases/AlbumsManager.h"
+#include "releases/PreloadManager.h"
 #include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
@@ -152,43 +154,17 @@ void BuildTabBar(ui::Node& canvas, ScenesController& controller) {
 
 // The stats tab: the main streaming service's statistics and the monthly statement, one at a
 // time under a two-way switch.
-void BuildStatsPage(ui::Node& page) {
+MonthStatManager& BuildStatsPage(ui::Node& page) {
     constexpr float kSwitchWidth = 984, kSwitchHeight = theme::kTouch;
     ui::Node& bar = page.AddChild("StatsSwitch");
     bar.Place({0.5f, 1}, {0, -theme::kSpace3}, {kSwitchWidth, kSwitchHeight}, {0.5f, 1});
-    kit::Card(bar, theme::kSurface, theme::kChipRadius);
     const float top = theme::kSpace3 + kSwitchHeight + theme::kSpace2;
-    std::array<ui::Node*, 2> views{&kit::Fill(page, "StreamingView", 0, 0, 0, top), &kit::Fill(page, "StatementView", 0, 0, 0, top)};
+    std::vector<ui::Node*> views{&kit::Fill(page, "StreamingView", 0, 0, 0, top), &kit::Fill(page, "StatementView", 0, 0, 0, top)};
     SpotStatsManager::Build(*views[0]);
-    MonthStatManager::Build(*views[1]);
-
-    struct Chip {
-        const char* name;
-        const char* key;
-        const char* english;
-    };
-    constexpr Chip kChips[2] = {{"Streaming", "StatsStreaming", "Streaming"}, {"Statement", "StatsStatement", "Statement"}};
-    std::array<ui::Image*, 2> fills{};
-    std::array<ui::Text*, 2> captions{};
-    std::array<ui::Button*, 2> buttons{};
-    for (std::size_t k = 0; k < 2; ++k) {
-        ui::Node& chip = bar.AddChild(kChips[k].name);
-        chip.Place({k == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {kSwitchWidth / 2, kSwitchHeight}, {k == 0 ? 0.0f : 1.0f, 0.5f});
-        fills[k] = &kit::Card(chip, theme::kAccent, theme::kChipRadius);
-        captions[k] = &kit::LocalLabel(chip, "Label", kChips[k].key, kChips[k].english, theme::kBody, theme::kText);
-        captions[k]->bold = true;
-        captions[k]->node().SetStretch();
-        buttons[k] = &chip.Add<ui::Button>();
-    }
-    const auto select = [views, fills, captions](std::size_t shown) {
-        for (std::size_t k = 0; k < 2; ++k) {
-            views[k]->SetActive(k == shown);
-            fills[k]->SetColor(k == shown ? theme::kAccent : theme::kSurface);
-            captions[k]->SetColor(k == shown ? theme::kText : theme::kTextSecondary);
-        }
-    };
-    for (std::size_t k = 0; k < 2; ++k) buttons[k]->onClick.AddListener([select, k] { select(k); });
-    select(0);
+    MonthStatManager& statement = MonthStatManager::Build(*views[1]);
+    constexpr kit::Segment kChips[2] = {{"Streaming", "StatsStreaming", "Streaming"}, {"Statement", "StatsStatement", "Statement"}};
+    kit::Segmented(bar, kChips, std::move(views));
+    return statement;
 }
 
 // Every stored notice, oldest first, in an overlay over the whole scene; returns the overlay.
@@ -250,24 +226,6 @@ PersonEditor& BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices, ui:
     return PersonEditor::Build(lookPanel, page, stage);
 }
 
-// Until the scene has a preload of its own: the figure is placed, shown and dressed when the
-// scene opens.
-class DressFigure : public ui::Component {
-public:
-    explicit DressFigure(PersonEditor& e) : editor_(e) {}
-
-protected:
-    void Start() override {
-        editor_.ApplyPos();
-        editor_.OnOffPerson(1);
-        editor_.PersonPos(1);
-        editor_.LoadPerson();
-    }
-
-private:
-    PersonEditor& editor_;
-};
-
 ui::Node& BuildPhone(ui::Node& page) {
     ui::Node& phone = page.AddChild("Phone");
     phone.Place({0.5f, 0.5f}, {0, -75}, {900, 1400});
@@ -276,6 +234,7 @@ ui::Node& BuildPhone(ui::Node& page) {
     body.outlineColor = theme::kLine;
     ui::Node& screen = kit::Fill(phone, "Screen", 24, 24, 24, 24);
     kit::Card(screen, theme::kBackground, 52);
+    screen.Add<ui::RectMask>();
     ui::Node& notch = phone.AddChild("Notch");
     notch.Place({0.5f, 1}, {0, -44}, {200, 34});
     kit::Card(notch, theme::kRaised, 17);
@@ -323,6 +282,7 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenesMenu.push_back(&page);
     }
     controller.phone = &BuildPhone(*controller.scenesMenu[3]);
+    const PhoneApps apps = BuildPhoneApps(*controller.phone, controller.phone->At("Screen"), controller);
     StudioPage& studio = StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
     MusicPage& music = MusicPage::Build(*controller.scenesMenu[2]);     // under the album panels
 
@@ -343,7 +303,7 @@ void BuildPhoneScene(ui::Node& root) {
     BuildTabBar(base, controller);
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
     PersonEditor& look = BuildHome(*controller.scenesMenu[0], base, BuildNotices(root), panel(panels::kLookEditor));
-    BuildStatsPage(*controller.scenesMenu[5]);
+    MonthStatManager& statement = BuildStatsPage(*controller.scenesMenu[5]);
     StudioManager::Build(panel(panels::kStudio));
     UpgradeManager::Build(panel(panels::kSkills));
     SongListScene::Build(panel(panels::kSongList));
@@ -390,7 +350,20 @@ void BuildPhoneScene(ui::Node& root) {
     controller.SceneLoad = &load;
     root.AddChild("Return").Add<ReturnToSongList>(controller);
     root.AddChild("DamageNotice").Add<DamageNotice>();
-    root.AddChild("PersonPreload").Add<DressFigure>(look);
+    // As the scene opens: the date, the tables, the figure, the catalogue lists, the look and the
+    // statement, behind the loading overlay.
+    auto& preload = root.AddChild("Preload").Add<PreloadManager>();
+    preload.LoadScene = &load;
+    preload.Prefabs = apps.catalogueRow;
+    preload.Contents = apps.contents;
+    preload.timeManager = &base.At("StatusBar/Wallet").Require<TimeManager>();
+    preload.monthStatManager = &statement;
+    preload.showFigure = [&look] {
+        look.ApplyPos();
+        look.OnOffPerson(1);
+        look.PersonPos(1);
+    };
+    preload.loadLook = [&look] { look.LoadPerson(); };
 }
 
 }  // namespace scenes

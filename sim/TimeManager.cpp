@@ -168,6 +168,12 @@ void TimeManager::LoadData() {
     auto& profile = game().Get<PlayerProfileDB>();
     profile.Load();
     currentDate = profile.Date;
+    // A slot that has not played a day yet starts on the first Sunday.
+    if (currentDate == DateTime::MinValue()) {
+        currentDate = FirstStartDate();
+        startDate = currentDate;
+    }
+    UpdateTime();
     SetToday(game(), currentDate);
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPaired = {"color", "size", "font", "b", "i", "u", "line-height"};
+constexpr std::array<std::string_view, 8> kPaired = {"color", "size", "font", "b", "i", "u", "line-height", "voffset"};
 
 bool IsPaired(std::string_view name) {
     for (auto n : kPaired)

@@ -1,8 +1,9 @@
 // RichText: the game's inline text tags, tokenised for measuring, drawing and reading.
 //
 // Known tags: <color=#RRGGBB[AA]> </color>, <size=N> or <size=N%> </size>, <font="Name"> </font>,
-// <b> </b>, <i> </i>, <u> </u>, <line-height=N%> </line-height>, <sprite name="x"> (or <sprite=N>),
-// <br>. Anything else in angle brackets is plain text, as the game shows it.
+// <b> </b>, <i> </i>, <u> </u>, <line-height=N%> </line-height>, <voffset=Nem> </voffset> (a small
+// raise of the text, drawn in line), <sprite name="x"> (or <sprite=N>), <br>. Anything else in
+// angle brackets is plain text, as the game shows it.
 #pragma once
 
 #include <string>

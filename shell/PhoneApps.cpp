@@ -1,0 +1,238 @@
+// PhoneApps: the phone's home screen, its widget and the apps' pages.
+#include "shell/PhoneApps.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/TopSongsManager.h"
+#include "apps/iPhoneController.h"
+#include "core/Kit.h"
+#include "core/ScenesController.h"
+#include "core/Services.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/VirtualList.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kScreenInner = 788;  // the phone's display less its side margins
+constexpr float kTop = 84;           // below the notch
+constexpr float kCatalogueRow = 140;
+constexpr float kAppIcon = 150;
+
+// ---------------------------------------------------------------- the catalogue rows
+
+// Title, subtitle and cover, in that order: the lists find them by position.
+ui::Node& CatalogueRow(ui::Node& parent, const std::string& name) {
+    ui::Node& row = parent.AddChild(name);
+    row.SetSizeDelta({kScreenInner, kCatalogueRow});
+    row.Add<ui::LayoutElement>().preferredHeight = kCatalogueRow;
+    kit::Card(row, theme::kSurface, theme::kChipRadius);
+    const float left = 16 + theme::kRowCover + theme::kSpace3;
+    const float width = kScreenInner - left - theme::kSpace3;
+    ui::Text& title = kit::Label(row, "Title", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.wrap = false;
+    title.ellipsis = true;
+    title.node().Place({0, 0.5f}, {left, 22}, {width, 52}, {0, 0.5f});
+    ui::Text& subtitle = kit::Label(row, "Subtitle", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    subtitle.wrap = false;
+    subtitle.ellipsis = true;
+    subtitle.node().Place({0, 0.5f}, {left, -26}, {width, 44}, {0, 0.5f});
+    ui::Node& cover = row.AddChild("Cover");
+    cover.Place({0, 0.5f}, {16, 0}, {theme::kRowCover, theme::kRowCover}, {0, 0.5f});
+    ui::Image& picture = cover.Add<ui::Image>();
+    picture.SetColor(theme::kRaised);
+    picture.cornerRadius = theme::kChipRadius;
+    ui::Text& initials = kit::Label(cover, "Initials", "", theme::kHeading, theme::kText);
+    initials.bold = true;
+    initials.wrap = false;
+    initials.SetRichText(false);
+    initials.node().SetStretch();
+    return row;
+}
+
+// One catalogue list in `view`: its scroll column and the note shown while it is empty.
+ui::Node& CatalogueView(ui::Node& view) {
+    ui::Node& content = kit::ScrollColumn(view, theme::kRowGap, {0, 0, 0, theme::kSpace3});
+    content.Add<ui::VirtualList>().rowHeight = kCatalogueRow;
+    auto& list = content.Add<CatalogueList>();
+    ui::Node& empty = view.AddChild("Empty");
+    empty.Place({0.5f, 1}, {0, -theme::kSpace6}, {kScreenInner, 240}, {0.5f, 1});
+    kit::Icon(empty, "Icon", "fa:compact-disc", 96, theme::kTextDisabled).node().Place({0.5f, 1}, {0, 0}, {96, 96}, {0.5f, 1});
+    ui::Text& line = kit::LocalLabel(empty, "Line", "NoReleasesOut", "Nothing out yet: your releases show here on their day.", theme::kBody,
+                                     theme::kTextSecondary);
+    line.node().Place({0.5f, 1}, {0, -120}, {kScreenInner, 110}, {0.5f, 1});
+    empty.SetActive(false);
+    list.emptyNote = &empty;
+    return content;
+}
+
+// ---------------------------------------------------------------- a service's page
+
+struct Section {
+    kit::Segment chip;
+    int list;
+};
+
+// A streaming service's page: its header (back, mark, name) and its catalogue lists, under a
+// switch when there are two.
+ui::Node& ServicePage(ui::Node& screen, int platform, std::vector<Section> sections, std::function<void()> back,
+                      std::array<ui::Node*, catalogue::kLists>& contents) {
+    const services::Service& service = services::Of(platform);
+    ui::Node& page = kit::Fill(screen, service.name);
+    page.SetActive(false);
+
+    ui::Node& header = page.AddChild("Header");
+    header.Place({0.5f, 1}, {0, -kTop + 24}, {kScreenInner, 120}, {0.5f, 1});
+    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
+    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
+    close.onClick.AddListener(std::move(back));
+    ui::Node& mark = header.AddChild("Mark");
+    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
+    mark.Add<ui::Image>().SetAsset(service.mark);
+    ui::Text& name = kit::Label(header, "Name", service.name, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft);
+    name.bold = true;
+    name.wrap = false;
+    name.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {480, 80}, {0, 0.5f});
+    ui::Node& line = page.AddChild("Accent");
+    line.Place({0.5f, 1}, {0, -kTop - 108}, {kScreenInner, 6}, {0.5f, 1});
+    line.Add<ui::Image>().SetColor(service.accent);
+
+    float top = kTop + 108 + 6 + theme::kSpace3;
+    std::vector<ui::Node*> views;
+    std::vector<kit::Segment> chips;
+    const bool switched = sections.size() > 1;
+    const float listTop = top + (switched ? theme::kTouch + theme::kSpace3 : 0);
+    for (const Section& s : sections) {
+        ui::Node& view = kit::Fill(page, s.chip.name, 32, 24, 32, listTop);
+        contents[static_cast<std::size_t>(s.list)] = &CatalogueView(view);
+        views.push_back(&view);
+        chips.push_back(s.chip);
+    }
+    if (switched) {
+        ui::Node& bar = page.AddChild("Switch");
+        bar.Place({0.5f, 1}, {0, -top}, {kScreenInner, theme::kTouch}, {0.5f, 1});
+        kit::Segmented(bar, chips, std::move(views));
+    }
+    return page;
+}
+
+// ---------------------------------------------------------------- the home screen
+
+// The top-songs widget: five rows, then the latest single and the latest album.
+void TopSongs(ui::Node& home) {
+    constexpr float kRow = 68, kTile = 132, kInset = theme::kSpace4;
+    constexpr float kWidth = kScreenInner - 2 * kInset;
+    const float height = 72 + 5 * kRow + theme::kSpace2 + 2 * kTile + theme::kSpace2 + 2 * kInset;
+    ui::Node& card = home.AddChild("TopSongs");
+    card.Place({0.5f, 1}, {0, -kTop}, {kScreenInner, height}, {0.5f, 1});
+    kit::Card(card);
+    auto& widget = card.Add<TopSongsManager>();
+
+    ui::Text& title = kit::LocalLabel(card, "Title", "TopSongsToday", "Top songs today", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 1}, {kInset, -kInset}, {kWidth, 64}, {0, 1});
+
+    ui::Node& rows = card.AddChild("Rows");
+    rows.Place({0.5f, 1}, {0, -(kInset + 72)}, {kWidth, 5 * kRow}, {0.5f, 1});
+    auto& column = rows.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
+    column.controlChildWidth = column.forceExpandWidth = true;
+    widget.contentContainer = &rows;
+    widget.rowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
+        ui::Node& row = parent.AddChild(name);
+        row.SetSizeDelta({kWidth, kRow});
+        row.Add<ui::LayoutElement>().preferredHeight = kRow;
+        ui::Text& place = kit::Label(row, "Place", "", theme::kBody, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        place.bold = true;
+        place.node().Place({0, 0.5f}, {0, 0}, {56, kRow}, {0, 0.5f});
+        ui::Text& line = kit::Label(row, "Line", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+        line.wrap = false;
+        line.ellipsis = true;
+        line.node().Place({0, 0.5f}, {64, 0}, {kWidth - 64, kRow}, {0, 0.5f});
+        return row;
+    };
+
+    const auto tile = [&](const char* name, float y, const char* key, const char* english, ui::Text*& nameText, ui::Text*& dateText,
+                          ui::Image*& cover) {
+        ui::Node& t = card.AddChild(name);
+        t.Place({0.5f, 0}, {0, y}, {kWidth, kTile}, {0.5f, 0});
+        kit::Card(t, theme::kRaised, theme::kChipRadius);
+        constexpr float kCover = kTile - 24;
+        ui::Node& c = t.AddChild("Cover");
+        c.Place({0, 0.5f}, {12, 0}, {kCover, kCover}, {0, 0.5f});
+        cover = &c.Add<ui::Image>();
+        cover->cornerRadius = theme::kChipRadius;
+        cover->SetColor(theme::kSurface);
+        const float left = 12 + kCover + theme::kSpace3, width = kWidth - left - theme::kSpace3;
+        ui::Text& caption = kit::LocalLabel(t, "Caption", key, english, theme::kTiny, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        caption.wrap = false;
+        caption.node().Place({0, 1}, {left, -12}, {width, 34}, {0, 1});
+        nameText = &kit::Label(t, "Name", "—", theme::kCaption, theme::kText, ui::TextAnchor::MiddleLeft);
+        nameText->bold = true;
+        nameText->wrap = false;
+        nameText->ellipsis = true;
+        nameText->node().Place({0, 0.5f}, {left, -2}, {width, 42}, {0, 0.5f});
+        dateText = &kit::Label(t, "Date", "—", theme::kTiny, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        dateText->wrap = false;
+        dateText->node().Place({0, 0}, {left, 12}, {width, 34}, {0, 0});
+    };
+    tile("LatestSingle", kInset + kTile + theme::kSpace2, "LatestSingle", "Latest single", widget.lastReleaseNameText,
+         widget.lastReleaseDateText, widget.CoverSingle);
+    tile("LatestAlbum", kInset, "LatestAlbum", "Latest album", widget.lastReleaseNameText2, widget.lastReleaseDateText2, widget.CoverAlbum);
+}
+
+// An app's icon on the home screen: its mark and its name; a press opens it.
+void AppIcon(ui::Node& grid, int column, const services::Service& service, std::function<void()> open) {
+    constexpr float kCell = kScreenInner / 4;
+    ui::Node& icon = grid.AddChild(service.name);
+    icon.Place({0, 1}, {kCell * static_cast<float>(column) + kCell / 2, 0}, {kCell, kAppIcon + 64}, {0.5f, 1});
+    icon.Add<ui::Image>().SetColor({1, 1, 1, 0});  // the whole cell takes the press
+    ui::Node& mark = icon.AddChild("Mark");
+    mark.Place({0.5f, 1}, {0, 0}, {kAppIcon, kAppIcon}, {0.5f, 1});
+    mark.Add<ui::Image>().SetAsset(service.mark);
+    ui::Text& name = kit::Label(icon, "Name", service.name, theme::kTiny, theme::kText);
+    name.wrap = false;
+    name.autoSize = true;
+    name.minFontSize = 20;
+    name.node().Place({0.5f, 0}, {0, 0}, {kCell, 48}, {0.5f, 0});
+    auto& button = icon.Add<ui::Button>();
+    button.tints.pressed = {0.8f, 0.8f, 0.8f, 1};
+    button.onClick.AddListener(std::move(open));
+}
+
+}  // namespace
+
+PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& scenes) {
+    PhoneApps out;
+    auto& c = phone.Add<iPhoneController>();
+    out.controller = &c;
+    out.catalogueRow = CatalogueRow;
+
+    ui::Node& home = kit::Fill(screen, "Home");
+    TopSongs(home);
+    ui::Node& grid = home.AddChild("Apps");
+    grid.Place({0.5f, 0}, {0, theme::kSpace6}, {kScreenInner, kAppIcon + 64}, {0.5f, 0});
+    c.MainMenuObject = &home;
+
+    c.SpotifyObject = &ServicePage(screen, 0,
+                                   {{{"SinglesAndEPs", "SinglesAndEPs", "Singles and EPs"}, 0}, {{"Albums", "Albums", "Albums"}, 1}},
+                                   [&c] { c.SpotifyToMenu(); }, out.contents);
+    c.AppleObject = &ServicePage(screen, 1, {{{"Singles", "Singles", "Singles"}, 2}, {{"Albums", "Albums", "Albums"}, 3}},
+                                 [&c] { c.AppleToMenu(); }, out.contents);
+    c.AmazonObject = &ServicePage(screen, 2, {{{"Releases", "Releases", "Releases"}, 4}}, [&c] { c.AmazonToMenu(); }, out.contents);
+    c.YTmusicObject = &ServicePage(screen, 3, {{{"Singles", "Singles", "Singles"}, 5}, {{"Albums", "Albums", "Albums"}, 6}},
+                                   [&c] { c.YTtoMenu(); }, out.contents);
+    AppIcon(grid, 0, services::Of(0), [&c] { c.MenuToSpotify(); });
+    AppIcon(grid, 1, services::Of(1), [&c] { c.MenuToApple(); });
+    AppIcon(grid, 2, services::Of(2), [&c] { c.MenuToAmazon(); });
+    AppIcon(grid, 3, services::Of(3), [&c] { c.MenuToYT(); });
+
+    // Away from the phone, every app closes and the home screen waits for the next time.
+    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject};
+    scenes.ScenesPhoneTrue = {c.MainMenuObject};
+    return out;
+}
+
+}  // namespace scenes
