@@ -162,6 +162,54 @@ std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segmen
     return select;
 }
 
+TitleEditor TitleWithEditor(ui::Node& header, float left, float width, std::size_t limit, bool typedAsShown, std::function<void()> rename,
+                            std::function<void()> apply, std::function<void()> cancel) {
+    TitleEditor out;
+    ui::Node& display = header.AddChild("TitleDisplay");
+    display.Place({0, 0.5f}, {left, 0}, {width, theme::kTouch}, {0, 0.5f});
+    ui::Text& title = Label(display, "Title", "", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.wrap = false;
+    title.autoSize = true;
+    title.ellipsis = true;  // a long title ends in "…" before the pencil, never mid-letter
+    title.minFontSize = theme::kBody;
+    if (typedAsShown) title.SetRichText(false);
+    title.node().SetStretch(0, 0, theme::kTouch + theme::kSpace2, 0);
+    ui::Button& pen = IconButton(display, "Rename", "fa:pen", theme::kTouch);
+    pen.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
+    pen.onClick.AddListener(std::move(rename));
+
+    ui::Node& editor = header.AddChild("TitleEditor");
+    editor.Place({0, 0.5f}, {left, 0}, {width, theme::kTouch}, {0, 0.5f});
+    ui::Node& field = editor.AddChild("Input");
+    field.SetStretch(0, 0, 2 * (theme::kTouch + theme::kSpace2), 0);
+    auto& fieldCard = Card(field, theme::kSurface, theme::kChipRadius);
+    fieldCard.outline = theme::kOutline;
+    fieldCard.outlineColor = theme::kAccent;
+    ui::Text& typed = Label(field, "Text", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+    typed.wrap = false;
+    typed.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
+    ui::Text& hint = LocalLabel(field, "Placeholder", "NewTitle", "New title", theme::kBody, theme::kTextDisabled, ui::TextAnchor::MiddleLeft);
+    hint.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
+    auto& input = field.Add<ui::InputField>();
+    input.textComponent = &typed;
+    input.placeholder = &hint;
+    input.characterLimit = static_cast<int>(limit);
+    ui::Button& ok = IconButton(editor, "Apply", "fa:check", theme::kTouch);
+    ok.node().Place({1, 0.5f}, {-(theme::kTouch + theme::kSpace2), 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
+    ok.onClick.AddListener(std::move(apply));
+    ui::Button& no = IconButton(editor, "Cancel", "fa:xmark", theme::kTouch);
+    no.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
+    no.onClick.AddListener(std::move(cancel));
+    editor.SetActive(false);
+    out.display = &display;
+    out.editor = &editor;
+    out.title = &title;
+    out.rename = &pen;
+    out.input = &input;
+    return out;
+}
+
 ui::Node& StatusBar(ui::Node& canvas) {
     ui::Node& bar = canvas.AddChild("StatusBar");
     bar.SetAnchors({0, 1}, {1, 1});

@@ -56,6 +56,19 @@ struct Segment {
 };
 std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views);
 
+// A header's title with its rename pencil ("TitleDisplay"), and the editor that takes its place
+// while the player renames ("TitleEditor": an "Input" of `limit` characters, "Apply" and
+// "Cancel"), hidden until shown. `typedAsShown`: the title is shown as typed, never as markup.
+struct TitleEditor {
+    ui::Node* display = nullptr;
+    ui::Node* editor = nullptr;
+    ui::Text* title = nullptr;
+    ui::Button* rename = nullptr;
+    ui::InputField* input = nullptr;
+};
+TitleEditor TitleWithEditor(ui::Node& header, float left, float width, std::size_t limit, bool typedAsShown, std::function<void()> rename,
+                            std::function<void()> apply, std::function<void()> cancel);
+
 // A scene's status bar across the top of its canvas: the background and the line under it.
 ui::Node& StatusBar(ui::Node& canvas);
 

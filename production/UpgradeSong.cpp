@@ -324,45 +324,13 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     // Header: back, the title (or its editor).
     ui::Node& header = m.BuildHeader(root);
     const float titleLeft = theme::kTouch + theme::kSpace3;
-    const float titleWidth = kWidth - titleLeft;
-
-    ui::Node& display = header.AddChild("TitleDisplay");
-    display.Place({0, 0.5f}, {titleLeft, 0}, {titleWidth, theme::kTouch}, {0, 0.5f});
-    ui::Text& title = kit::Label(display, "Title", "", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.wrap = false;
-    title.autoSize = true;
-    title.ellipsis = true;  // a long title ends in "…" before the pencil, never mid-letter
-    title.minFontSize = theme::kBody;
-    title.node().SetStretch(0, 0, theme::kTouch + theme::kSpace2, 0);
-    ui::Button& rename = kit::IconButton(display, "Rename", "fa:pen", theme::kTouch);
-    rename.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    rename.onClick.AddListener([&m] { m.ChangeTitleOn(); });
-
-    ui::Node& editor = header.AddChild("TitleEditor");
-    editor.Place({0, 0.5f}, {titleLeft, 0}, {titleWidth, theme::kTouch}, {0, 0.5f});
-    ui::Node& field = editor.AddChild("Input");
-    field.SetStretch(0, 0, 2 * (theme::kTouch + theme::kSpace2), 0);
-    auto& fieldCard = kit::Card(field, theme::kSurface, theme::kChipRadius);
-    fieldCard.outline = theme::kOutline;
-    fieldCard.outlineColor = theme::kAccent;
-    ui::Text& typed = kit::Label(field, "Text", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-    typed.wrap = false;
-    typed.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
-    ui::Text& hint = kit::LocalLabel(field, "Placeholder", "NewTitle", "New title", theme::kBody, theme::kTextDisabled,
-                                     ui::TextAnchor::MiddleLeft);
-    hint.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
-    auto& input = field.Add<ui::InputField>();
-    input.textComponent = &typed;
-    input.placeholder = &hint;
-    input.characterLimit = static_cast<int>(titles::kLimit);
-    ui::Button& apply = kit::IconButton(editor, "Apply", "fa:check", theme::kTouch);
-    apply.node().Place({1, 0.5f}, {-(theme::kTouch + theme::kSpace2), 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    apply.onClick.AddListener([&m] { m.ApplyNewTitle(); });
-    ui::Button& cancel = kit::IconButton(editor, "Cancel", "fa:xmark", theme::kTouch);
-    cancel.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    cancel.onClick.AddListener([&m] { m.ChangeTitleOff(); });
-    editor.SetActive(false);
+    const kit::TitleEditor titleEditor = kit::TitleWithEditor(header, titleLeft, kWidth - titleLeft, titles::kLimit, false,
+                                                              [&m] { m.ChangeTitleOn(); }, [&m] { m.ApplyNewTitle(); },
+                                                              [&m] { m.ChangeTitleOff(); });
+    ui::Text& title = *titleEditor.title;
+    ui::Node& editor = *titleEditor.editor;
+    ui::Node& display = *titleEditor.display;
+    ui::InputField& input = *titleEditor.input;
 
     // The lines, the quality, the five bars (lyrics and flow can be bought), the buttons.
     ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); });
@@ -374,7 +342,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
 
     m.ChangeTitleObj = {&editor, &display};
     m.InputTitle = &input;
-    m.RenameButton = &rename;
+    m.RenameButton = titleEditor.rename;
     m.RenameNotice = &creator_layout::Notice(root, "RenameNotice", kHeaderHeight, nullptr, nullptr);
     // The release screen: the release button opens its date picker over the bench.
     m.release = &DateSwitcher::Build(root, &m, nullptr);

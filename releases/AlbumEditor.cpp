@@ -304,45 +304,13 @@ AlbumEditor& AlbumEditor::Build(ui::Node& panel) {
     back.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
     back.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, panels::kAlbumEditor, panels::kAlbumList); });
     const float titleLeft = theme::kTouch + theme::kSpace3;
-    const float titleWidth = kWidth - titleLeft;
-    ui::Node& display = header.AddChild("TitleDisplay");
-    display.Place({0, 0.5f}, {titleLeft, 0}, {titleWidth, theme::kTouch}, {0, 0.5f});
-    ui::Text& title = kit::Label(display, "Title", "", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.wrap = false;
-    title.autoSize = true;
-    title.ellipsis = true;
-    title.minFontSize = theme::kBody;
-    title.SetRichText(false);  // a typed title is shown as typed
-    title.node().SetStretch(0, 0, theme::kTouch + theme::kSpace2, 0);
-    ui::Button& rename = kit::IconButton(display, "Rename", "fa:pen", theme::kTouch);
-    rename.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    rename.onClick.AddListener([&m] { m.ChangeTitleOn(); });
-
-    ui::Node& editor = header.AddChild("TitleEditor");
-    editor.Place({0, 0.5f}, {titleLeft, 0}, {titleWidth, theme::kTouch}, {0, 0.5f});
-    ui::Node& field = editor.AddChild("Input");
-    field.SetStretch(0, 0, 2 * (theme::kTouch + theme::kSpace2), 0);
-    auto& fieldCard = kit::Card(field, theme::kSurface, theme::kChipRadius);
-    fieldCard.outline = theme::kOutline;
-    fieldCard.outlineColor = theme::kAccent;
-    ui::Text& typed = kit::Label(field, "Text", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-    typed.wrap = false;
-    typed.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
-    ui::Text& hint = kit::LocalLabel(field, "Placeholder", "NewTitle", "New title", theme::kBody, theme::kTextDisabled,
-                                     ui::TextAnchor::MiddleLeft);
-    hint.node().SetStretch(theme::kSpace3, 0, theme::kSpace3, 0);
-    auto& input = field.Add<ui::InputField>();
-    input.textComponent = &typed;
-    input.placeholder = &hint;
-    input.characterLimit = static_cast<int>(titles::kLimit);
-    ui::Button& apply = kit::IconButton(editor, "Apply", "fa:check", theme::kTouch);
-    apply.node().Place({1, 0.5f}, {-(theme::kTouch + theme::kSpace2), 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    apply.onClick.AddListener([&m] { m.ApplyNewTitle(); });
-    ui::Button& cancel = kit::IconButton(editor, "Cancel", "fa:xmark", theme::kTouch);
-    cancel.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
-    cancel.onClick.AddListener([&m] { m.ChangeTitleOff(); });
-    editor.SetActive(false);
+    const kit::TitleEditor titleEditor = kit::TitleWithEditor(header, titleLeft, kWidth - titleLeft, titles::kLimit, true,
+                                                              [&m] { m.ChangeTitleOn(); }, [&m] { m.ApplyNewTitle(); },
+                                                              [&m] { m.ChangeTitleOff(); });
+    ui::Text& title = *titleEditor.title;
+    ui::Node& editor = *titleEditor.editor;
+    ui::Node& display = *titleEditor.display;
+    ui::InputField& input = *titleEditor.input;
 
     ui::Text& info = kit::Label(root, "Info", "", theme::kBody, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
     info.wrap = false;
