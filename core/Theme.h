@@ -27,6 +27,17 @@ inline const Color kServiceMain = Color::Hex("#1FC7A3");    // main streaming se
 inline const Color kServiceSecond = Color::Hex("#FF4F7B");  // second streaming service
 inline const Color kServiceThird = Color::Hex("#35A7FF");   // third streaming service
 inline const Color kServiceVideo = Color::Hex("#FF3B30");   // the video service and its music page
+// The four services by platform index, as the release pages name and mark them: our own names,
+// a mark from the icon font in the service's accent.
+struct Service {
+    const char* name;
+    const char* icon;
+    Color accent;
+};
+inline const Service kServices[4] = {{"Lumora", "fa:music", kServiceMain},
+                                     {"Tunefield", "fa:headphones", kServiceSecond},
+                                     {"Riffstream", "fa:volume-high", kServiceThird},
+                                     {"ClipWave Music", "fa:play", kServiceVideo}};
 inline const Color kAppPhotos = Color::Hex("#E86AF0");
 inline const Color kAppShorts = Color::Hex("#00E0D0");
 inline const Color kAppMicroblog = Color::Hex("#5AA9FF");
