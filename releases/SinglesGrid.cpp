@@ -28,7 +28,7 @@ void SinglesGrid::Fill() {
 }
 
 SinglesGrid& SinglesGrid::Build(ui::Node& panel) {
-    ui::Node& root = kit::Fill(panel, "Singles");
+    ui::Node& root = kit::Fill(panel, "SinglesGrid");
     root.Add<ui::Image>().SetColor(theme::kBackground);
     auto scope = panel.ui().Building();
     auto& m = root.Add<SinglesGrid>();
