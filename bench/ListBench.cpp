@@ -1,5 +1,6 @@
 // The song list on a long slot: opening it with 1,000 drafts, and one scrolled frame (update,
-// layout and the draw list) with 10, 20 and 1,000 rows, which should cost the same.
+// layout and the draw list) with 10, 20 and 1,000 rows, which should cost the same. The
+// released-songs list with 1,000 releases: opened whole, and its first page in faster mode.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "core/Kit.h"
+#include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/SongListScene.h"
+#include "releases/ReleasedSongsList.h"
 #include "support/Records.h"
 
 namespace {
@@ -102,6 +105,65 @@ void BM_SongListScrolledFrame(benchmark::State& state) {
 }
 // Ten rows fit the screen, so their frame moves nothing; twenty scroll as a thousand do.
 BENCHMARK(BM_SongListScrolledFrame)->Arg(10)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A slot with that many releases (every third with a feat) and the full list of releases built
+// on a hidden panel, in faster mode or not.
+struct ReleaseListSlot {
+    fs::path dir;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ui::Ui> u;
+    ui::Node* panel = nullptr;
+
+    ReleaseListSlot(int releases, bool fasterMode)
+        : dir(fs::temp_directory_path() / ("chartbound-listbench-releases-" + std::to_string(releases) + (fasterMode ? "-paged" : ""))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        GameOptions o;
+        o.dataDir = dir;
+        o.assetsDir = ASSETS_DIR;
+        game = std::make_unique<Game>(std::move(o));
+        std::vector<SongReleased> table;
+        for (int i = 0; i < releases; ++i) {
+            SongReleased s = records::Released({.name = "Release " + std::to_string(i),
+                                                .date = DateTime(2020, 1, 1).AddDays(i % 1500),
+                                                .feat1 = i % 3 == 0 ? "Mia" : ""});
+            s.TotalStreams = static_cast<std::int64_t>(i) * 7919 % 5'000'000;
+            table.push_back(std::move(s));
+        }
+        game->Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(std::move(table)));
+        game->Prefs().SetInt("FasterMode", fasterMode ? 1 : 0);
+        u = std::make_unique<ui::Ui>(*game);
+        {
+            auto scope = u->Building();
+            panel = &kit::Panel(u->SceneRoot(), "Panel13");
+            ReleasedSongsList::Build(*panel);
+        }
+        u->Tick(1.0f / 60);
+    }
+    ~ReleaseListSlot() {
+        u.reset();
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+// Opening the list: the table read, sorted, and the rows in view built and laid out.
+void BM_ReleasedSongsListOpen(benchmark::State& state) {
+    ReleaseListSlot s(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        s.panel->SetActive(true);
+        s.u->Tick(1.0f / 60);
+        state.PauseTiming();
+        s.panel->SetActive(false);
+        s.u->Tick(1.0f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["releases"] = static_cast<double>(state.range(0));
+    state.counters["fasterMode"] = static_cast<double>(state.range(1));
+}
+// The whole list at once (under 50 ms), and the first page of twenty in faster mode (under 5 ms).
+BENCHMARK(BM_ReleasedSongsListOpen)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

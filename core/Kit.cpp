@@ -129,7 +129,8 @@ ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding) {
     return content;
 }
 
-std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views) {
+std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views,
+                                           std::function<void(std::size_t)> onSelect) {
     Card(bar, theme::kSurface, theme::kChipRadius);
     const std::size_t n = chips.size();
     std::vector<ui::Image*> fills;
@@ -157,7 +158,11 @@ std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segmen
             captions[k]->SetColor(k == shown ? theme::kText : theme::kTextSecondary);
         }
     };
-    for (std::size_t k = 0; k < n; ++k) buttons[k]->onClick.AddListener([select, k] { select(k); });
+    for (std::size_t k = 0; k < n; ++k)
+        buttons[k]->onClick.AddListener([select, onSelect, k] {
+            select(k);
+            if (onSelect) onSelect(k);
+        });
     select(0);
     return select;
 }

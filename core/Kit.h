@@ -47,14 +47,16 @@ ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::str
 ui::Node& ScrollColumn(ui::Node& view, float gap, ui::Padding padding = {});
 
 // A segmented switch: chips side by side across `bar`, one selected at a time, each showing
-// its view and hiding the others. Returns the selection (chip k shows views[k]); chip 0 starts
-// selected.
+// its view (if any) and hiding the others; a press also calls `onSelect`. Returns the
+// selection as shown (chip k selected, views[k] shown; a k past the chips selects none),
+// which does not call `onSelect`. Chip 0 starts selected.
 struct Segment {
     const char* name;
     const char* key;
     const char* english;
 };
-std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views);
+std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segment> chips, std::vector<ui::Node*> views,
+                                           std::function<void(std::size_t)> onSelect = nullptr);
 
 // A header's title with its rename pencil ("TitleDisplay"), and the editor that takes its place
 // while the player renames ("TitleEditor": an "Input" of `limit` characters, "Apply" and

@@ -35,6 +35,21 @@ void ReleasesDatabase::SaveSong(const SongReleased& song) {
     }
 }
 
+bool ReleasesDatabase::SetCoverName(const std::vector<Text>& names, const Text& cover) {
+    Array<SongReleased> songs = LoadSongs();
+    if (songs.IsNull()) return false;
+    auto& v = songs.Vec();
+    bool any = false;
+    for (const Text& name : names) {
+        auto it = std::find_if(v.begin(), v.end(), [&](const SongReleased& s) { return s.SongName == name; });
+        if (it == v.end()) continue;
+        it->CoverName = cover;
+        any = true;
+    }
+    if (any) SaveSongs(songs);
+    return any;
+}
+
 bool IsSongNameTaken(SongDataManager& drafts, ReleasesDatabase& releases, const Text& name) {
     if (name.IsNullOrEmpty()) return true;
     if (drafts.CheckIfSongExists(name)) return true;

@@ -1,6 +1,8 @@
 // ReleasesDatabase: the released songs of the slot ("SongsReleased{0}.dat").
 #pragma once
 
+#include <vector>
+
 #include "core/SongReleased.h"
 #include "core/Tables.h"
 
@@ -21,6 +23,9 @@ public:
     bool CheckIfReleasesExists(const Text& name);
     // Replaces the first release of the same name and rewrites the table.
     void SaveSong(const SongReleased& song);
+    // A new cover on the first release of each name, in the table as it is now (not as a screen
+    // loaded it before a wait), every other value left as it stands; saved when any was found.
+    bool SetCoverName(const std::vector<Text>& names, const Text& cover);
 };
 
 // The check made before a new song name is accepted: not empty, not a draft in memory,

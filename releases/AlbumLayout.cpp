@@ -72,6 +72,33 @@ void RowTexts(ui::Node& row, float left, float right) {
     line.node().Place({0, 0.5f}, {left, -30}, {width, 50}, {0, 0.5f});
 }
 
+ui::Node& CoverGrid(ui::Node& parent, const std::string& name) {
+    ui::Node& grid = parent.AddChild(name);
+    auto& g = grid.Add<ui::GridLayout>();
+    g.cellSize = {kTileWidth, kTileHeight};
+    g.spacing = {kTileGap, kTileGap};
+    g.constraint = ui::GridLayout::Constraint::FixedColumnCount;
+    g.constraintCount = 3;
+    return grid;
+}
+
+ui::Node& CoverTile(ui::Node& parent, const std::string& name) {
+    ui::Node& tile = parent.AddChild(name);
+    tile.SetSizeDelta({kTileWidth, kTileHeight});
+    ui::Text& title = kit::Label(tile, "Name", "", theme::kBody, theme::kText, ui::TextAnchor::UpperLeft);
+    title.bold = true;
+    title.wrap = false;
+    title.ellipsis = true;
+    title.node().Place({0, 0}, {0, 56}, {kTileWidth, 52}, {0, 0});
+    ui::Text& year = kit::Label(tile, "Year", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::UpperLeft);
+    year.tabularFigures = true;
+    year.node().Place({0, 0}, {0, 8}, {kTileWidth, 44}, {0, 0});
+    ui::Node& cover = tile.AddChild("Cover");
+    cover.Place({0.5f, 1}, {0, 0}, {kTileWidth, kTileWidth}, {0.5f, 1});
+    kit::Card(cover, theme::kRaised).raycastTarget = false;
+    return tile;
+}
+
 ui::Color CoverColor(const std::string& title) {
     // A hue from the title's bytes (FNV-1a), at the saturation and lightness of the theme's
     // darker accents so the initials stay readable.

@@ -34,6 +34,14 @@ ui::Node& Row(ui::Node& parent, const std::string& name, float height = theme::k
 // A title and a secondary line at the row's left, after `left` units.
 void RowTexts(ui::Node& row, float left, float right);
 
+// A grid of cover tiles, three across, and its tile: the cover ("Cover") over the name
+// ("Name") and the year ("Year"), the first two of the tile's texts.
+inline constexpr float kTileGap = 24;
+inline constexpr float kTileWidth = (kWidth - 2 * kTileGap) / 3;
+inline constexpr float kTileHeight = kTileWidth + 120;
+ui::Node& CoverGrid(ui::Node& parent, const std::string& name);
+ui::Node& CoverTile(ui::Node& parent, const std::string& name);
+
 // The default cover: the title's initials on a colour taken from the title, so two albums
 // never look alike by accident.
 void CoverPlaceholder(ui::Node& cover, const std::string& title, float initialsSize);

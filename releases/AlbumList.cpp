@@ -17,9 +17,6 @@ using album_layout::kWidth;
 
 namespace {
 
-constexpr float kTileGap = 24;
-constexpr float kTileWidth = (kWidth - 2 * kTileGap) / 3;
-constexpr float kTileHeight = kTileWidth + 120;
 constexpr float kHeading = 72;
 
 ui::Text& Heading(ui::Node& parent, const char* name, const char* key, const char* english) {
@@ -115,12 +112,7 @@ AlbumList& AlbumList::Build(ui::Node& panel) {
     empty.node().Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
 
     ui::Text& released = Heading(content, "ReleasedHeading", "AlbumsReleased", "Released");
-    ui::Node& grid = content.AddChild("Released");
-    auto& g = grid.Add<ui::GridLayout>();
-    g.cellSize = {kTileWidth, kTileHeight};
-    g.spacing = {kTileGap, kTileGap};
-    g.constraint = ui::GridLayout::Constraint::FixedColumnCount;
-    g.constraintCount = 3;
+    ui::Node& grid = album_layout::CoverGrid(content, "Released");
 
     m.contentContainer = &making;
     m.releasedContainer = &grid;
@@ -138,22 +130,7 @@ AlbumList& AlbumList::Build(ui::Node& panel) {
         row.Add<ui::Button>();
         return row;
     };
-    m.releasedRowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
-        ui::Node& tile = parent.AddChild(name);
-        tile.SetSizeDelta({kTileWidth, kTileHeight});
-        ui::Text& title = kit::Label(tile, "Name", "", theme::kBody, theme::kText, ui::TextAnchor::UpperLeft);
-        title.bold = true;
-        title.wrap = false;
-        title.ellipsis = true;
-        title.node().Place({0, 0}, {0, 56}, {kTileWidth, 52}, {0, 0});
-        ui::Text& year = kit::Label(tile, "Year", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::UpperLeft);
-        year.tabularFigures = true;
-        year.node().Place({0, 0}, {0, 8}, {kTileWidth, 44}, {0, 0});
-        ui::Node& cover = tile.AddChild("Cover");
-        cover.Place({0.5f, 1}, {0, 0}, {kTileWidth, kTileWidth}, {0.5f, 1});
-        kit::Card(cover, theme::kRaised).raycastTarget = false;
-        return tile;
-    };
+    m.releasedRowTemplate = album_layout::CoverTile;
     return m;
 }
 

@@ -84,19 +84,6 @@ Text PickedCover(Game& g) {
     return cover.IsNull() || cover.Length() == 0 ? Text("null") : cover;
 }
 
-// Puts the cover on the named releases of the table as it is now (not as it was before the wait).
-void ApplyCover(Game& g, const std::vector<Text>& names, const Text& cover) {
-    auto& releasesDb = g.Get<ReleasesDatabase>();
-    auto releases = releasesDb.LoadSongs();
-    bool any = false;
-    for (const Text& name : names)
-        if (SongReleased* r = FindRelease(releases, name.View())) {
-            r->CoverName = cover;
-            any = true;
-        }
-    if (any) releasesDb.SaveSongs(releases);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -296,7 +283,7 @@ ui::Sequence DateSwitcher::WaitForFinished(Text title, ReleaseBench& bench) {
     auto& gallery = g.Get<GalleryManager>();
     co_await ui::WaitUntil([&gallery] { return gallery.finished; });
     g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
-    ApplyCover(g, {title}, PickedCover(g));
+    g.Get<ReleasesDatabase>().SetCoverName({title}, PickedCover(g));
     releasing_ = false;
     bench.ToSongList();
 }
@@ -439,7 +426,7 @@ ui::Sequence DateSwitcher::WaitForFinishedALB(std::vector<Text> tracks, Text alb
     g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
     // Linked singles keep their own covers: only the album's own releases are named.
     const Text cover = PickedCover(g);
-    ApplyCover(g, tracks, cover);
+    g.Get<ReleasesDatabase>().SetCoverName(tracks, cover);
     auto& albumsDb = g.Get<AlbumDataManager>();
     auto table = albumsDb.Load();
     if (AlbumData* album = AlbumDataManager::Find(table, albumName)) {

@@ -1,59 +1,100 @@
-// ReleaseSceneManager: the releases that can still be remixed (panel 18) — every release not
-// marked "Remixed", newest first. A row hands its title to the remix creators through the
-// preference "SelectedName": a press opens the remix creator (panel 19); its second control
-// opens the step-by-step remix setup. Only the rows in view are built: "Row<i>" shows the
-// i-th release offered while it is on screen.
+// ReleaseSceneManager: what the released-songs lists share — their rules (the orders, the
+// stream line, the year and date texts), the steps every list takes when its panel shows, and
+// the row that hands its release's name on to the next screen.
+//
+// The lists themselves are one class each: the singles grid (panel 15, SinglesGrid), the full
+// list with its three sorts and paging (panel 13, ReleasedSongsList) and the remix picker
+// (panel 18, RemixPicker). A row reads the name it hands on from its own title text, so a row
+// handed to another release as a list scrolls always hands on what it shows.
+//
+// Sections: the rules - the base of the lists - a row.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/SongReleased.h"
 #include "platform/Array.h"
-#include "platform/ui/VirtualList.h"
+#include "platform/DateTime.h"
+#include "platform/Text.h"
+#include "platform/ui/Sequence.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
 
+// ---------------------------------------------------------------- the rules
+
+namespace release_lists {
+
+// The sort choices of the full list; any other choice keeps table order.
+enum Sort : int { kNewestFirst = 0, kOldestFirst = 1, kMostStreamed = 2 };
+
+// The releases in that order; every order is stable (ties keep table order).
+std::vector<const SongReleased*> Sorted(const Array<SongReleased>& songs, int choice);
+// The singles ("%singlestatus%"), newest first.
+std::vector<const SongReleased*> Singles(const Array<SongReleased>& songs);
+// The releases that can still be remixed (not "Remixed"), newest first.
+std::vector<const SongReleased*> Remixable(const Array<SongReleased>& songs);
+
+// The second line of a full-list row: the streams with invariant grouping (1,234,567), then
+// " • " and the feats, or for another artist's song that features the artist,
+// " • " + that artist + " ft. " + the artist's own name.
+std::string StreamLine(const SongReleased& song, const std::string& nameArtist);
+std::string Year(const DateTime& date);  // "yyyy"
+std::string Date(const DateTime& date);  // "dd.MM.yyyy"
+
+// The rows the full list makes at first in faster mode, and per page after that.
+inline constexpr std::size_t kFirstRows = 20;
+inline constexpr std::size_t kPageRows = 8;
+
+}  // namespace release_lists
+
+// ---------------------------------------------------------------- the base of the lists
+
 class ReleaseSceneManager : public ui::Component {
 public:
-    // ------------------------------------------------------------ rules
-    // The releases offered for a remix, newest ReleaseDate first (ties keep table order).
-    static std::vector<const SongReleased*> Remixable(const Array<SongReleased>& songs);
-
-    // ------------------------------------------------------------ screen objects
     ui::Node* contentContainer = nullptr;
-    // Builds one row: its first text is the title, its second the release line; the row's
-    // button opens the remix creator, a child "Steps" with a button the remix setup.
-    std::function<ui::Node&(ui::Node& parent, const std::string& name)> remixRowTemplate;
-    ui::Node* emptyNote = nullptr;
-    // Opens the step-by-step remix setup (a scene of its own); unset, rows offer only the creator.
-    std::function<void()> openRemixSetup;
-    Array<SongReleased> SavedSongs;
+    int FasterMode = 0;              // the preference "FasterMode", read as the list is made
+    Array<SongReleased> SavedSongs;  // the release table as loaded when shown
+    std::string NameArtist;
 
-    // ------------------------------------------------------------ operations
-    void PopulateSongListREMIX();
-    // A row's handler: "SelectedName" := the row's title.
-    static void LoadedSceneREMIX(Game& game, const std::string& title);
+protected:
+    void Awake() override;
+    // Every showing: the release table and the artist's name read again, then the list's own fill.
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Fill() = 0;
+};
 
-    static ReleaseSceneManager& Build(ui::Node& panel);
+// ---------------------------------------------------------------- a row
+
+// A row of a released-songs list: its title text names the release it hands on; its cover,
+// when it has one, loads one frame after the row shows a release.
+class ReleaseRow : public ui::Component {
+public:
+    ui::Text* title = nullptr;
+    ui::Image* cover = nullptr;  // the row's "Cover" child, when the template has one
+
+    // The row component of a row made from a list's template: its first text is the title.
+    static ReleaseRow& Attach(ui::Node& row);
+
+    // Shows a release's name and cover (the row is new, or was showing another release).
+    void Show(const std::string& name, const Text& coverName);
+    std::string Title() const { return title ? title->GetText() : std::string(); }
+
+    // From the full list (panel 13): the statistics page takes its place.
+    void LoadedRelease(int backTarget);
+    // From the singles grid: the statistics page opens over it.
+    void LoadedRelease2(int backTarget);
+    // "SelectedName" := the title, for the remix creators.
+    void LoadedSceneREMIX();
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    // What a row shows of its release, taken when the list is filled.
-    struct Entry {
-        std::string title, detail;
-    };
-    ui::VirtualList& List();
-    ui::Node& MakeRow(ui::Node& parent, const std::string& name);
-    void BindRow(ui::Node& row, std::size_t index);
-    // The title of the release a row shows now (rows are handed on as the list scrolls).
-    std::string TitleOf(const ui::Node& row);
-
-    std::vector<Entry> entries_;
-    std::vector<ui::Text*> texts_;
+    void StartLoad();
+    ui::Sequence LoadCover(Text coverName);
+    void Placeholder(const std::string& name);
+    Text coverName_ = Text("null");
 };

@@ -1,15 +1,18 @@
 // MusicPage: the Music tab.
 #include "shell/MusicPage.h"
 
+#include "core/CompactCount.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
+#include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumDataManager.h"
 #include "releases/AlbumRules.h"
+#include "releases/ReleaseSceneManager.h"
 
 namespace {
 constexpr float kWidth = 984;
@@ -19,14 +22,54 @@ constexpr float kCardHeight = 176;
 void MusicPage::OnEnable() { Refresh(); }
 
 void MusicPage::Refresh() {
-    if (!albumsLine) return;
     Game& g = game();
-    const auto table = g.Get<AlbumDataManager>().Load();
-    const std::size_t making = albums::Assembling(table).size();
-    const std::size_t out = albums::ReleasedNewestFirst(table).size();
-    const Text format = LocalizationCont::UpdateTextStatic(g, "AlbumsCount", "{0} in the making • {1} released");
-    albumsLine->SetText(Fmt(format.ToString(), std::to_string(making), std::to_string(out)));
+    if (albumsLine) {
+        const auto table = g.Get<AlbumDataManager>().Load();
+        const std::size_t making = albums::Assembling(table).size();
+        const std::size_t out = albums::ReleasedNewestFirst(table).size();
+        const Text format = LocalizationCont::UpdateTextStatic(g, "AlbumsCount", "{0} in the making • {1} released");
+        albumsLine->SetText(Fmt(format.ToString(), std::to_string(making), std::to_string(out)));
+    }
+    if (!singlesLine && !releasesLine) return;
+    const auto releases = g.Get<ReleasesDatabase>().LoadSongs();
+    if (singlesLine) {
+        const Text format = LocalizationCont::UpdateTextStatic(g, "SinglesCount", "Released: {0}");
+        singlesLine->SetText(Fmt(format.ToString(), std::to_string(release_lists::Singles(releases).size())));
+    }
+    if (releasesLine) {
+        std::int64_t streams = 0;
+        if (!releases.IsNull())
+            for (const auto& r : releases) streams += r.TotalStreams;
+        const Text format = LocalizationCont::UpdateTextStatic(g, "ReleasedSongsStreams", "Streams: {0}");
+        releasesLine->SetText(Fmt(format.ToString(), compact::Streams(streams, compact::DeviceSeparator(g))));
+    }
 }
+
+namespace {
+
+// A card of the hub: an icon, a title and a line the page counts, opening a panel over the page.
+ui::Text& HubCard(ui::Node& body, const char* name, float top, const char* icon, const char* key, const char* english, int panel) {
+    ui::Node& card = body.AddChild(name);
+    card.Place({0.5f, 1}, {0, -top}, {kWidth, kCardHeight}, {0.5f, 1});
+    kit::Card(card);
+    kit::Icon(card, "Icon", icon, 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
+    ui::Text& caption = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+    caption.bold = true;
+    caption.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
+    // The count is the page's: a localised line would write over it when first shown.
+    ui::Text& line = kit::Label(card, "Line", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
+    kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
+    Game* game = &body.ui().game();
+    card.Add<ui::Button>().onClick.AddListener([game, panel] {
+        auto& panels = game->Get<ScenesController::Statics>().scenesSt;
+        const auto i = static_cast<std::size_t>(panel);
+        if (panels.size() > i && panels[i]) panels[i]->SetActive(true);
+    });
+    return line;
+}
+
+}  // namespace
 
 MusicPage& MusicPage::Build(ui::Node& page) {
     ui::Node& body = page.AddChild("MusicHub");
@@ -36,22 +79,11 @@ MusicPage& MusicPage::Build(ui::Node& page) {
     title.bold = true;
     title.node().Place({0.5f, 1}, {0, -theme::kSpace5}, {kWidth, 80}, {0.5f, 1});
 
-    ui::Node& card = body.AddChild("OpenAlbums");
-    card.Place({0.5f, 1}, {0, -176}, {kWidth, kCardHeight}, {0.5f, 1});
-    kit::Card(card);
-    kit::Icon(card, "Icon", "fa:compact-disc", 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
-    ui::Text& caption = kit::LocalLabel(card, "Title", "Albums", "Albums", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
-    caption.bold = true;
-    caption.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
-    // The count is the page's: a localised line would write over it when first shown.
-    ui::Text& line = kit::Label(card, "Line", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
-    kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
-    Game* game = &page.ui().game();
-    card.Add<ui::Button>().onClick.AddListener([game] {
-        auto& panels = game->Get<ScenesController::Statics>().scenesSt;
-        if (panels.size() > panels::kAlbumList && panels[panels::kAlbumList]) panels[panels::kAlbumList]->SetActive(true);
-    });
-    m.albumsLine = &line;
+    constexpr float kTop = 176;
+    m.albumsLine = &HubCard(body, "OpenAlbums", kTop, "fa:compact-disc", "Albums", "Albums", panels::kAlbumList);
+    m.singlesLine = &HubCard(body, "OpenSingles", kTop + kCardHeight + theme::kCardGap, "fa:music", "Singles", "Singles",
+                             panels::kReleaseStatsReturn);
+    m.releasesLine = &HubCard(body, "OpenReleases", kTop + 2 * (kCardHeight + theme::kCardGap), "fa:chart-line", "ReleasedSongs",
+                              "Released songs", panels::kReleaseList);
     return m;
 }

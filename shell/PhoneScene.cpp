@@ -33,7 +33,10 @@
 #include "releases/AlbumList.h"
 #include "releases/AlbumsManager.h"
 #include "releases/PreloadManager.h"
-#include "releases/ReleaseSceneManager.h"
+#include "releases/ReleaseStreamsManager.h"
+#include "releases/ReleasedSongsList.h"
+#include "releases/RemixPicker.h"
+#include "releases/SinglesGrid.h"
 #include "production/SongListScene.h"
 #include "production/StudioManager.h"
 #include "production/UpgradeManager.h"
@@ -81,9 +84,10 @@ bool OnStudioPage(int index) {
     }
 }
 
-// The album screens open over the Music tab's page and go with it, as the studio's do.
+// The album and release screens open over the Music tab's page and go with it, as the studio's do.
 bool OnMusicPage(int index) {
     switch (index) {
+        case panels::kReleaseList: case panels::kReleaseStats: case panels::kReleaseStatsReturn:
         case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: return true;
         default: return false;
     }
@@ -310,9 +314,12 @@ void BuildPhoneScene(ui::Node& root) {
     CreatorManager::Build(panel(panels::kSongCreator));
     SwitcherManager::BuildSteps(panel(panels::kSongCreator));
     UpgradeSong::Build(panel(panels::kSongWorkbench));
-    ReleaseSceneManager::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
+    RemixPicker::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
     CreatorManagerRemix::Build(panel(panels::kRemixCreator));
     UpgradeRemix::Build(panel(panels::kRemixWorkbench));
+    ReleasedSongsList::Build(panel(panels::kReleaseList));
+    ReleaseStreamsManager::Build(panel(panels::kReleaseStats));
+    SinglesGrid::Build(panel(panels::kReleaseStatsReturn));
     AlbumList::Build(panel(panels::kAlbumList));
     AlbumsManager::Build(panel(panels::kNewAlbum));
     AlbumEditor::Build(panel(panels::kAlbumEditor));

@@ -29,9 +29,9 @@ TEST(RemixPicker, OffersReleasesNotYetRemixedNewestFirst) {
     const Array<SongReleased> songs{Release("Old", 5, DateTime(2024, 1, 1)), Release("Done", 5, DateTime(2024, 3, 1), "", "", "Remixed"),
                                     Release("New", 5, DateTime(2024, 5, 1)), Release("Also old", 5, DateTime(2024, 1, 1))};
     std::vector<std::string> names;
-    for (const SongReleased* s : ReleaseSceneManager::Remixable(songs)) names.push_back(s->SongName.ToString());
+    for (const SongReleased* s : release_lists::Remixable(songs)) names.push_back(s->SongName.ToString());
     EXPECT_EQ(names, (std::vector<std::string>{"New", "Old", "Also old"}));
-    EXPECT_TRUE(ReleaseSceneManager::Remixable(Array<SongReleased>()).empty());
+    EXPECT_TRUE(release_lists::Remixable(Array<SongReleased>()).empty());
 }
 
 TEST(RemixPicker, AScrolledRowOffersTheReleaseItNowShows) {

@@ -10,6 +10,7 @@
 #include "core/Panels.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
+#include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/Theme.h"
@@ -242,6 +243,32 @@ TEST(PhoneScene, TheMusicTabMakesAlbumsAndCountsThem) {
     f.d.Press("AlbumEditor/Header/Back");
     f.d.Press("AlbumList/Header/Back");
     EXPECT_EQ(f.d.Text("MusicHub/OpenAlbums/Line"), "1 in the making • 0 released");
+}
+
+// The Music tab leads to the releases too: a single's tile opens its statistics over the grid
+// and back returns to the grid; the full list opens from its own card; the screens go with the tab.
+TEST(PhoneScene, TheMusicTabOpensTheReleasesAndTheirStatistics) {
+    Fixture f(1);
+    f.t.game().Get<ReleasesDatabase>().SaveSongs(
+        Array<SongReleased>{records::Released({.name = "Night Drive"}), records::Released({.name = "Intro", .album = "Tapes"})});
+    f.d.Press("Tab2");
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("MusicHub/OpenSingles/Line"), "Released: 1");
+    f.d.Press("MusicHub/OpenSingles");
+    f.d.Press("SinglesGrid/List/Content/Grid/Tile0");
+    ui::Node& page = *f.S().scenesSt[panels::kReleaseStats];
+    ASSERT_TRUE(page.ActiveInHierarchy());
+    f.d.Press("Tab0");
+    EXPECT_FALSE(page.ActiveInHierarchy());
+    f.d.Press("Tab2");
+    EXPECT_TRUE(page.ActiveInHierarchy());
+    f.d.Press("ReleaseStats/Header/Back");  // the page is on top of the grid
+    EXPECT_FALSE(page.ActiveInHierarchy());
+    EXPECT_TRUE(f.d.Visible("SinglesGrid"));
+    f.d.Press("SinglesGrid/Header/Back");
+    f.d.Press("MusicHub/OpenReleases");
+    f.d.Tick(1);
+    EXPECT_EQ(f.d.Text("ReleasedSongs/List/Content/Row1/Title"), "Intro");
 }
 
 // The tab stays shown under its screens, so it counts the songs again when one closes: a song
