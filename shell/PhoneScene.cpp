@@ -30,6 +30,7 @@
 #include "production/SwitcherManager.h"
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
+#include "releases/AlbumStreamsManager.h"
 #include "releases/AlbumsManager.h"
 #include "releases/ReleaseSceneManager.h"
 #include "production/SongListScene.h"
@@ -82,7 +83,7 @@ bool OnStudioPage(int index) {
 // The album screens open over the Music tab's page and go with it, as the studio's do.
 bool OnMusicPage(int index) {
     switch (index) {
-        case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: return true;
+        case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: case panels::kAlbumStats: return true;
         default: return false;
     }
 }
@@ -356,6 +357,7 @@ void BuildPhoneScene(ui::Node& root) {
     AlbumList::Build(panel(panels::kAlbumList));
     AlbumsManager::Build(panel(panels::kNewAlbum));
     AlbumEditor::Build(panel(panels::kAlbumEditor));
+    AlbumStreamsManager::Build(panel(panels::kAlbumStats));
     MusicAwardsManager::Build(panel(panels::kAwards));
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.
