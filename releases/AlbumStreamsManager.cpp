@@ -63,6 +63,9 @@ void AlbumStreamsManager::OnDisable() {
     EndCoverWait();
 }
 
+// The gallery must not hand a cover to a page that is gone.
+void AlbumStreamsManager::OnDestroy() { EndCoverWait(); }
+
 void AlbumStreamsManager::Fill() {
     Game& g = game();
     auto& log = g.Logger();
