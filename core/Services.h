@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/Theme.h"
 
@@ -15,7 +16,9 @@ struct Service {
     ui::Color accent;
 };
 
-inline const std::array<Service, 4> kServices = {{
+inline constexpr std::size_t kCount = 4;
+
+inline const std::array<Service, kCount> kServices = {{
     {"Soundtide", "app-soundtide", theme::kServiceMain},
     {"Melodia", "app-melodia", theme::kServiceSecond},
     {"Bandstream", "app-bandstream", theme::kServiceThird},

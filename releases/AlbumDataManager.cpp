@@ -5,6 +5,7 @@
 
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
+#include "releases/AlbumRules.h"
 
 Array<AlbumData> AlbumDataManager::Load() {
     if (!tables::TableExists(game_, GetFilePath())) {
@@ -131,4 +132,28 @@ void AlbumDataManager::ClearAllAlbums() {
 bool AlbumDataManager::CheckIfAlbumExists(const Text& albumName) {
     Array<AlbumData> albums = Load();
     return Find(albums, albumName) != nullptr;
+}
+
+std::optional<AlbumData> AlbumDataManager::SetAlbumCover(const Text& albumName, const Text& cover) {
+    // The marker of a song in no album names no album: its singles are not an album's tracks.
+    if (albumName.IsNullOrEmpty() || albumName == albums::kSingleStatus) return std::nullopt;
+    Array<AlbumData> albums = Load();
+    AlbumData* album = Find(albums, albumName);
+    if (!album) {
+        game_.Logger().Warning("Album '" + albumName.ToString() + "' not found: its cover is unchanged");
+        return std::nullopt;
+    }
+    auto& releasesDb = game_.Get<ReleasesDatabase>();
+    Array<SongReleased> releases = releasesDb.LoadSongs();
+    bool tracks = false;
+    if (!releases.IsNull())
+        for (SongReleased& r : releases)
+            if (r.albumStatus == albumName) {
+                r.CoverName = cover;
+                tracks = true;
+            }
+    if (tracks) releasesDb.SaveSongs(releases);
+    album->CoverName = cover;
+    Save(albums);
+    return *album;
 }

@@ -2,6 +2,8 @@
 // several screens share. Every operation loads the whole table, changes it and saves it.
 #pragma once
 
+#include <optional>
+
 #include "core/SongReleased.h"
 #include "core/Tables.h"
 #include "releases/AlbumData.h"
@@ -31,6 +33,10 @@ public:
     // Deletes the table and leaves a file holding zero albums.
     void ClearAllAlbums();
     bool CheckIfAlbumExists(const Text& albumName);
+    // A new cover for an album and the tracks released with it (the releases recorded with
+    // its name; linked singles keep theirs), written into both tables as they are now so
+    // nothing else in them changes. The album as saved, or nothing when there is no such album.
+    std::optional<AlbumData> SetAlbumCover(const Text& albumName, const Text& cover);
 
     // The first album of exactly that name, or null.
     static AlbumData* Find(Array<AlbumData>& albums, const Text& albumName);

@@ -267,29 +267,6 @@ void AlbumEditor::OnOffSceneAddSong(int i) {
 
 // ---------------------------------------------------------------- building
 
-namespace {
-
-// A half-width button of the action row with its caption; primary ones are filled.
-ui::Button& HalfButton(ui::Node& parent, const std::string& name, float x, bool primary, const char* key, const char* english) {
-    ui::Node& node = parent.AddChild(name);
-    const float width = (kWidth - theme::kSpace3) / 2;
-    node.Place({x, 0.5f}, {0, 0}, {width, theme::kSecondaryButton}, {x, 0.5f});
-    auto& card = kit::Card(node, primary ? theme::kAccent : theme::kSurface);
-    if (!primary) {
-        card.outline = theme::kOutline;
-        card.outlineColor = theme::kAccent;
-    }
-    ui::Text& caption = key ? kit::LocalLabel(node, "Label", key, english, theme::kCaption, theme::kText)
-                            : kit::Label(node, "Label", "", theme::kCaption, theme::kText);
-    caption.bold = true;
-    caption.autoSize = true;
-    caption.minFontSize = theme::kTiny;
-    caption.node().SetStretch(theme::kSpace2, 0, theme::kSpace2, 0);
-    return node.Add<ui::Button>();
-}
-
-}  // namespace
-
 AlbumEditor& AlbumEditor::Build(ui::Node& panel) {
     ui::Node& root = kit::Fill(panel, "AlbumEditor");
     root.Add<ui::Image>().SetColor(theme::kBackground);
@@ -334,9 +311,9 @@ AlbumEditor& AlbumEditor::Build(ui::Node& panel) {
     // Add songs and release, above delete.
     ui::Node& actions = root.AddChild("Actions");
     actions.Place({0.5f, 0}, {0, kActions}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
-    ui::Button& add = HalfButton(actions, "Add", 0, false, "AddSongs", "Add songs");
+    ui::Button& add = album_layout::HalfButton(actions, "Add", 0, false, "AddSongs", "Add songs");
     add.onClick.AddListener([&m] { m.OnOffSceneAddSong(1); });
-    ui::Button& releaseButton = HalfButton(actions, "Release", 1, true, nullptr, nullptr);
+    ui::Button& releaseButton = album_layout::HalfButton(actions, "Release", 1, true, nullptr, nullptr);
     releaseButton.onClick.AddListener([&m] {
         if (m.release) m.release->NextSceneDate();
     });

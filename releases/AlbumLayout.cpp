@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/GalleryManager.h"
+#include "platform/Game.h"
 #include "platform/Unicode.h"
 #include "platform/ui/Ui.h"
 
@@ -15,7 +17,9 @@ Header BuildHeader(ui::Node& root, const char* key, const char* english, std::fu
     ui::Button& button = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
     button.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
     button.onClick.AddListener(std::move(back));
-    ui::Text& title = kit::LocalLabel(header, "Title", key, english, theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    ui::Text& title = key ? kit::LocalLabel(header, "Title", key, english, theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft)
+                          : kit::Label(header, "Title", "", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    if (!key) title.SetRichText(false);  // a typed title is shown as typed
     title.bold = true;
     title.wrap = false;
     title.ellipsis = true;
@@ -45,6 +49,24 @@ ui::Sequence ShowFor(ui::NodeRef notice, float seconds) {
     if (ui::Node* n = notice.Get()) n->SetActive(true);
     co_await ui::Seconds(seconds);
     if (ui::Node* n = notice.Get()) n->SetActive(false);
+}
+
+ui::Button& HalfButton(ui::Node& parent, const std::string& name, float x, bool primary, const char* key, const char* english) {
+    ui::Node& node = parent.AddChild(name);
+    const float width = (kWidth - theme::kSpace3) / 2;
+    node.Place({x, 0.5f}, {0, 0}, {width, theme::kSecondaryButton}, {x, 0.5f});
+    auto& card = kit::Card(node, primary ? theme::kAccent : theme::kSurface);
+    if (!primary) {
+        card.outline = theme::kOutline;
+        card.outlineColor = theme::kAccent;
+    }
+    ui::Text& caption = key ? kit::LocalLabel(node, "Label", key, english, theme::kCaption, theme::kText)
+                            : kit::Label(node, "Label", "", theme::kCaption, theme::kText);
+    caption.bold = true;
+    caption.autoSize = true;
+    caption.minFontSize = theme::kTiny;
+    caption.node().SetStretch(theme::kSpace2, 0, theme::kSpace2, 0);
+    return node.Add<ui::Button>();
 }
 
 ui::Node& Row(ui::Node& parent, const std::string& name, float height) {
@@ -95,7 +117,11 @@ ui::Node& CoverTile(ui::Node& parent, const std::string& name) {
     year.node().Place({0, 0}, {0, 8}, {kTileWidth, 44}, {0, 0});
     ui::Node& cover = tile.AddChild("Cover");
     cover.Place({0.5f, 1}, {0, 0}, {kTileWidth, kTileWidth}, {0.5f, 1});
-    kit::Card(cover, theme::kRaised).raycastTarget = false;
+    ui::Image& art = kit::Card(cover, theme::kRaised);
+    art.raycastTarget = false;
+    // The whole tile takes the press, and the cover shows it.
+    tile.Add<ui::Image>().SetColor({0, 0, 0, 0});
+    tile.Add<ui::Button>().target = &art;
     return tile;
 }
 
@@ -141,12 +167,28 @@ std::string Initials(const std::string& title) {
 }
 
 void CoverPlaceholder(ui::Node& cover, const std::string& title, float initialsSize) {
-    if (auto* image = cover.Get<ui::Image>()) image->SetColor(CoverColor(title));
+    if (auto* image = cover.Get<ui::Image>()) {
+        image->SetPlain();
+        image->SetColor(CoverColor(title));
+    }
+    if (ui::Node* made = cover.Child("Initials")) {
+        made->Require<ui::Text>().SetText(Initials(title));
+        made->SetActive(true);
+        return;
+    }
     ui::Text& t = kit::Label(cover, "Initials", Initials(title), initialsSize, theme::kText);
     t.bold = true;
     t.wrap = false;
     t.SetRichText(false);
     t.node().SetStretch();
+}
+
+void ShowCoverPhoto(Game& game, ui::Image& cover, const Text& name) {
+    game.Get<GalleryManager>().LoadPhoto(cover, name);
+    if (cover.GetSource() != ui::Image::Source::Photo) return;
+    // The placeholder's colour would tint the photo.
+    cover.SetColor({1, 1, 1, 1});
+    if (ui::Node* initials = cover.node().Child("Initials")) initials->SetActive(false);
 }
 
 }  // namespace album_layout

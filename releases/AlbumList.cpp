@@ -55,11 +55,12 @@ void AlbumList::FillReleased() {
             texts[0]->SetText(a.albumName.ToString());
             texts[1]->SetText(a.ReleaseDate.ToString("yyyy"));
         }
-        auto& t = tile.Add<ReleasedAlbumTile>(a.CoverName);
+        auto& t = tile.Add<ReleasedAlbumTile>(a.albumName, a.CoverName);
         if (ui::Node* cover = tile.Child("Cover")) {
             t.cover = cover->Get<ui::Image>();
             album_layout::CoverPlaceholder(*cover, a.albumName.ToString(), theme::kDisplay);
         }
+        if (auto* button = tile.Get<ui::Button>()) button->onClick.AddListener([&t] { t.Open(); });
     }
     if (releasedHeading) releasedHeading->SetActive(!released.empty());
 }
@@ -142,6 +143,12 @@ void AlbumRow::Open() {
     NextSceneManager::NextSceneSt(g, panels::kAlbumList, panels::kAlbumEditor);
 }
 
+void ReleasedAlbumTile::Open() {
+    Game& g = game();
+    AlbumListManager::SaveAlbumPrefs(g, albumName.ToString());
+    NextSceneManager::NextSceneSt(g, panels::kAlbumList, panels::kAlbumStats);
+}
+
 void ReleasedAlbumTile::OnEnable() {
     if (cover && CoverName != "null" && !CoverName.IsNullOrEmpty()) StartSequence(LoadCover());
 }
@@ -149,8 +156,5 @@ void ReleasedAlbumTile::OnEnable() {
 ui::Sequence ReleasedAlbumTile::LoadCover() {
     co_await ui::NextFrame();
     if (!cover) co_return;
-    game().Get<GalleryManager>().LoadPhoto(*cover, CoverName);
-    // The photo takes the placeholder's place.
-    if (cover->GetSource() == ui::Image::Source::Photo)
-        if (ui::Node* initials = cover->node().Child("Initials")) initials->SetActive(false);
+    album_layout::ShowCoverPhoto(game(), *cover, CoverName);
 }

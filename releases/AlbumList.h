@@ -1,6 +1,6 @@
 // AlbumList: the album list (panel 34) — the albums being assembled, each row opening its
 // track-list editor (36), and the grid of released albums, newest first, whose covers load a
-// frame after their tiles. The header's "+" opens the new-album screen (35).
+// frame after their tiles and each of which opens its album's statistics (16). The header's "+" opens the new-album screen (35).
 //
 // Sections: the panel - its rows.
 #pragma once
@@ -45,12 +45,14 @@ public:
 };
 
 // A released album's tile: its stored cover loads one frame after the tile is made; "null"
-// keeps the default cover.
+// keeps the default cover. A press names the album and opens its statistics (16).
 class ReleasedAlbumTile : public ui::Component {
 public:
-    explicit ReleasedAlbumTile(Text coverName) : CoverName(std::move(coverName)) {}
+    ReleasedAlbumTile(Text name, Text coverName) : albumName(std::move(name)), CoverName(std::move(coverName)) {}
+    Text albumName;
     Text CoverName;
     ui::Image* cover = nullptr;
+    void Open();
 
 protected:
     void OnEnable() override;

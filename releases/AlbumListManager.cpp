@@ -1,6 +1,7 @@
 // AlbumListManager: the shared album model and the showing steps of the album screens.
 #include "releases/AlbumListManager.h"
 
+#include "core/CompactCount.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SongDataManager.h"
@@ -61,6 +62,10 @@ void AlbumListManager::SaveAlbumPrefs(Game& game, const std::string& albumName) 
 std::string AlbumListManager::AlbumWord(Game& game) {
     const Array<Text>& general = LocalizationLoader::GeneralLocal(game);
     return general.IsNull() || general.Length() < 2 ? "Album" : general[1].ToString();
+}
+
+std::string AlbumListManager::FormatStreams(Game& game, std::int64_t count) {
+    return compact::Streams(count, compact::DeviceSeparator(game));
 }
 
 void AlbumListManager::Awake() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -76,6 +77,8 @@ public:
     const std::string& Localized(Caption c) const { return LocalizeTexts[c]; }
     // The shared word "Album", localised.
     static std::string AlbumWord(Game& game);
+    // A track's streams in the compact form ("1.2K"), in the device's number format.
+    static std::string FormatStreams(Game& game, std::int64_t count);
 
 protected:
     void Awake() override;

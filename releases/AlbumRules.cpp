@@ -141,4 +141,59 @@ void Shuffle(std::vector<Text>& titles, std::uint64_t seed) {
     for (std::size_t n = titles.size(); n >= 2; --n) std::swap(titles[n - 1], titles[engine() % n]);
 }
 
+// ---------------------------------------------------------------- statistics
+
+namespace {
+
+// Figures read from a damaged table may be anything; a sum stops at the largest count.
+std::int64_t Add(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
+}  // namespace
+
+AlbumTotals Totals(const AlbumData& album, const Array<SongReleased>& releases) {
+    AlbumTotals t;
+    if (album.songNames.IsNull()) return t;
+    for (const Text& name : album.songNames) {
+        const SongReleased* found = nullptr;
+        if (!releases.IsNull())
+            for (const SongReleased& r : releases)
+                if (r.SongName == name) {
+                    found = &r;
+                    break;
+                }
+        if (!found) {
+            t.missing.push_back(name);
+            continue;
+        }
+        t.streams = Add(t.streams, found->TotalStreams);
+        t.sales = Add(t.sales, found->sales);
+        t.income = Add(t.income, found->AllIncome);
+        // A short or missing array adds what it has.
+        const std::size_t n = found->TotalStreamsPlat.IsNull() ? 0 : std::min<std::size_t>(found->TotalStreamsPlat.Length(), 4);
+        for (std::size_t p = 0; p < n; ++p) t.platforms[p] = Add(t.platforms[p], found->TotalStreamsPlat[p]);
+        t.tracks.push_back(found);
+    }
+    return t;
+}
+
+const SongReleased* MostStreamed(const std::vector<const SongReleased*>& tracks) {
+    const SongReleased* best = nullptr;
+    for (const SongReleased* r : tracks)
+        if (!best || r->TotalStreams > best->TotalStreams) best = r;
+    return best;
+}
+
+std::string AlbumArtistLine(const std::string& artist, const Text& collaborator, DateTime releaseDate) {
+    // Joined rather than formatted: a name with braces in it is shown as it is.
+    const std::string year = releaseDate.ToString("yyyy");
+    if (collaborator.IsNullOrEmpty()) return artist + " • " + year;
+    return artist + ", " + collaborator.ToString() + " • " + year;
+}
+
+bool FirstWeekOver(DateTime releaseDate, DateTime today) { return (today - releaseDate).Days() >= kFirstWeekDays; }
+
 }  // namespace albums

@@ -1,12 +1,13 @@
 // AlbumRules: the album screens' and the album release's rules as plain functions over the
 // records — which albums a list shows and in what order, a row's lines, the release-button
 // rule, moving and renumbering tracks, the add-songs tabs, a typed title, the album kinds,
-// the album bonus and the shuffle of the tracks.
+// the album bonus, the shuffle of the tracks, and a released album's statistics.
 //
 // Sections: markers - lists and lines - the track list - the add-songs tabs - titles -
-// releasing.
+// releasing - statistics.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -94,5 +95,25 @@ void AddAlbumBonus(SongReleased& track, std::int64_t gain);
 // Shuffles in place from the seed: for n from the length down to 2, element n - 1 swaps with
 // one drawn from 0 to n - 1. The same seed gives the same order.
 void Shuffle(std::vector<Text>& titles, std::uint64_t seed);
+
+// ---------------------------------------------------------------- statistics
+
+inline constexpr int kFirstWeekDays = 7;  // first-week sales are known from this many days on
+
+// A released album's figures, from its track names in order: each name counts through the
+// first release of that name; a name without one is listed in `missing` and counts nothing.
+struct AlbumTotals {
+    std::int64_t streams = 0, sales = 0, income = 0;
+    std::array<std::int64_t, 4> platforms{};  // TotalStreamsPlat, summed per platform
+    std::vector<const SongReleased*> tracks;  // the releases found, in track order
+    std::vector<Text> missing;
+};
+AlbumTotals Totals(const AlbumData& album, const Array<SongReleased>& releases);
+// The track with the most TotalStreams; the earlier of two equal ones. Null when there is none.
+const SongReleased* MostStreamed(const std::vector<const SongReleased*>& tracks);
+// "Vera Nova • 2025", or with a collaborator "Vera Nova, Mira Vale • 2025".
+std::string AlbumArtistLine(const std::string& artist, const Text& collaborator, DateTime releaseDate);
+// Whether the first week is over: whole days from the release to today, at least seven.
+bool FirstWeekOver(DateTime releaseDate, DateTime today);
 
 }  // namespace albums

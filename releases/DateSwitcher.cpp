@@ -335,14 +335,9 @@ void DateSwitcher::ReleaseAlbum(int a) {
     session.Close();
 
     if (a == 1) {
-        std::vector<Text> tracks;
-        const auto releases = g.Get<ReleasesDatabase>().LoadSongs();
-        if (!releases.IsNull())
-            for (const SongReleased& r : releases)
-                if (r.albumStatus == name) tracks.push_back(r.SongName);
         // The editor stays, its picker closed, until the gallery has answered.
         releasing_ = true;
-        StartSequence(PopulateAndLoadSceneAsync(std::move(tracks), name));
+        StartSequence(PopulateAndLoadSceneAsync(name));
     } else {
         NextSceneManager::NextSceneSt(g, panels::kAlbumEditor, panels::kAlbumList);
     }
@@ -413,26 +408,19 @@ void DateSwitcher::CalculateALBBonus(const Text& albumName) {
     releasesDb.SaveSongs(releases);
 }
 
-ui::Sequence DateSwitcher::PopulateAndLoadSceneAsync(std::vector<Text> tracks, Text albumName) {
-    co_await WaitForFinishedALB(std::move(tracks), albumName);
+ui::Sequence DateSwitcher::PopulateAndLoadSceneAsync(Text albumName) {
+    co_await WaitForFinishedALB(albumName);
     releasing_ = false;
     NextSceneManager::NextSceneSt(game(), panels::kAlbumEditor, panels::kAlbumList);
 }
 
-ui::Sequence DateSwitcher::WaitForFinishedALB(std::vector<Text> tracks, Text albumName) {
+ui::Sequence DateSwitcher::WaitForFinishedALB(Text albumName) {
     Game& g = game();
     auto& gallery = g.Get<GalleryManager>();
     co_await ui::WaitUntil([&gallery] { return gallery.finished; });
     g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
-    // Linked singles keep their own covers: only the album's own releases are named.
-    const Text cover = PickedCover(g);
-    g.Get<ReleasesDatabase>().SetCoverName(tracks, cover);
-    auto& albumsDb = g.Get<AlbumDataManager>();
-    auto table = albumsDb.Load();
-    if (AlbumData* album = AlbumDataManager::Find(table, albumName)) {
-        album->CoverName = cover;
-        albumsDb.Save(table);
-    }
+    // Linked singles keep their own covers: only the album's own releases take it.
+    g.Get<AlbumDataManager>().SetAlbumCover(albumName, PickedCover(g));
 }
 
 // ---------------------------------------------------------------- building

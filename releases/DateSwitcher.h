@@ -119,8 +119,8 @@ private:
     void Finish(const Text& title, int i, ReleaseBench& bench);
     ui::Sequence WaitForFinished(Text title, ReleaseBench& bench);
     // The album's cover wait, then the way to the album list.
-    ui::Sequence PopulateAndLoadSceneAsync(std::vector<Text> tracks, Text albumName);
-    ui::Sequence WaitForFinishedALB(std::vector<Text> tracks, Text albumName);
+    ui::Sequence PopulateAndLoadSceneAsync(Text albumName);
+    ui::Sequence WaitForFinishedALB(Text albumName);
 
     bool releasing_ = false;
 };

@@ -52,8 +52,6 @@ SinglesGrid& SinglesGrid::Build(ui::Node& panel) {
     m.singlesRowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
         ui::Node& tile = album_layout::CoverTile(parent, name);
         album_layout::CoverPlaceholder(tile.At("Cover"), "", theme::kDisplay);
-        tile.Add<ui::Image>().SetColor({1, 1, 1, 0});  // takes the press over the whole tile
-        tile.Add<ui::Button>();
         return tile;
     };
     return m;

@@ -31,6 +31,7 @@
 #include "production/SwitcherManager.h"
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
+#include "releases/AlbumStreamsManager.h"
 #include "releases/AlbumsManager.h"
 #include "releases/PreloadManager.h"
 #include "releases/ReleaseStreamsManager.h"
@@ -88,7 +89,7 @@ bool OnStudioPage(int index) {
 bool OnMusicPage(int index) {
     switch (index) {
         case panels::kReleaseList: case panels::kReleaseStats: case panels::kReleaseStatsReturn:
-        case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: return true;
+        case panels::kAlbumList: case panels::kNewAlbum: case panels::kAlbumEditor: case panels::kAlbumStats: return true;
         default: return false;
     }
 }
@@ -323,6 +324,7 @@ void BuildPhoneScene(ui::Node& root) {
     AlbumList::Build(panel(panels::kAlbumList));
     AlbumsManager::Build(panel(panels::kNewAlbum));
     AlbumEditor::Build(panel(panels::kAlbumEditor));
+    AlbumStreamsManager::Build(panel(panels::kAlbumStats));
     MusicAwardsManager::Build(panel(panels::kAwards));
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.

@@ -1,5 +1,6 @@
 // The album rules: which albums a list shows, moving tracks, the singles the add-songs panel
-// offers, typed titles, the bonus's fan bands and the shuffle of the tracks.
+// offers, typed titles, the bonus's fan bands, the shuffle of the tracks and a released
+// album's figures from damaged records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +135,31 @@ TEST(AlbumRules, TheShuffleIsAPermutationGivenByItsSeed) {
     std::vector<Text> one{"Solo"};
     albums::Shuffle(one, 3);
     EXPECT_EQ(one, std::vector<Text>{"Solo"});
+}
+
+// Records of an old or damaged table: arrays short or missing, counts near the largest.
+TEST(AlbumRules, AnAlbumsFiguresTakeWhatDamagedRecordsHaveAndNeverWrapAround) {
+    const auto release = [](const char* name, std::int64_t total, Array<std::int64_t> platforms) {
+        SongReleased r = records::Released({.name = name});
+        r.TotalStreams = total;
+        r.TotalStreamsPlat = std::move(platforms);
+        return r;
+    };
+    const Array<SongReleased> table{release("A", INT64_MAX - 5, Array<std::int64_t>{INT64_MAX, 7}),
+                                    release("B", 10, Array<std::int64_t>(nullptr)), release("C", 10, Array<std::int64_t>{1, 2, 3, 4, 5}),
+                                    release("A", 1, Array<std::int64_t>{1, 1, 1, 1})};
+    const auto totals = albums::Totals(AlbumPanels::Making("X", {"A", "B", "C", "Gone"}), table);
+    EXPECT_EQ(totals.streams, INT64_MAX);  // the first "A" only, then stopped at the largest count
+    EXPECT_EQ(totals.platforms, (std::array<std::int64_t, 4>{INT64_MAX, 9, 3, 4}));
+    EXPECT_EQ(totals.tracks.size(), 3u);
+    EXPECT_EQ(totals.missing, std::vector<Text>{"Gone"});
+    // Two tracks with as many streams: the earlier one is the most streamed.
+    EXPECT_EQ(albums::MostStreamed({totals.tracks[1], totals.tracks[2]})->SongName, "B");
+    EXPECT_EQ(albums::MostStreamed({}), nullptr);
+
+    AlbumData bare;  // no track list at all
+    EXPECT_EQ(albums::Totals(bare, table).streams, 0);
+    EXPECT_TRUE(albums::Totals(bare, table).tracks.empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "releases/AlbumDataManager.h"
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
+#include "releases/AlbumStreamsManager.h"
 #include "releases/AlbumsManager.h"
 
 AlbumPanels::AlbumPanels() {
@@ -41,6 +42,7 @@ AlbumPanels::AlbumPanels() {
         AlbumList::Build(*panels[panels::kAlbumList]);
         AlbumsManager::Build(*panels[panels::kNewAlbum]);
         AlbumEditor::Build(*panels[panels::kAlbumEditor]);
+        AlbumStreamsManager::Build(*panels[panels::kAlbumStats]);
     }
     game.Get<ScenesController::Statics>().scenesSt = panels;
     u.RunLayout();

@@ -1,6 +1,7 @@
 // AlbumPanels: the phone's numbered panels for the album screens' tests — the song list and
-// both workbenches, the album list (34), the new-album screen (35) and the track-list editor
-// (36) — with the wallet, the artist's name and the ways a player reaches the album screens.
+// both workbenches, the album statistics (16), the album list (34), the new-album screen (35)
+// and the track-list editor (36) — with the wallet, the artist's name and the ways a player
+// reaches the album screens.
 #pragma once
 
 #include <cstdint>
