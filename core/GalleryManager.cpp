@@ -139,6 +139,21 @@ void GalleryManager::AddNewCover(ui::Component& host, int kind) {
     PickCover(host, kind);
 }
 
+ui::Sequence GalleryManager::PickCoverThen(ui::Component& host, std::string owner, int kind, std::function<void(const Text&)> then) {
+    auto picked = std::make_shared<std::optional<Text>>();
+    SetCoverNameSink(owner, [picked](const Text& name) { *picked = name; });
+    // However the wait ends, the sink goes with it.
+    struct Unlisten {
+        GalleryManager* gallery;
+        std::string owner;
+        ~Unlisten() { gallery->RemoveCoverNameSink(owner); }
+    } unlisten{this, owner};
+    AddNewCover(host, kind);
+    co_await ui::WaitUntil([this, picked] { return finished && picked->has_value(); });
+    const Text name = **picked;
+    then(name);
+}
+
 void GalleryManager::PickImage(ui::Component& host, ui::Image& image, const Text& key) {
     ui::NodeRef imageRef = image.node().Ref();
     ui::Image* imagePtr = &image;

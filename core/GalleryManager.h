@@ -73,6 +73,12 @@ public:
     void AddNew(ui::Component& host, ui::Image& image, const Text& key);
     // Picks a new cover of the kind; the result is NameCover once `finished` is set.
     void AddNewCover(ui::Component& host, int kind);
+    // Asks for a cover of the kind and waits for this pick's own answer, which `then` gets: the
+    // stored photo's name, or "null" when the pick gave none. Photos that load meanwhile (they
+    // raise `finished` too) do not end the wait. Run it as a sequence of `host` under a name of
+    // the caller's (`owner`); dropped first (the host hidden), it stops listening and `then`
+    // is not called.
+    ui::Sequence PickCoverThen(ui::Component& host, std::string owner, int kind, std::function<void(const Text&)> then);
     // The gallery request and its answer of the two operations above.
     void PickImage(ui::Component& host, ui::Image& image, const Text& key);
     void PickCover(ui::Component& host, int kind);

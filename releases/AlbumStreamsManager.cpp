@@ -63,7 +63,6 @@ void AlbumStreamsManager::OnDisable() {
     EndCoverWait();
 }
 
-// The gallery must not hand a cover to a page that is gone.
 void AlbumStreamsManager::OnDestroy() { EndCoverWait(); }
 
 void AlbumStreamsManager::Fill() {
@@ -161,38 +160,28 @@ void AlbumStreamsManager::ChangeCover() {
         return;
     }
     changing_ = true;
-    picked_.reset();
-    auto& gallery = g.Get<GalleryManager>();
-    // The pick's own answer ends the wait: `finished` alone is also raised by any photo that
-    // loads meanwhile, and NameCover would then still hold an earlier pick's photo.
-    gallery.SetCoverNameSink(kCoverOwner, [this](const Text& name) { picked_ = name; });
-    StartSequence(WaitForCover(album->albumName));
-    gallery.AddNewCover(*this, kCoverKind);
+    const Text albumName = album->albumName;
+    StartSequence(g.Get<GalleryManager>().PickCoverThen(*this, kCoverOwner, kCoverKind, [this, albumName](const Text& cover) {
+        changing_ = false;
+        ApplyCover(albumName, cover);
+    }));
 }
 
-ui::Sequence AlbumStreamsManager::WaitForCover(Text albumName) {
+void AlbumStreamsManager::ApplyCover(const Text& albumName, const Text& cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([this, &gallery] { return gallery.finished && picked_.has_value(); });
-    const Text cover = *picked_;
-    EndCoverWait();
     // No photo (cancelled, refused, unreadable): the album and its tracks keep their covers.
     if (!HasCover(cover)) {
         g.Logger().Info("No new cover for the album '" + albumName.ToString() + "': it keeps its own");
-        co_return;
+        return;
     }
     const std::optional<AlbumData> saved = g.Get<AlbumDataManager>().SetAlbumCover(albumName, cover);
-    if (!saved) co_return;
+    if (!saved) return;
     if (album && album->albumName == albumName) album->CoverName = cover;
     LoadCover();
     PreloadManager::UpdateCoverPrefabALB(g, *saved);
 }
 
-void AlbumStreamsManager::EndCoverWait() {
-    if (!changing_) return;
-    changing_ = false;
-    game().Get<GalleryManager>().RemoveCoverNameSink(kCoverOwner);
-}
+void AlbumStreamsManager::EndCoverWait() { changing_ = false; }
 
 // ---------------------------------------------------------------- building
 

@@ -75,9 +75,10 @@ protected:
 private:
     void Fill();
     ui::Sequence LoadCoverNextFrame();
-    ui::Sequence WaitForCover(Text albumName);
+    // The picked cover onto the album and its tracks, unless the pick gave none.
+    void ApplyCover(const Text& albumName, const Text& cover);
+    // A pick dropped with the page: the next press may start another.
     void EndCoverWait();
 
     bool changing_ = false;
-    std::optional<Text> picked_;  // the pick's cover name, once the gallery handed it out
 };

@@ -134,25 +134,21 @@ void ReleaseStreamsManager::ClickBack() {
 
 void ReleaseStreamsManager::ChangeCover() {
     if (!IsSingle() || waiting_) return;
-    auto& gallery = game().Get<GalleryManager>();
-    gallery.finished = false;  // this pick's answer is the one waited for
     waiting_ = true;
-    gallery.AddNewCover(*this, kCoverKind);
-    StartSequence(WaitForCover());
+    StartSequence(game().Get<GalleryManager>().PickCoverThen(*this, "ReleaseStreamsManager", kCoverKind, [this](const Text& picked) {
+        waiting_ = false;
+        ApplyCover(picked);
+    }));
 }
 
-ui::Sequence ReleaseStreamsManager::WaitForCover() {
+void ReleaseStreamsManager::ApplyCover(const Text& picked) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
-    waiting_ = false;
-    const Text picked = gallery.NameCover;
     // No photo (cancelled, refused, unreadable): the single keeps the cover it has.
-    if (picked.IsNullOrEmpty() || picked == "null" || !song) co_return;
+    if (picked.IsNullOrEmpty() || picked == "null" || !song) return;
     // Only this single's cover, in the table as it is now.
     if (!g.Get<ReleasesDatabase>().SetCoverName({song->SongName}, picked)) {
         g.Logger().Warning("The release \"" + ReleaseName + "\" is gone: its new cover was not saved");
-        co_return;
+        return;
     }
     song->CoverName = picked;
     ShowCover();

@@ -61,6 +61,7 @@ protected:
 private:
     bool IsSingle() const;
     void ShowCover();
-    ui::Sequence WaitForCover();
+    // The picked cover onto the single, unless the pick gave none.
+    void ApplyCover(const Text& picked);
     bool waiting_ = false;
 };

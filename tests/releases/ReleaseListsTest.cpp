@@ -342,7 +342,7 @@ TEST(ReleaseCoverChange, APickThatGivesNoPhotoKeepsTheCoverItHad) {
     EXPECT_FALSE(c.Page().WaitingForCover());
 }
 
-TEST(ReleaseCoverChange, WhatChangedInTheTableWhileThePickWasOpenSurvivesTheCover) {
+TEST(ReleaseCoverChange, WhatChangedWhileThePickWasOpenSurvivesTheCoverAndOnlyThePicksAnswerEndsTheWait) {
     CoverChange c;
     c.Pick();
     // Meanwhile the single sells and the track streams.
@@ -350,6 +350,12 @@ TEST(ReleaseCoverChange, WhatChangedInTheTableWhileThePickWasOpenSurvivesTheCove
     table[0].TotalStreams = 5000;
     table[1].sales = 77;
     c.g().Get<ReleasesDatabase>().SaveSongs(table);
+    // And another photo loads: that raises the gallery's flag, but the pick has not answered.
+    auto& gallery = c.g().Get<GalleryManager>();
+    gallery.LoadPhoto(c.d.Node("Catalogue").Add<ui::Image>(), ::Text("old_cover"));
+    ASSERT_TRUE(gallery.finished);
+    c.d.Tick(3);
+    EXPECT_EQ(c.Stored("Night Drive").CoverName, "old_cover");
     c.Answer(true);
     EXPECT_EQ(c.Stored("Intro").TotalStreams, 5000);
     EXPECT_EQ(c.Stored("Night Drive").sales, 77);
