@@ -71,6 +71,7 @@ void TopSongsManager::ShowTopFive(const Array<SongReleased>& songs) {
     if (!rowTemplate) return;
     Game& g = game();
     const auto top = TopFive(songs);
+    if (emptyNote) emptyNote->SetActive(top.empty());
     auto scope = ui().Building();
     for (std::size_t p = 0; p < top.size(); ++p) {
         const SongReleased& s = *top[p];

@@ -31,6 +31,7 @@ public:
     // ------------------------------------------------------------ screen objects
     std::function<ui::Node&(ui::Node& parent, const std::string& name)> rowTemplate;
     ui::Node* contentContainer = nullptr;
+    ui::Node* emptyNote = nullptr;  // shown in place of the rows while nothing is out
     ui::Text* lastReleaseNameText = nullptr;
     ui::Text* lastReleaseDateText = nullptr;
     ui::Text* lastReleaseNameText2 = nullptr;

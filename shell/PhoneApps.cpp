@@ -140,6 +140,14 @@ void TopSongs(ui::Node& home) {
     auto& column = rows.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
     column.controlChildWidth = column.forceExpandWidth = true;
     widget.contentContainer = &rows;
+    ui::Node& empty = card.AddChild("Empty");
+    empty.Place({0.5f, 1}, {0, -(kInset + 72)}, {kWidth, 5 * kRow}, {0.5f, 1});
+    kit::Icon(empty, "Icon", "fa:headphones", 88, theme::kTextDisabled).node().Place({0.5f, 0.5f}, {0, 50}, {88, 88});
+    ui::Text& none = kit::LocalLabel(empty, "Line", "NoSongsStreamedYet", "Release a song: your most streamed ones show here.",
+                                     theme::kCaption, theme::kTextSecondary);
+    none.node().Place({0.5f, 0.5f}, {0, -60}, {kWidth, 100});
+    empty.SetActive(false);
+    widget.emptyNote = &empty;
     widget.rowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
         ui::Node& row = parent.AddChild(name);
         row.SetSizeDelta({kWidth, kRow});
