@@ -149,7 +149,10 @@ ui::Sequence GalleryManager::PickCoverThen(ui::Component& host, std::string owne
         ~Unlisten() { gallery->RemoveCoverNameSink(owner); }
     } unlisten{this, owner};
     AddNewCover(host, kind);
-    co_await ui::WaitUntil([this, picked] { return finished && picked->has_value(); });
+    // Plain pointers only in the awaited condition: the compiler destroys the captures of a
+    // temporary in a co_await twice when they own something.
+    const std::optional<Text>* answer = picked.get();
+    co_await ui::WaitUntil([this, answer] { return finished && answer->has_value(); });
     const Text name = **picked;
     then(name);
 }
