@@ -306,7 +306,7 @@ YoutubeDetail& YoutubeDetail::Build(ui::Node& page, ui::Node& listPanel, float W
     changeButton.onClick.AddListener([&m] { m.DetailChangePreview(); });
 
     // The comments: their count, then the one comment under a viewer's avatar.
-    ui::Node& comments = section("Comments", 280);
+    ui::Node& comments = section("Comments", 250);
     kit::Card(comments);
     ui::Text& count = kit::Label(comments, "Count", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
     count.bold = true;
