@@ -67,6 +67,9 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
     bool StatisticsShown() const;
 
+    // The budget bonus of a video, for the year-end awards as well.
+    static float FoundBonusBudget(std::int64_t budget) { return channel::FoundBonusBudget(budget); }
+
     static channel::Statics& Run(Game& game);
     // Builds the channel's panel and the video page in `app`; `back` leaves the app.
     static YoutubeManager& Build(ui::Node& app, float width, float top, std::function<void()> back);
