@@ -55,6 +55,38 @@ std::string StreamsOfFloat(float value, std::string_view sep) { return OfFloat(v
 
 std::string StreamsInWidget(float value, std::string_view sep) { return OfFloat(value, Billions::FromMillions, sep); }
 
+namespace {
+
+// steps / per, written with one decimal (rounded to the tenth).
+std::string OneDecimal(std::int64_t steps, double per, std::string_view sep) {
+    std::string s = NumberFormat::Format(static_cast<double>(steps) / per, "F1");
+    if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, sep);
+    return s;
+}
+
+}  // namespace
+
+std::string ChannelViews(std::int64_t x, std::string_view sep) {
+    if (x <= 0) return "0";
+    if (x < 1000) return std::to_string(x);
+    if (x < 10000) return OneDecimal(x / 100, 10, ".") + "K";
+    if (x < 100000 && x % 1000 != 0) return OneDecimal(x / 100, 10, sep) + "K";
+    if (x < 1000000) return std::to_string(x / 1000) + "K";
+    if (x < 100000000) return OneDecimal(x / 10000, 100, sep) + "M";
+    if (x < 1000000000) return std::to_string(x / 1000000) + "M";
+    return OneDecimal(x / 100000000, 10, sep) + "B";
+}
+
+std::string ChannelSubscribers(std::int64_t x, std::string_view sep) {
+    if (x <= 0) return "0";
+    if (x < 1000) return std::to_string(x);
+    if (x < 10000) return OneDecimal(x / 100, 10, ".") + "K";
+    if (x < 1000000) return OneDecimal(x / 100, 10, sep) + "K";
+    if (x < 100000000) return OneDecimal(x / 10000, 100, sep) + "M";
+    if (x < 1000000000) return OneDecimal(x / 1000000, 1, sep) + "M";
+    return OneDecimal(x / 10000000, 100, sep) + "B";
+}
+
 std::string DeviceSeparator(Game& game) { return game.GetDevice().DecimalSeparator(); }
 
 }  // namespace compact

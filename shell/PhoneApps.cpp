@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/TopSongsManager.h"
+#include "apps/YoutubeManager.h"
 #include "apps/iPhoneController.h"
 #include "core/Kit.h"
 #include "core/ScenesController.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr float kScreenInner = 788;  // the phone's display less its side margins
 constexpr float kTop = 84;           // below the notch
 constexpr float kCatalogueRow = 140;
-constexpr float kAppIcon = 150;
+constexpr float kAppIcon = 128;
+constexpr int kAppColumns = 5;  // the four services and the video channel, in one row
 
 // ---------------------------------------------------------------- the catalogue rows
 
@@ -192,15 +194,15 @@ void TopSongs(ui::Node& home) {
 }
 
 // An app's icon on the home screen: its mark and its name; a press opens it.
-void AppIcon(ui::Node& grid, int column, const services::Service& service, std::function<void()> open) {
-    constexpr float kCell = kScreenInner / 4;
-    ui::Node& icon = grid.AddChild(service.name);
+void AppIcon(ui::Node& grid, int column, const std::string& appName, const std::string& appMark, std::function<void()> open) {
+    constexpr float kCell = kScreenInner / kAppColumns;
+    ui::Node& icon = grid.AddChild(appName);
     icon.Place({0, 1}, {kCell * static_cast<float>(column) + kCell / 2, 0}, {kCell, kAppIcon + 64}, {0.5f, 1});
     icon.Add<ui::Image>().SetColor({1, 1, 1, 0});  // the whole cell takes the press
     ui::Node& mark = icon.AddChild("Mark");
     mark.Place({0.5f, 1}, {0, 0}, {kAppIcon, kAppIcon}, {0.5f, 1});
-    mark.Add<ui::Image>().SetAsset(service.mark);
-    ui::Text& name = kit::Label(icon, "Name", service.name, theme::kTiny, theme::kText);
+    mark.Add<ui::Image>().SetAsset(appMark);
+    ui::Text& name = kit::Label(icon, "Name", appName, theme::kTiny, theme::kText);
     name.wrap = false;
     name.autoSize = true;
     name.minFontSize = 20;
@@ -232,14 +234,25 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     c.AmazonObject = &ServicePage(screen, 2, {{{"Releases", "Releases", "Releases"}, 4}}, [&c] { c.AmazonToMenu(); }, out.contents);
     c.YTmusicObject = &ServicePage(screen, 3, {{{"Singles", "Singles", "Singles"}, 5}, {{"Albums", "Albums", "Albums"}, 6}},
                                    [&c] { c.YTtoMenu(); }, out.contents);
-    AppIcon(grid, 0, services::Of(0), [&c] { c.MenuToSpotify(); });
-    AppIcon(grid, 1, services::Of(1), [&c] { c.MenuToApple(); });
-    AppIcon(grid, 2, services::Of(2), [&c] { c.MenuToAmazon(); });
-    AppIcon(grid, 3, services::Of(3), [&c] { c.MenuToYT(); });
+    // The video channel: its list, and a video's page in the list's place.
+    ui::Node& vidora = kit::Fill(screen, "Vidora");
+    vidora.SetActive(false);
+    YoutubeManager& channel = YoutubeManager::Build(vidora, kScreenInner, kTop, [&c] { c.YoutubeToMainMenu(); });
+    c.YoutubeObject = &vidora;
 
-    // Away from the phone, every app closes and the home screen waits for the next time.
-    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject};
-    scenes.ScenesPhoneTrue = {c.MainMenuObject};
+    const auto service = [&](int column, int platform, std::function<void()> open) {
+        AppIcon(grid, column, services::Of(platform).name, services::Of(platform).mark, std::move(open));
+    };
+    service(0, 0, [&c] { c.MenuToSpotify(); });
+    service(1, 1, [&c] { c.MenuToApple(); });
+    service(2, 2, [&c] { c.MenuToAmazon(); });
+    service(3, 3, [&c] { c.MenuToYT(); });
+    AppIcon(grid, 4, "Vidora", "app-vidora", [&c] { c.MainMenuToYoutube(); });
+
+    // Away from the phone, every app closes and the home screen waits for the next time; the
+    // channel opens on its list.
+    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject, c.YoutubeObject, channel.scene[1]};
+    scenes.ScenesPhoneTrue = {c.MainMenuObject, channel.scene[0]};
     return out;
 }
 

@@ -5,7 +5,7 @@
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list);
-//     --catalogue starts the slot with singles and albums already out; --menu starts on the
+//     --catalogue starts the slot with singles, albums and music videos already out; --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
 //     on another node (the named one hidden or covered) is refused and named. Runs without a
 //     display: QT_QPA_PLATFORM is "offscreen" unless set.
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
             slot.albums = 2;
             slot.tracksPerAlbum = 6;
             slot.campaigns = 2;
+            slot.videos = 6;
             slot.Write(a.game());
         }
         if (drafts > 0) {
