@@ -392,7 +392,7 @@ void VideoCreator::ApplyReleaseRule() {
     for (ui::Button* b : {releaseVideo, releaseWithCover}) {
         if (!b) continue;
         b->SetInteractable(can);
-        b->node().Require<ui::CanvasGroup>().alpha = can ? 1.0f : 0.5f;
+        if (auto* group = b->node().Get<ui::CanvasGroup>()) group->alpha = can ? 1.0f : 0.5f;
     }
     if (WarnText) WarnText->SetActive(made && !can);
     if (!made) {
@@ -783,6 +783,9 @@ VideoCreator& VideoCreator::BuildPage(ui::Node& panel) {
     withCover.onClick.AddListener([&m] { m.ReleaseVideo(1); });
     m.releaseVideo = &release;
     m.releaseWithCover = &withCover;
+    // A button that cannot be pressed yet shows at half opacity.
+    release.node().Add<ui::CanvasGroup>();
+    withCover.node().Add<ui::CanvasGroup>();
 
     ui::Node& del = root.AddChild("Delete");
     del.Place({0.5f, 0}, {0, theme::kSpace5}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
