@@ -26,12 +26,32 @@ int VideosDatabase::IndexOf(const Array<VideosReleased>& videos, const Text& nam
     return -1;
 }
 
-bool VideosDatabase::DeleteVideoByName(const Text& name) {
+bool VideosDatabase::DeleteVideoByName(const Text& name) { return DeleteFirst(name, [](const VideosReleased&) { return true; }); }
+
+bool VideosDatabase::DeleteMadeVideo(const Text& name, const Text& typeVideo) {
+    return DeleteFirst(name, [&typeVideo](const VideosReleased& v) { return v.ReleaseStatus == "false" && v.TypeVideo == typeVideo; });
+}
+
+int VideosDatabase::IndexOfMade(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo) {
+    if (videos.IsNull()) return -1;
+    for (std::size_t i = 0; i < videos.Length(); ++i)
+        if (videos[i].VideoName == name && videos[i].ReleaseStatus == "false" && videos[i].TypeVideo == typeVideo)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool VideosDatabase::DeleteFirst(const Text& name, const std::function<bool(const VideosReleased&)>& also) {
     auto& log = game_.Logger();
     const std::string shown(name.View());
     try {
         auto videos = LoadVideos();
-        const int at = IndexOf(videos, name);
+        int at = -1;
+        if (!videos.IsNull())
+            for (std::size_t i = 0; i < videos.Length(); ++i)
+                if (videos[i].VideoName == name && also(videos[i])) {
+                    at = static_cast<int>(i);
+                    break;
+                }
         if (at < 0) {
             log.Warning("Video '" + shown + "' not found.");
             return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/Tables.h"
@@ -67,6 +68,9 @@ public:
     // Removes the first video of exactly that name and saves; true when one was removed
     // and the table written.
     bool DeleteVideoByName(const Text& name);
+    // Removes the first made (not released) video of that name and kind, as DeleteVideoByName
+    // does: a custom video and a music video may share a name.
+    bool DeleteMadeVideo(const Text& name, const Text& typeVideo);
     // A song's title changed: its music video (the first of the old title) and its teaser
     // (the first of the old title + " [Teaser]") take the new title, in one load and one
     // save. Says which were found; nothing is written when neither was.
@@ -79,4 +83,9 @@ public:
 
     // The index of the first video of exactly that name, or -1.
     static int IndexOf(const Array<VideosReleased>& videos, const Text& name);
+    // The index of the first made video of exactly that name and kind, or -1.
+    static int IndexOfMade(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo);
+
+private:
+    bool DeleteFirst(const Text& name, const std::function<bool(const VideosReleased&)>& also);
 };

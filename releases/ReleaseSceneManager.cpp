@@ -162,3 +162,5 @@ void ReleaseRow::LoadedRelease2(int backTarget) {
 }
 
 void ReleaseRow::LoadedSceneREMIX() { game().Prefs().SetString("SelectedName", Title()); }
+
+void ReleaseRow::LoadedSceneVideo() { game().Prefs().SetString("SelectedName", Title()); }

@@ -88,6 +88,8 @@ public:
     void LoadedRelease2(int backTarget);
     // "SelectedName" := the title, for the remix creators.
     void LoadedSceneREMIX();
+    // "SelectedName" := the title, for the video studio's form.
+    void LoadedSceneVideo();
 
 protected:
     void OnEnable() override;

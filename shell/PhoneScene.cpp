@@ -26,6 +26,7 @@
 #include "shell/MusicPage.h"
 #include "shell/PhoneApps.h"
 #include "shell/StudioPage.h"
+#include "promotion/VideoCreator.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
 #include "production/SwitcherManager.h"
@@ -80,6 +81,7 @@ bool OnStudioPage(int index) {
     switch (index) {
         case panels::kStudio: case panels::kSkills: case panels::kSongList: case panels::kSongCreator:
         case panels::kSongWorkbench: case panels::kRemixPicker: case panels::kRemixCreator: case panels::kRemixWorkbench:
+        case panels::kVideoList: case panels::kVideoChoice0: case panels::kVideoChoice1: case panels::kVideoRelease:
             return true;
         default: return false;
     }
@@ -318,6 +320,10 @@ void BuildPhoneScene(ui::Node& root) {
     RemixPicker::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
     CreatorManagerRemix::Build(panel(panels::kRemixCreator));
     UpgradeRemix::Build(panel(panels::kRemixWorkbench));
+    VideoCreator::BuildHome(panel(panels::kVideoList));
+    VideoCreator::BuildSongChoice(panel(panels::kVideoChoice0));
+    VideoCreator::BuildForm(panel(panels::kVideoChoice1));
+    VideoCreator::BuildPage(panel(panels::kVideoRelease));
     ReleasedSongsList::Build(panel(panels::kReleaseList));
     ReleaseStreamsManager::Build(panel(panels::kReleaseStats));
     SinglesGrid::Build(panel(panels::kReleaseStatsReturn));

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kCardHeight = 176;
+constexpr float kCardHeight = 152;
 constexpr float kWidth = 984;
 
 // A pressable card: icon, title, a secondary line and a chevron. A line without a key is the
@@ -29,11 +29,11 @@ ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const 
     kit::Icon(card, "Icon", icon, 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
     ui::Text& title = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
     title.bold = true;
-    title.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
+    title.node().Place({0, 0.5f}, {152, 26}, {700, 60}, {0, 0.5f});
     constexpr auto kLeft = ui::TextAnchor::MiddleLeft;
     ui::Text& line = lineKey ? kit::LocalLabel(card, "Line", lineKey, lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft)
                              : kit::Label(card, "Line", lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft);
-    line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
+    line.node().Place({0, 0.5f}, {152, -28}, {700, 50}, {0, 0.5f});
     kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
     card.Add<ui::Button>().onClick.AddListener(std::move(onPress));
     return line;
@@ -85,6 +85,9 @@ StudioPage& StudioPage::Build(ui::Node& page) {
     top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenRemix", top, "fa:rotate", "RemixASong", "Remix a song", "RemixLine", "A new take on one of your releases",
               [&m] { m.Open(panels::kRemixPicker); });
+    top += kCardHeight + theme::kCardGap;
+    EntryCard(body, "OpenVideos", top, "fa:video", "Videos", "Videos", "VideosLine", "Music videos and videos of your own",
+              [&m] { m.Open(panels::kVideoList); });
     top += kCardHeight + theme::kCardGap;
     EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production",
               [&m] { m.Open(panels::kSkills); });
