@@ -60,6 +60,18 @@ void ArtistPage::ClearContentContainer(ui::Node* container) {
     if (container) container->DestroyChildren();
 }
 
+void ArtistPage::FitColumn(ui::Node* column) {
+    if (!column) return;
+    float height = 0;
+    const auto* layout = column->Get<ui::LinearLayout>();
+    for (std::size_t i = 0; i < column->ChildCount(); ++i) {
+        const auto* e = column->ChildAt(i).Get<ui::LayoutElement>();
+        height += (e && e->preferredHeight > 0 ? e->preferredHeight : 0) + (i > 0 && layout ? layout->spacing : 0);
+    }
+    column->Require<ui::LayoutElement>().preferredHeight = height;
+    column->SetSizeDelta({column->SizeDelta().x, height});
+}
+
 void ArtistPage::ClearContainerChart() { ClearContentContainer(contentContainer3); }
 
 void ArtistPage::BeginRefresh(std::vector<ui::Node*> clear) {
@@ -181,6 +193,7 @@ void AppleManager::Refresh() {
                        service_page::TrackSubtitle(*top[i], single), top[i]->CoverName);
         }
     }
+    FitColumn(contentContainer);
     PopulateLatestRelease();
 }
 
@@ -289,7 +302,9 @@ void AmazonManager::Refresh() {
                        service_page::Artists(*top[i], NameArtist), top[i]->CoverName);
         }
     }
+    FitColumn(contentContainer);
     PopulateTopAlbums();
+    FitColumn(contentContainer4);
 }
 
 void AmazonManager::PopulateTopAlbums() {
@@ -336,9 +351,11 @@ void YTmusicManager::Refresh() {
                        s.CoverName, CoverLoad::AtOnce);
         }
     }
+    FitColumn(contentContainer);
     PopulateLatestRelease();
     UpdateSubsText();
     PopulateTrendingVideos();
+    FitColumn(contentContainer5);
 }
 
 void YTmusicManager::PopulateLatestRelease() {

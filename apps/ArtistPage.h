@@ -70,6 +70,8 @@ protected:
     void PopulateChartA();
     void ClearContainerChart();
     static void ClearContentContainer(ui::Node* container);
+    // A column of rows takes the height of its rows, so the page's blocks stack.
+    static void FitColumn(ui::Node* column);
 
     // A release row from `prefab` at the end of `parent`: its title, subtitle and the cover
     // (the placeholder at once, a stored photo a frame later on `host`, or at once).

@@ -149,7 +149,7 @@ ui::Node& Block(ui::Node& overview, const std::string& name, const char* key, co
     auto& layout = column.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
     layout.spacing = theme::kRowGap;
     layout.controlChildWidth = layout.forceExpandWidth = true;
-    column.Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
+    column.Add<ui::LayoutElement>().preferredHeight = 0;
     return column;
 }
 
@@ -185,6 +185,7 @@ void ArtistCard(ui::Node& overview, ArtistPage& page, ui::Color accent, ui::Text
 ui::Node& LatestRelease(ui::Node& overview, std::array<ui::Text*, 2>& texts) {
     ui::Node& column = Block(overview, "LatestRelease", "LatestRelease", "Latest release");
     ui::Node& row = CatalogueRow(column, "Release");
+    column.Require<ui::LayoutElement>().preferredHeight = kCatalogueRow;
     texts[0] = &row.At("Title").Require<ui::Text>();
     texts[1] = &row.At("Subtitle").Require<ui::Text>();
     texts[0]->SetText("—");
