@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/ArtistPage.h"
 #include "apps/TopSongsManager.h"
 #include "apps/YoutubeManager.h"
 #include "apps/iPhoneController.h"
 #include "core/Kit.h"
+#include "core/Localization.h"
 #include "core/ScenesController.h"
 #include "core/Services.h"
+#include "releases/AlbumLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
 
@@ -81,7 +84,7 @@ struct Section {
 // A streaming service's page: its header (back, mark, name) and its catalogue lists, under a
 // switch when there are two.
 ui::Node& ServicePage(ui::Node& screen, int platform, std::vector<Section> sections, std::function<void()> back,
-                      std::array<ui::Node*, catalogue::kLists>& contents) {
+                      std::array<ui::Node*, catalogue::kLists>& contents, ui::Node** overview = nullptr) {
     const services::Service& service = services::Of(platform);
     ui::Node& page = kit::Fill(screen, service.name);
     page.SetActive(false);
@@ -105,8 +108,15 @@ ui::Node& ServicePage(ui::Node& screen, int platform, std::vector<Section> secti
     float top = kTop + 108 + 6 + theme::kSpace3;
     std::vector<ui::Node*> views;
     std::vector<kit::Segment> chips;
-    const bool switched = sections.size() > 1;
+    const bool switched = sections.size() + (overview ? 1 : 0) > 1;
     const float listTop = top + (switched ? theme::kTouch + theme::kSpace3 : 0);
+    if (overview) {
+        // The artist's own page comes first: name, top songs and what follows them.
+        ui::Node& view = kit::Fill(page, "Artist", 32, 24, 32, listTop);
+        *overview = &kit::ScrollColumn(view, theme::kSpace3, {0, 0, 0, theme::kSpace4});
+        views.push_back(&view);
+        chips.push_back({"Artist", "ArtistPageTab", "Artist"});
+    }
     for (const Section& s : sections) {
         ui::Node& view = kit::Fill(page, s.chip.name, 32, 24, 32, listTop);
         contents[static_cast<std::size_t>(s.list)] = &CatalogueView(view);
@@ -119,6 +129,156 @@ ui::Node& ServicePage(ui::Node& screen, int platform, std::vector<Section> secti
         kit::Segmented(bar, chips, std::move(views));
     }
     return page;
+}
+
+// ---------------------------------------------------------------- the artist's pages
+
+constexpr float kChartRow = 128;
+
+// Runs the chart rows' cover loads while the charts panel shows.
+class ChartsHost : public ui::Component {};
+
+// A titled block of the artist's page: its heading, then a column the page fills.
+ui::Node& Block(ui::Node& overview, const std::string& name, const char* key, const char* english) {
+    ui::Text& heading = kit::LocalLabel(overview, name + "Heading", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+    heading.bold = true;
+    heading.node().SetSizeDelta({kScreenInner, 64});
+    heading.node().Add<ui::LayoutElement>().preferredHeight = 64;
+    ui::Node& column = overview.AddChild(name);
+    column.SetSizeDelta({kScreenInner, 0});
+    auto& layout = column.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Vertical);
+    layout.spacing = theme::kRowGap;
+    layout.controlChildWidth = layout.forceExpandWidth = true;
+    column.Add<ui::LayoutElement>().preferredHeight = 0;
+    return column;
+}
+
+// The artist's card: avatar (press to change it), stage name, and an optional second line.
+void ArtistCard(ui::Node& overview, ArtistPage& page, ui::Color accent, ui::Text** second) {
+    constexpr float kHeight = 208, kAvatar = 160;
+    ui::Node& card = overview.AddChild("ArtistCard");
+    card.SetSizeDelta({kScreenInner, kHeight});
+    card.Add<ui::LayoutElement>().preferredHeight = kHeight;
+    kit::Card(card);
+    ui::Node& avatar = card.AddChild("Avatar");
+    avatar.Place({0, 0.5f}, {theme::kSpace3, 0}, {kAvatar, kAvatar}, {0, 0.5f});
+    ui::Image& picture = avatar.Add<ui::Image>();
+    picture.SetColor(theme::kRaised);
+    picture.cornerRadius = kAvatar / 2;
+    kit::Icon(avatar, "Icon", "fa:user", 72, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, 0}, {72, 72});
+    avatar.Add<ui::Button>().onClick.AddListener([&page] { page.NewAvatar(); });
+    page.AvatarObject = &picture;
+    const float left = theme::kSpace3 + kAvatar + theme::kSpace4, width = kScreenInner - left - theme::kSpace3;
+    ui::Text& name = kit::Label(card, "Name", "", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    name.bold = true;
+    name.wrap = false;
+    name.ellipsis = true;
+    name.SetRichText(false);
+    name.node().Place({0, 0.5f}, {left, second ? 32.0f : 0.0f}, {width, 72}, {0, 0.5f});
+    page.NameArtistTxt = &name;
+    if (!second) return;
+    *second = &kit::Label(card, "Line", "", theme::kCaption, accent, ui::TextAnchor::MiddleLeft);
+    (*second)->node().Place({0, 0.5f}, {left, -40}, {width, 48}, {0, 0.5f});
+}
+
+// A one-row panel for the latest release: a catalogue row under its heading.
+ui::Node& LatestRelease(ui::Node& overview, std::array<ui::Text*, 2>& texts) {
+    ui::Node& column = Block(overview, "LatestRelease", "LatestRelease", "Latest release");
+    ui::Node& row = CatalogueRow(column, "Release");
+    column.Require<ui::LayoutElement>().preferredHeight = kCatalogueRow;
+    texts[0] = &row.At("Title").Require<ui::Text>();
+    texts[1] = &row.At("Subtitle").Require<ui::Text>();
+    texts[0]->SetText("—");
+    texts[1]->SetText("—");
+    album_layout::CoverPlaceholder(row.At("Cover"), "", 40);
+    return row.At("Cover");
+}
+
+// A chart row: its place, cover, name and artists on a stripe, and its movement mark.
+ui::Node& ChartRow(ui::Node& parent, const std::string& name) {
+    ui::Node& row = parent.AddChild(name);
+    row.SetSizeDelta({kScreenInner, kChartRow});
+    row.Add<ui::LayoutElement>().preferredHeight = kChartRow;
+    ui::Node& back = row.AddChild("Background");
+    back.SetStretch();
+    ui::Image& stripe = back.Add<ui::Image>();
+    stripe.SetColor(theme::kSurface);
+    stripe.cornerRadius = theme::kChipRadius;
+    ui::Text& place = kit::Label(row, "Place", "", theme::kHeading, theme::kText);
+    place.bold = true;
+    place.wrap = false;
+    place.autoSize = true;
+    place.minFontSize = 26;
+    place.node().Place({0, 0.5f}, {theme::kSpace2, 0}, {88, 72}, {0, 0.5f});
+    constexpr float kCover = 96;
+    ui::Node& cover = row.AddChild("Cover");
+    cover.Place({0, 0.5f}, {theme::kSpace2 + 88 + theme::kSpace2, 0}, {kCover, kCover}, {0, 0.5f});
+    cover.Add<ui::Image>().cornerRadius = theme::kChipRadius;
+    const float left = theme::kSpace2 + 88 + theme::kSpace2 + kCover + theme::kSpace3;
+    const float width = kScreenInner - left - 72 - theme::kSpace3;
+    ui::Text& title = kit::Label(row, "Name", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.wrap = false;
+    title.ellipsis = true;
+    title.node().Place({0, 0.5f}, {left, 22}, {width, 52}, {0, 0.5f});
+    ui::Text& artists = kit::Label(row, "Artists", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+    artists.wrap = false;
+    artists.ellipsis = true;
+    artists.node().Place({0, 0.5f}, {left, -26}, {width, 44}, {0, 0.5f});
+    // One mark lights: new entry, fell, same place, rose.
+    const struct {
+        const char* name;
+        const char* icon;
+        ui::Color color;
+    } marks[] = {{"New", "fa:star", theme::kCaution}, {"Fell", "fa:arrow-down", theme::kWarning},
+                 {"Same", "fa:minus", theme::kTextSecondary}, {"Rose", "fa:arrow-up", theme::kMoney}};
+    for (const auto& m : marks) {
+        ui::Color c = m.color;
+        c.a = 0;
+        kit::Icon(row, m.name, m.icon, 44, c).node().Place({1, 0.5f}, {-theme::kSpace4, 0}, {44, 44}, {1, 0.5f});
+    }
+    return row;
+}
+
+// The charts panel of a page: back to the page, the toggle naming the other chart, the list.
+ui::Node& ChartsPanel(ui::Node& screen, int platform, ArtistPage& page, std::function<void()> back) {
+    const services::Service& service = services::Of(platform);
+    ui::Node& panel = kit::Fill(screen, std::string(service.name) + " Charts");
+    panel.SetActive(false);
+    page.ChartsBehaviour = &panel.Add<ChartsHost>();
+    ui::Node& header = panel.AddChild("Header");
+    header.Place({0.5f, 1}, {0, -kTop + 24}, {kScreenInner, 120}, {0.5f, 1});
+    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
+    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
+    close.onClick.AddListener(std::move(back));
+    ui::Text& title = kit::LocalLabel(header, "Title", "ChartsTitle", "Charts", theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {360, 80}, {0, 0.5f});
+    ui::Node& toggle = header.AddChild("Toggle");
+    toggle.Place({1, 0.5f}, {0, 0}, {280, theme::kTouch}, {1, 0.5f});
+    ui::Button& button = kit::SecondaryButton(toggle, "Button", "Albums", "Albums");
+    button.node().SetStretch();
+    button.onClick.AddListener([&page] { page.UpdateChartContainer(); });
+    std::vector<ui::Text*> texts;
+    button.node().CollectInChildren(texts);
+    page.ChartTxt = texts.empty() ? nullptr : texts.front();
+    ui::Node& line = panel.AddChild("Accent");
+    line.Place({0.5f, 1}, {0, -kTop - 108}, {kScreenInner, 6}, {0.5f, 1});
+    line.Add<ui::Image>().SetColor(service.accent);
+    ui::Node& view = kit::Fill(panel, "List", 32, 24, 32, kTop + 108 + 6 + theme::kSpace3);
+    page.contentContainer3 = &kit::ScrollColumn(view, theme::kSpace1, {0, 0, 0, theme::kSpace3});
+    page.releasePrefab3 = ChartRow;
+    return panel;
+}
+
+// The page's header button that opens its charts (the song chart first).
+void ChartsButton(ui::Node& page, ArtistPage& manager, std::function<void()> open) {
+    ui::Button& b = kit::IconButton(page.At("Header"), "Charts", "fa:chart-line", theme::kTouch);
+    b.node().Place({1, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {1, 0.5f});
+    b.onClick.AddListener([&manager, open = std::move(open)] {
+        open();
+        manager.PopulateChartS();
+    });
 }
 
 // ---------------------------------------------------------------- the home screen
@@ -229,11 +389,50 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     c.SpotifyObject = &ServicePage(screen, 0,
                                    {{{"SinglesAndEPs", "SinglesAndEPs", "Singles and EPs"}, 0}, {{"Albums", "Albums", "Albums"}, 1}},
                                    [&c] { c.SpotifyToMenu(); }, out.contents);
-    c.AppleObject = &ServicePage(screen, 1, {{{"Singles", "Singles", "Singles"}, 2}, {{"Albums", "Albums", "Albums"}, 3}},
-                                 [&c] { c.AppleToMenu(); }, out.contents);
-    c.AmazonObject = &ServicePage(screen, 2, {{{"Releases", "Releases", "Releases"}, 4}}, [&c] { c.AmazonToMenu(); }, out.contents);
-    c.YTmusicObject = &ServicePage(screen, 3, {{{"Singles", "Singles", "Singles"}, 5}, {{"Albums", "Albums", "Albums"}, 6}},
-                                   [&c] { c.YTtoMenu(); }, out.contents);
+    ui::Node* overview = nullptr;
+    {
+        ui::Node& page = ServicePage(screen, 1, {{{"Singles", "Singles", "Singles"}, 2}, {{"Albums", "Albums", "Albums"}, 3}},
+                                     [&c] { c.AppleToMenu(); }, out.contents, &overview);
+        auto& m = page.Add<AppleManager>();
+        ui::Node& tint = page.AddChild("Tint");
+        tint.Place({0.5f, 1}, {0, 0}, {kScreenInner + 64, kTop + 108 + 6}, {0.5f, 1});
+        tint.SetSiblingIndex(0);
+        m.backgroundApple = &tint.Add<ui::Image>();
+        m.backgroundApple->SetColor({0.5f, 0.5f, 0.5f, 0.88f});
+        ArtistCard(*overview, m, services::Of(1).accent, nullptr);
+        m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
+        m.releasePrefab = CatalogueRow;
+        m.LastReleaseRaw = &LatestRelease(*overview, m.LatestReleaseText);
+        c.AppleCharts = &ChartsPanel(screen, 1, m, [&c] { c.ChartsToApple(); });
+        ChartsButton(page, m, [&c] { c.AppleToCharts(); });
+        c.AppleObject = &page;
+    }
+    {
+        ui::Node& page = ServicePage(screen, 2, {{{"Releases", "Releases", "Releases"}, 4}}, [&c] { c.AmazonToMenu(); }, out.contents, &overview);
+        auto& m = page.Add<AmazonManager>();
+        ArtistCard(*overview, m, services::Of(2).accent, nullptr);
+        m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
+        m.releasePrefab = CatalogueRow;
+        m.contentContainer4 = &Block(*overview, "TopAlbums", "TopAlbumsToday", "Top albums today");
+        m.releasePrefab2 = CatalogueRow;
+        c.AmazonCharts = &ChartsPanel(screen, 2, m, [&c] { c.ChartsToAmazon(); });
+        ChartsButton(page, m, [&c] { c.AmazonToCharts(); });
+        c.AmazonObject = &page;
+    }
+    {
+        ui::Node& page = ServicePage(screen, 3, {{{"Singles", "Singles", "Singles"}, 5}, {{"Albums", "Albums", "Albums"}, 6}},
+                                     [&c] { c.YTtoMenu(); }, out.contents, &overview);
+        auto& m = page.Add<YTmusicManager>();
+        ArtistCard(*overview, m, services::Of(3).accent, &m.SubsText);
+        m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
+        m.releasePrefab = CatalogueRow;
+        m.LastReleaseCover = &LatestRelease(*overview, m.LatestReleaseText);
+        m.contentContainer5 = &Block(*overview, "MusicVideos", "MusicVideos", "Music videos");
+        m.releasePrefab4 = CatalogueRow;
+        c.YTmusicCharts = &ChartsPanel(screen, 3, m, [&c] { c.ChartsToYT(); });
+        ChartsButton(page, m, [&c] { c.YTtoCharts(); });
+        c.YTmusicObject = &page;
+    }
     // The video channel: its list, and a video's page in the list's place.
     ui::Node& vidora = kit::Fill(screen, "Vidora");
     vidora.SetActive(false);
@@ -251,7 +450,8 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
 
     // Away from the phone, every app closes and the home screen waits for the next time; the
     // channel opens on its list.
-    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject, c.YoutubeObject, channel.scene[1]};
+    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject, c.AppleCharts, c.AmazonCharts, c.YTmusicCharts,
+                          c.YoutubeObject, channel.scene[1]};
     scenes.ScenesPhoneTrue = {c.MainMenuObject, channel.scene[0]};
     return out;
 }
