@@ -138,11 +138,11 @@ void ArtistPage::BuildChart(const std::vector<ChartRow>& rows, bool albums) {
 }
 
 ui::Node& ArtistPage::ReleaseRow(const RowTemplate& prefab, ui::Node& parent, const std::string& name, const std::string& title,
-                                 const std::string& subtitle, const Text& cover, CoverLoad load) {
+                                 const std::string& subtitle, const Text& cover, CoverLoad load, const std::string& release) {
     ui::Node& row = prefab(parent, name);
     SetText(row, "Title", title);
     SetText(row, "Subtitle", subtitle);
-    ShowCover(row.Child("Cover"), title, cover, *this, load);
+    ShowCover(row.Child("Cover"), release.empty() ? title : release, cover, *this, load);
     return row;
 }
 
@@ -299,7 +299,7 @@ void AmazonManager::Refresh() {
                 continue;
             }
             ReleaseRow(releasePrefab, *contentContainer, name, std::to_string(i + 1) + ". " + top[i]->SongName.ToString(),
-                       service_page::Artists(*top[i], NameArtist), top[i]->CoverName);
+                       service_page::Artists(*top[i], NameArtist), top[i]->CoverName, CoverLoad::NextFrame, top[i]->SongName.ToString());
         }
     }
     FitColumn(contentContainer);
@@ -315,7 +315,7 @@ void AmazonManager::PopulateTopAlbums() {
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         const AlbumData& a = *ranked[i];
         ReleaseRow(releasePrefab2, *contentContainer4, "Album" + std::to_string(i + 1), std::to_string(i + 1) + ". " + a.albumName.ToString(),
-                   service_page::AlbumYearSubtitle(a, album), a.CoverName);
+                   service_page::AlbumYearSubtitle(a, album), a.CoverName, CoverLoad::NextFrame, a.albumName.ToString());
     }
 }
 

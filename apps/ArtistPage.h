@@ -76,8 +76,11 @@ protected:
     // A release row from `prefab` at the end of `parent`: its title, subtitle and the cover
     // (the placeholder at once, a stored photo a frame later on `host`, or at once).
     enum class CoverLoad { NextFrame, AtOnce };
+    // `release`: the release's own name, which its placeholder cover is made from (the title
+    // may carry a place in front); empty, the title.
     ui::Node& ReleaseRow(const RowTemplate& prefab, ui::Node& parent, const std::string& name, const std::string& title,
-                         const std::string& subtitle, const Text& cover, CoverLoad load = CoverLoad::NextFrame);
+                         const std::string& subtitle, const Text& cover, CoverLoad load = CoverLoad::NextFrame,
+                         const std::string& release = {});
     void ShowCover(ui::Node* cover, const std::string& title, const Text& name, ui::Component& host, CoverLoad load);
     // The general table's word at `i` (0 Single, 1 Album, 2 Singles, 3 Albums, 4 views).
     std::string General(std::size_t i, const char* english);
