@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "apps/SpotifyManager.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
@@ -227,29 +228,13 @@ std::string AppleManager::ColorKey() { return FormatText(kColorKey, {std::to_str
 void AppleManager::ApplySavedBackground() {
     if (!backgroundApple) return;
     const std::string stored = game().Prefs().GetString(ColorKey(), "808080");
-    bool hex = stored.size() == 6;
-    for (char ch : stored) hex = hex && std::isxdigit(static_cast<unsigned char>(ch));
-    if (!hex) {
+    auto c = spotify_page::ParseTint(stored);
+    if (!c) {
         game().Logger().Warning("Could not convert the stored background colour: " + stored);
         return;
     }
-    ui::Color c = ui::Color::Hex("#" + stored);
-    c.a = 0.88f;
-    backgroundApple->SetColor(c);
-}
-
-ui::Color AppleManager::GetAverageColor(const std::vector<std::uint8_t>& rgba, int step) {
-    const std::size_t pixels = rgba.size() / 4;
-    if (step < 1 || pixels == 0) return {0, 0, 0, 1};
-    float r = 0, g = 0, b = 0;
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < pixels; i += static_cast<std::size_t>(step), ++n) {
-        r += static_cast<float>(rgba[i * 4]) / 255.0f;
-        g += static_cast<float>(rgba[i * 4 + 1]) / 255.0f;
-        b += static_cast<float>(rgba[i * 4 + 2]) / 255.0f;
-    }
-    const float count = static_cast<float>(n);
-    return {r / count, g / count, b / count, 1};
+    c->a = 0.88f;
+    backgroundApple->SetColor(*c);
 }
 
 void AppleManager::ApplyBackground(ui::Image& rawImage) {
@@ -258,14 +243,13 @@ void AppleManager::ApplyBackground(ui::Image& rawImage) {
     if (!bytes) return;
     auto decoded = imaging::Decode(*bytes);
     if (!decoded) return;
-    const ui::Color avg = GetAverageColor(decoded.Value().pixels, 16);
-    const ui::Color c{avg.r * 0.88f, avg.g * 0.88f, avg.b * 0.88f, avg.a * 0.88f};
+    const auto avg = spotify_page::AverageColor(decoded.Value(), 16);
+    if (!avg) return;
+    const ui::Color c{avg->r * 0.88f, avg->g * 0.88f, avg->b * 0.88f, avg->a * 0.88f};
     backgroundApple->SetColor(c);
-    const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    char digits[7];
-    std::snprintf(digits, sizeof digits, "%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b));
+    const std::string digits = spotify_page::TintText(c);
     game().Prefs().SetString(ColorKey(), digits);
-    game().Logger().Info(std::string("colorString = ") + digits);
+    game().Logger().Info("colorString = " + digits);
 }
 
 void AppleManager::NewAvatar() {

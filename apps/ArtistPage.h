@@ -107,8 +107,6 @@ public:
     void NewAvatar() override;
 
     static constexpr const char* kColorKey = "AppleColor{0}";
-    // The tint of an avatar: the mean of every step-th pixel, at alpha 1.
-    static ui::Color GetAverageColor(const std::vector<std::uint8_t>& rgba, int step);
 
 protected:
     void Awake() override;

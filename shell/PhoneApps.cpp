@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/ArtistPage.h"
+#include "apps/SpotifyManager.h"
 #include "apps/TopSongsManager.h"
 #include "apps/YoutubeManager.h"
 #include "apps/iPhoneController.h"
@@ -386,9 +387,9 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     grid.Place({0.5f, 0}, {0, theme::kSpace6}, {kScreenInner, kAppIcon + 64}, {0.5f, 0});
     c.MainMenuObject = &home;
 
-    c.SpotifyObject = &ServicePage(screen, 0,
-                                   {{{"SinglesAndEPs", "SinglesAndEPs", "Singles and EPs"}, 0}, {{"Albums", "Albums", "Albums"}, 1}},
-                                   [&c] { c.SpotifyToMenu(); }, out.contents);
+    SpotifyManager& soundtide = SpotifyManager::Build(screen, kScreenInner, kTop, c, CatalogueRow, CatalogueView);
+    out.contents[0] = soundtide.contentContainer2;
+    out.contents[1] = soundtide.contentContainer4;
     ui::Node* overview = nullptr;
     {
         ui::Node& page = ServicePage(screen, 1, {{{"Singles", "Singles", "Singles"}, 2}, {{"Albums", "Albums", "Albums"}, 3}},
@@ -450,8 +451,8 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
 
     // Away from the phone, every app closes and the home screen waits for the next time; the
     // channel opens on its list.
-    scenes.ScenesPhone = {c.SpotifyObject, c.AppleObject, c.AmazonObject, c.YTmusicObject, c.AppleCharts, c.AmazonCharts, c.YTmusicCharts,
-                          c.YoutubeObject, channel.scene[1]};
+    scenes.ScenesPhone = {c.SpotifyObject, c.SpotifyCharts, c.SpotifyDescObject, c.AppleObject, c.AmazonObject, c.YTmusicObject,
+                          c.AppleCharts, c.AmazonCharts, c.YTmusicCharts, c.YoutubeObject, channel.scene[1]};
     scenes.ScenesPhoneTrue = {c.MainMenuObject, channel.scene[0]};
     return out;
 }

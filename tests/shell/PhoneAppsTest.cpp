@@ -54,6 +54,8 @@ TEST(PhoneApps, TheCatalogueIsFilledAsTheSceneOpensAndShownOnItsPage) {
     p.d.Tick(30);
     p.d.Press("Phone/Screen/Home/Apps/Soundtide");
     p.d.Tick();
+    p.d.Press("Phone/Screen/Soundtide/Switch/SinglesAndEPs");
+    p.d.Tick();
     EXPECT_EQ(p.d.Text("Phone/Screen/Soundtide/SinglesAndEPs/Content/Row0/Title"), "Second");
     EXPECT_EQ(p.d.Text("Phone/Screen/Soundtide/SinglesAndEPs/Content/Row1/Subtitle"), "2022 • Single");
 }

@@ -1,0 +1,537 @@
+// SpotifyManager: the rules of the main service's artist page and the page's behaviour.
+#include "apps/SpotifyManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "core/AvatarData.h"
+#include "core/GalleryManager.h"
+#include "core/Localization.h"
+#include "core/PlayerProfileDB.h"
+#include "core/ReleasesDatabase.h"
+#include "core/Today.h"
+#include "core/Wallet.h"
+#include "platform/Files.h"
+#include "platform/Game.h"
+#include "platform/Log.h"
+#include "platform/NumberFormat.h"
+#include "platform/Preferences.h"
+#include "platform/ui/Ui.h"
+#include "releases/AlbumDataManager.h"
+#include "releases/AlbumLayout.h"
+#include "releases/AlbumRules.h"
+#include "releases/PreloadManager.h"
+#include "sim/AudienceTables.h"
+#include "sim/Charts.h"
+
+namespace spotify_page {
+
+namespace {
+
+std::int64_t At(const Array<std::int64_t>& a, std::size_t i) { return !a.IsNull() && a.Length() > i ? a[i] : 0; }
+std::int32_t At(const Array<std::int32_t>& a, std::size_t i, std::int32_t none) { return !a.IsNull() && a.Length() > i ? a[i] : none; }
+
+const SongReleased* SongNamed(const Array<SongReleased>& songs, const Text& name) {
+    if (songs.IsNull()) return nullptr;
+    for (const auto& s : songs)
+        if (s.SongName == name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TintKey(Game& game) { return "SpotifyColor" + std::to_string(game.Prefs().GetInt("save", 1)); }
+
+std::string SongTitle(const SongReleased& song, const std::string& artist) {
+    const std::string name = song.SongName.ToString();
+    if (song.Feat1.IsNullOrEmpty()) return name;
+    if (song.Collaborate.IsNullOrEmpty()) {
+        if (song.Feat2.IsNullOrEmpty()) return name + " (ft. " + song.Feat1.ToString() + ")";
+        return name + " (ft. " + song.Feat1.ToString() + ", " + song.Feat2.ToString() + ")";
+    }
+    return name + " (ft. " + artist + ")";
+}
+
+std::vector<const SongReleased*> TopSongs(const Array<SongReleased>& songs, DateTime today) {
+    std::vector<const SongReleased*> out;
+    if (songs.IsNull() || songs.Length() == 0) return out;
+    std::vector<const SongReleased*> order;
+    for (const auto& s : songs) order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const SongReleased* a, const SongReleased* b) { return At(a->DayStreams, 0) > At(b->DayStreams, 0); });
+    for (std::size_t p = 0; p < static_cast<std::size_t>(kTopRows); ++p) {
+        if (p >= order.size() || !catalogue::IsOut(order[p]->ReleaseDate, today)) out.push_back(nullptr);
+        else out.push_back(order[p]);
+    }
+    return out;
+}
+
+std::int64_t AlbumDayStreams(const AlbumData& album, const Array<SongReleased>& songs) {
+    std::int64_t sum = 0;
+    if (album.songNames.IsNull()) return sum;
+    for (const Text& track : album.songNames)
+        if (const SongReleased* s = SongNamed(songs, track)) sum += At(s->DayStreams, 0);
+    return sum;
+}
+
+std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
+                                 const std::string& singleWord, const std::string& albumWord) {
+    struct Candidate {
+        std::int64_t key;
+        Release release;
+    };
+    std::vector<Candidate> candidates;
+    if (!songs.IsNull())
+        for (const auto& s : songs)
+            if (catalogue::IsReleasedSingle(s, today))
+                candidates.push_back({At(s.DayStreams, 0), {s.SongName, s.ReleaseDate.ToString("yyyy") + " • " + singleWord, s.CoverName}});
+    if (!albums.IsNull())
+        for (const auto& a : albums) {
+            if (!catalogue::IsReleasedAlbum(a, today)) continue;
+            const std::string year = a.ReleaseDate.ToString("yyyy");
+            candidates.push_back({AlbumDayStreams(a, songs), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
+        }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key > b.key; });
+    std::vector<Release> out;
+    for (std::size_t i = 0; i < candidates.size() && i < static_cast<std::size_t>(kTopRows); ++i) out.push_back(std::move(candidates[i].release));
+    return out;
+}
+
+std::vector<ChartRow> SongChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<SongReleased>& songs,
+                                const std::string& artist) {
+    std::vector<ChartRow> out;
+    if (names.IsNull()) return out;
+    const std::size_t places = std::min<std::size_t>(names.Length(), kChartPlaces);
+    for (std::size_t i = 0; i < places; ++i) {
+        if (names[i].IsNull()) continue;
+        ChartRow row;
+        row.name = names[i];
+        row.place = static_cast<int>(i) + 1;
+        const Text suffix = !suffixes.IsNull() && suffixes.Length() > i ? suffixes[i] : Text();
+        if (const SongReleased* s = SongNamed(songs, names[i])) {
+            row.found = true;
+            row.artists = s->Collaborate.IsNullOrEmpty() ? artist + suffix.ToString() : s->Feat1.ToString() + ", " + artist;
+            row.status = At(s->StatusChart, 0, -1);
+            row.cover = s->CoverName;
+        } else {
+            row.artists = "—";
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<ChartRow> AlbumChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<AlbumData>& albums,
+                                 const std::string& artist) {
+    std::vector<ChartRow> out;
+    if (names.IsNull()) return out;
+    const std::size_t places = std::min<std::size_t>(names.Length(), kChartPlaces);
+    for (std::size_t i = 0; i < places; ++i) {
+        if (names[i].IsNull()) continue;
+        ChartRow row;
+        row.name = names[i];
+        row.place = static_cast<int>(i) + 1;
+        const Text suffix = !suffixes.IsNull() && suffixes.Length() > i ? suffixes[i] : Text();
+        const AlbumData* album = nullptr;
+        if (!albums.IsNull())
+            for (const auto& a : albums)
+                if (a.albumName == names[i]) {
+                    album = &a;
+                    break;
+                }
+        if (album) {
+            row.found = true;
+            row.artists = artist + suffix.ToString();
+            row.status = At(album->StatusChart, 0, -1);
+            row.cover = album->CoverName;
+        } else {
+            row.artists = "—";
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::optional<ui::Color> AverageColor(const imaging::Image& image, int step) {
+    if (!image.Valid() || step < 1) return std::nullopt;
+    const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    float r = 0, g = 0, b = 0;
+    std::size_t sampled = 0;
+    for (std::size_t i = 0; i < count; i += static_cast<std::size_t>(step)) {
+        const std::uint8_t* p = &image.pixels[i * 4];
+        r += static_cast<float>(p[0]) / 255.0f;
+        g += static_cast<float>(p[1]) / 255.0f;
+        b += static_cast<float>(p[2]) / 255.0f;
+        ++sampled;
+    }
+    const float n = static_cast<float>(sampled);
+    return ui::Color{r / n, g / n, b / n, 1};
+}
+
+std::string TintText(ui::Color color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (float channel : {color.r, color.g, color.b}) {
+        const int v = static_cast<int>(NumberFormat::RoundHalfEven(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+        out += kDigits[v >> 4];
+        out += kDigits[v & 15];
+    }
+    return out;
+}
+
+std::optional<ui::Color> ParseTint(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    int v[3];
+    for (int k = 0; k < 3; ++k) {
+        int byte = 0;
+        for (char c : text.substr(static_cast<std::size_t>(2 * k), 2)) {
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return std::nullopt;
+            byte = byte * 16 + d;
+        }
+        v[k] = byte;
+    }
+    return ui::Color::Rgb8(v[0], v[1], v[2]);
+}
+
+std::string Grouped(std::int64_t value) { return NumberFormat::Format(value, "N0"); }
+
+}  // namespace spotify_page
+
+using namespace spotify_page;
+
+namespace {
+
+std::string GeneralWord(Game& game, std::size_t i, const char* english) {
+    const Array<Text>& general = LocalizationLoader::GeneralLocal(game);
+    return !general.IsNull() && general.Length() > i ? general[i].ToString() : english;
+}
+
+// The row's texts in child order, and the first image of a cover node in it.
+std::vector<ui::Text*> TextsOf(ui::Node& row) {
+    std::vector<ui::Text*> texts;
+    for (const auto& child : row.Children())
+        if (ui::Text* t = child->Get<ui::Text>()) texts.push_back(t);
+    return texts;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- showing
+
+void SpotifyManager::Awake() {
+    LoadLocalizeTexts();
+    ApplySavedBackground();
+    // Avatar: the photo recorded under the page's key; without one the template's stays.
+    Game& g = game();
+    const auto name = g.Get<AvatarDatabase>().AvatarOf(Text(kAvatarKey));
+    if (!name || !AvatarObject) return;
+    g.Logger().Info("AvatarName: " + name->ToString());
+    album_layout::ShowCoverPhoto(g, *AvatarObject, *name);
+}
+
+void SpotifyManager::LoadLocalizeTexts() {
+    static constexpr std::array<std::array<const char*, 2>, 6> kTexts{{
+        {"MonthlyListeners", "monthly listeners"},
+        {"NullDescSpotify", "No description about yourself? I guess you just want to remain a mystery to everyone :)"},
+        {"Subscribers", "Subscribers"},
+        {"Listeners", "Listeners"},
+        {"Singles", "Singles"},
+        {"Albums", "Albums"},
+    }};
+    for (std::size_t i = 0; i < kTexts.size(); ++i) LocalizeTexts[i] = LocalizationCont::UpdateTextStatic(game(), kTexts[i][0], kTexts[i][1]).ToString();
+}
+
+void SpotifyManager::OnEnable() { Refresh(); }
+
+void SpotifyManager::Refresh() {
+    Game& g = game();
+    statusChart = 1;
+    if (ChartTxt) ChartTxt->SetText(GeneralWord(g, 3, "Albums"));
+    for (ui::Node* c : {contentContainer, contentContainer3, contentContainer5})
+        if (c) c->DestroyChildren();
+    if (chartEmptyNote) chartEmptyNote->SetActive(false);
+
+    NameArtist = g.Get<PlayerProfileDB>().Name.ToString();
+    if (NameArtistTxt) NameArtistTxt->SetText(NameArtist);
+
+    // A chart file that cannot be read shows no places; the next day writes a new one.
+    auto& chart = g.Get<SpotChartDB>();
+    try {
+        chart.Load();
+        chartSongs = chart.NameChart;
+        chartSongArtists = chart.NameArtist;
+        chartAlbums = chart.NameChartALB;
+        chartAlbumArtists = chart.NameArtistALB;
+    } catch (const std::exception& e) {
+        g.Logger().Error(std::string("Error loading the chart: ") + e.what());
+        chartSongs = chartSongArtists = chartAlbums = chartAlbumArtists = Array<Text>();
+    }
+
+    allSongs = g.Get<ReleasesDatabase>().LoadSongs();
+    allAlbums = g.Get<AlbumDataManager>().Load();
+    const DateTime today = Today(g);
+    {
+        auto scope = ui().Building();
+        const auto top = TopSongs(allSongs, today);
+        for (std::size_t p = 0; p < top.size(); ++p) {
+            if (top[p]) CreateSongPrefab(*top[p], static_cast<int>(p) + 1);
+            else CreateEmptySongPrefab(static_cast<int>(p) + 1);
+        }
+    }
+
+    auto& listeners = g.Get<SpotifyListenersDB>();
+    listeners.Load();
+    if (MonthlyListeners) MonthlyListeners->SetText(Grouped(listeners.AllListeners) + " " + LocalizeTexts[0]);
+    if (SubsText)
+        SubsText->SetText(Grouped(listeners.Subs) + " \n<size=30><font=\"Montserrat-SemiBold SDF2\">" + LocalizeTexts[2]);
+    PopulateTopReleases();
+    UpdateDescText();
+}
+
+// ---------------------------------------------------------------- top songs and releases
+
+void SpotifyManager::LoadCover(ui::Component& host, ui::Node& row, const Text& cover) {
+    ui::Node* node = row.Child("Cover");
+    ui::Image* image = node ? node->Get<ui::Image>() : nullptr;
+    if (!image) return;
+    if (cover.IsNullOrEmpty() || cover == "null") return;
+    host.StartSequence(LoadPhotoAsync(game(), image, cover));
+}
+
+ui::Sequence SpotifyManager::LoadPhotoAsync(Game& game, ui::Image* rawImage, Text photoName) {
+    const ui::NodeRef ref = rawImage->node().Ref();
+    co_await ui::NextFrame();
+    // The row may have gone meanwhile (the page shown again, the chart switched).
+    if (ui::Node* n = ref.Get())
+        if (ui::Image* image = n->Get<ui::Image>()) album_layout::ShowCoverPhoto(game, *image, photoName);
+}
+
+void SpotifyManager::CreateSongPrefab(const SongReleased& song, int position) {
+    if (!releasePrefab || !contentContainer) return;
+    ui::Node& row = releasePrefab(*contentContainer, "Top" + std::to_string(position));
+    const auto texts = TextsOf(row);
+    if (texts.size() >= 3) {
+        texts[0]->SetText(std::to_string(position));
+        texts[1]->SetText(SongTitle(song, NameArtist));
+        texts[2]->SetText(Grouped(song.TotalStreamsPlat.IsNull() || song.TotalStreamsPlat.Length() == 0 ? 0 : song.TotalStreamsPlat[0]));
+    }
+    if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, song.SongName.ToString(), theme::kHeading);
+    LoadCover(*this, row, song.CoverName);
+}
+
+void SpotifyManager::CreateEmptySongPrefab(int position) {
+    if (!releasePrefab || !contentContainer) return;
+    ui::Node& row = releasePrefab(*contentContainer, "Top" + std::to_string(position));
+    const auto texts = TextsOf(row);
+    if (texts.size() >= 3) {
+        texts[0]->SetText(std::to_string(position));
+        texts[1]->SetText("—");
+        texts[2]->SetText("—");
+    }
+}
+
+void SpotifyManager::PopulateTopReleases() {
+    if (!releasePrefab4 || !contentContainer5) return;
+    Game& g = game();
+    const auto releases = TopReleases(allSongs, allAlbums, Today(g), GeneralWord(g, 0, "Single"), GeneralWord(g, 1, "Album"));
+    auto scope = ui().Building();
+    for (const Release& r : releases) {
+        ui::Node& row = releasePrefab4(*contentContainer5, "Release" + std::to_string(contentContainer5->Children().size() + 1));
+        const auto texts = TextsOf(row);
+        if (texts.size() >= 2) {
+            texts[0]->SetText(r.name.ToString());
+            texts[1]->SetText(r.subtitle);
+        }
+        if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name.ToString(), theme::kHeading);
+        LoadCover(*this, row, r.cover);
+    }
+    g.Logger().Info("childCount = " + std::to_string(contentContainer5->Children().size()));
+    while (contentContainer5->Children().size() < static_cast<std::size_t>(kTopRows)) CreateEmptyReleasePrefab();
+}
+
+void SpotifyManager::CreateEmptyReleasePrefab() {
+    ui::Node& row = releasePrefab4(*contentContainer5, "Release" + std::to_string(contentContainer5->Children().size() + 1));
+    const auto texts = TextsOf(row);
+    if (texts.size() >= 2) {
+        texts[0]->SetText("—");
+        texts[1]->SetText("—");
+    }
+}
+
+// ---------------------------------------------------------------- the bio
+
+void SpotifyManager::UpdateDescText() {
+    const auto& listeners = game().Get<SpotifyListenersDB>();
+    const auto figure = [](std::int64_t value, const std::string& word) {
+        std::string n = MoneyManager::FormatString(static_cast<float>(value));
+        std::replace(n.begin(), n.end(), ',', '.');
+        return n + "\n<size=33><font=Montserrat-SemiBold SDF2><color=#969696>" + word + "</size></font></color>";
+    };
+    if (DescText[0]) DescText[0]->SetText(figure(listeners.Subs, LocalizeTexts[2]));
+    if (DescText[1]) DescText[1]->SetText(figure(listeners.AllListeners, LocalizeTexts[3]));
+    if (!DescText[2]) return;
+    // The player's own words are shown as typed, never read as markup.
+    DescText[2]->SetRichText(false);
+    if (listeners.SpotifyDesc.IsNull()) {
+        DescText[2]->SetText(LocalizeTexts[1]);
+        return;
+    }
+    if (SpotifyDesc) SpotifyDesc->SetTextWithoutNotify(listeners.SpotifyDesc.ToString());
+    game().Logger().Info("DESCYES");
+    DescText[2]->SetText(listeners.SpotifyDesc.ToString());
+}
+
+void SpotifyManager::SaveDesc() {
+    auto& listeners = game().Get<SpotifyListenersDB>();
+    if (!SpotifyDesc || SpotifyDesc->GetText().empty()) {
+        listeners.Load();
+        listeners.SpotifyDesc = Text();
+    } else {
+        listeners.Load();
+        listeners.SpotifyDesc = Text(SpotifyDesc->GetText());
+        game().Logger().Info("SAVEDESC: " + SpotifyDesc->GetText());
+    }
+    UpdateDescText();
+    listeners.Save();
+}
+
+// ---------------------------------------------------------------- the charts
+
+void SpotifyManager::UpdateChartContainer() {
+    if (statusChart == 1) {
+        ClearContainerChart();
+        PopulateChartA();
+        statusChart = 0;
+        if (ChartTxt) ChartTxt->SetText(LocalizeTexts[4]);
+    } else if (statusChart == 0) {
+        ClearContainerChart();
+        PopulateChartS();
+        statusChart = 1;
+        if (ChartTxt) ChartTxt->SetText(LocalizeTexts[5]);
+    }
+}
+
+void SpotifyManager::OpenCharts() {
+    ClearContainerChart();
+    PopulateChartS();
+    statusChart = 1;
+    if (ChartTxt) ChartTxt->SetText(LocalizeTexts[5]);
+}
+
+void SpotifyManager::ClearContainerChart() {
+    if (contentContainer3) contentContainer3->DestroyChildren();
+}
+
+void SpotifyManager::PopulateChartS() {
+    const auto rows = SongChart(chartSongs, chartSongArtists, allSongs, NameArtist);
+    auto scope = ui().Building();
+    for (const ChartRow& r : rows) CreatePrefabCharts(r);
+    if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());
+}
+
+void SpotifyManager::PopulateChartA() {
+    Log& log = game().Logger();
+    const auto rows = AlbumChart(chartAlbums, chartAlbumArtists, allAlbums, NameArtist);
+    auto scope = ui().Building();
+    for (const ChartRow& r : rows) {
+        log.Info("NameChart = " + r.name.ToString());
+        if (r.found) log.Info("album.albumName = " + r.name.ToString());
+        log.Info("status = " + std::to_string(r.status));
+        CreatePrefabCharts(r);
+    }
+    if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());
+}
+
+void SpotifyManager::CreatePrefabCharts(const ChartRow& r) {
+    if (!releasePrefab3 || !contentContainer3) return;
+    ui::Node& row = releasePrefab3(*contentContainer3, "Place" + std::to_string(r.place));
+    const auto texts = TextsOf(row);
+    if (texts.size() >= 3) {
+        texts[0]->SetText(r.name.ToString());
+        texts[1]->SetText(std::to_string(r.place));
+        texts[2]->SetText(r.artists);
+    }
+    if (ui::Node* marks = row.Child("Marks"); marks && r.status >= 0 && static_cast<std::size_t>(r.status) < marks->Children().size())
+        if (ui::Image* mark = marks->ChildAt(static_cast<std::size_t>(r.status)).Get<ui::Image>()) {
+            ui::Color c = mark->GetColor();
+            c.a = 1;
+            mark->SetColor(c);
+        }
+    if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name.ToString(), theme::kHeading);
+    LoadCover(ChartsBehaviour ? *ChartsBehaviour : static_cast<ui::Component&>(*this), row, r.cover);
+}
+
+// ---------------------------------------------------------------- the catalogue lists
+
+void SpotifyManager::PopulateSongList() {
+    if (!contentContainer2) return;
+    if (auto* list = contentContainer2->Get<CatalogueList>())
+        list->Assign(catalogue::Fill(0, allSongs, allAlbums, Today(game()), catalogue::WordsOf(game())));
+}
+
+void SpotifyManager::PopulateAlbumList() {
+    if (!contentContainer4) return;
+    if (auto* list = contentContainer4->Get<CatalogueList>())
+        list->Assign(catalogue::Fill(1, allSongs, allAlbums, Today(game()), catalogue::WordsOf(game())));
+}
+
+// ---------------------------------------------------------------- the avatar and the tint
+
+void SpotifyManager::SetTint(ui::Color color) {
+    for (ui::Image* image : backgroundSpotify)
+        if (image) image->SetColor(color);
+}
+
+void SpotifyManager::ApplySavedBackground() {
+    Game& g = game();
+    const std::string stored = g.Prefs().GetString(TintKey(g), kDefaultTint);
+    auto color = ParseTint(stored);
+    if (!color) {
+        g.Logger().Warning("Could not convert the stored colour: " + stored);
+        return;
+    }
+    color->a = kTintAlpha;
+    SetTint(*color);
+}
+
+void SpotifyManager::ApplyBackground(ui::Image& rawImage) {
+    if (rawImage.GetSource() != ui::Image::Source::Photo) return;
+    Game& g = game();
+    // The photo on screen is a stored one, read again for its pixels.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(rawImage.PhotoPath(), ec);
+    if (ec || size > GalleryManager::kMaxFileBytes) return;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = files::ReadAll(rawImage.PhotoPath());
+    } catch (const std::exception&) {
+    }
+    if (!bytes) return;
+    const auto decoded = imaging::Decode(*bytes);
+    if (!decoded) return;
+    const auto average = AverageColor(decoded.Value(), kTintStep);
+    if (!average) return;
+    const ui::Color c = *average * ui::Color{kTintAlpha, kTintAlpha, kTintAlpha, kTintAlpha};
+    SetTint(c);
+    const std::string text = TintText(c);
+    g.Prefs().SetString(TintKey(g), text);
+    g.Logger().Info("colorString = " + text);
+}
+
+void SpotifyManager::NewAvatar() {
+    if (!AvatarObject) return;
+    game().Get<GalleryManager>().AddNew(*this, *AvatarObject, Text(kAvatarKey));
+    StartSequence(ApplyNewColorBackg(AvatarObject));
+}
+
+ui::Sequence SpotifyManager::ApplyNewColorBackg(ui::Image* rawImage) {
+    GalleryManager* gallery = &game().Get<GalleryManager>();
+    while (!gallery->finished) co_await ui::NextFrame();
+    ApplyBackground(*rawImage);
+}

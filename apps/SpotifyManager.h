@@ -1,0 +1,172 @@
+// SpotifyManager: the artist's page on the main streaming service — avatar and stage name on a
+// backdrop tinted from the avatar, monthly listeners and subscribers, the bio, today's top five
+// songs and releases, and the service's song and album charts with the artist's places. It
+// also carries the service's two catalogue lists, which the scene's preload fills.
+//
+// The page reads every table again each time it shows and saves only three things: the bio,
+// the avatar (through the gallery) and the tint (the preference "SpotifyColor{slot}").
+//
+// Sections: rules - the component - building the page.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SongReleased.h"
+#include "platform/Array.h"
+#include "platform/DateTime.h"
+#include "platform/ImageCodec.h"
+#include "platform/Text.h"
+#include "platform/ui/Sequence.h"
+#include "platform/ui/Widgets.h"
+#include "releases/AlbumData.h"
+
+class Game;
+class iPhoneController;
+struct ChartArrays;
+
+namespace spotify_page {
+
+// ---------------------------------------------------------------- rules
+
+inline constexpr const char* kAvatarKey = "Spotify";
+inline constexpr const char* kDefaultTint = "808080";
+inline constexpr float kTintAlpha = 0.88f;
+inline constexpr int kTintStep = 16;   // every 16th pixel is enough for an average
+inline constexpr int kTopRows = 5;
+inline constexpr int kChartPlaces = 50;
+
+// "SpotifyColor{slot}" of the current slot.
+std::string TintKey(Game& game);
+
+// The title of a song row: the feats in brackets, or the artist's own name when the song is
+// another artist's with a part of theirs (Collaborate set).
+std::string SongTitle(const SongReleased& song, const std::string& artist);
+
+// Today's top songs: nothing at all without released songs; otherwise five places, of which a
+// place beyond the table or held by a song still to come is empty (nullptr).
+std::vector<const SongReleased*> TopSongs(const Array<SongReleased>& songs, DateTime today);
+
+// An album's streams today on the service: the first released song of each track's name; a
+// track that no song bears counts nothing.
+std::int64_t AlbumDayStreams(const AlbumData& album, const Array<SongReleased>& songs);
+
+struct Release {
+    Text name;
+    std::string subtitle;
+    Text cover;
+};
+// The five releases out today with the most streams today (singles, then albums, in table
+// order on a tie); fewer when fewer are out.
+std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
+                                 const std::string& singleWord, const std::string& albumWord);
+
+// One occupied chart place. A name that no release of the tables bears still gets its row:
+// the place and its name, "—" for the artists, no mark and no cover.
+struct ChartRow {
+    Text name;
+    int place = 0;
+    std::string artists;
+    int status = -1;  // 0 new, 1 fell, 2 same, 3 rose; anything else lights no mark
+    Text cover = Text("null");
+    bool found = false;
+};
+std::vector<ChartRow> SongChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<SongReleased>& songs,
+                                const std::string& artist);
+std::vector<ChartRow> AlbumChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<AlbumData>& albums,
+                                 const std::string& artist);
+
+// The average colour of every step-th pixel in storage order (0, step, 2 step, ...), alpha 1;
+// a picture with no pixels, or a step below 1, gives nothing.
+std::optional<ui::Color> AverageColor(const imaging::Image& image, int step);
+// Six upper-case hexadecimal digits RRGGBB, each channel to 0..255 and rounded.
+std::string TintText(ui::Color color);
+// "RRGGBB" (the "#" is the caller's) as a colour; nothing when it is not one.
+std::optional<ui::Color> ParseTint(std::string_view text);
+
+// Figures: "N0" with comma thousands.
+std::string Grouped(std::int64_t value);
+
+}  // namespace spotify_page
+
+// ---------------------------------------------------------------- the component
+
+class SpotifyManager : public ui::Component {
+public:
+    // One row of a list of the page, built under the given parent.
+    using RowTemplate = std::function<ui::Node&(ui::Node& parent, const std::string& name)>;
+
+    // ------------------------------------------------------------ screen objects
+    RowTemplate releasePrefab;   // top song: texts position, title, streams; first image the cover
+    ui::Node* contentContainer = nullptr;
+    RowTemplate releasePrefab2;  // catalogue row, for PopulateSongList and PopulateAlbumList
+    ui::Node* contentContainer2 = nullptr;
+    RowTemplate releasePrefab3;  // chart row: texts name, place, artists; images the four marks; child 4 the cover
+    RowTemplate releasePrefab4;  // top release: texts title, subtitle; first image the cover
+    ui::Node* contentContainer3 = nullptr;  // the chart
+    ui::Node* contentContainer4 = nullptr;
+    ui::Node* contentContainer5 = nullptr;  // the top releases
+    ui::Text* MonthlyListeners = nullptr;
+    ui::Text* SubsText = nullptr;
+    std::array<ui::Text*, 3> DescText{};  // subscribers, listeners, bio
+    ui::InputField* SpotifyDesc = nullptr;
+    ui::Image* AvatarObject = nullptr;
+    ui::Text* NameArtistTxt = nullptr;
+    ui::Text* ChartTxt = nullptr;
+    std::array<ui::Image*, 2> backgroundSpotify{};
+    ui::Component* ChartsBehaviour = nullptr;  // where the chart rows' covers load
+    ui::Node* chartEmptyNote = nullptr;        // shown while the chart shown has no place of the artist's
+
+    // ------------------------------------------------------------ state of a showing
+    int statusChart = 1;  // 1: the next press shows the albums; 0: the songs
+    std::string NameArtist;
+    Array<AlbumData> allAlbums;
+    Array<SongReleased> allSongs;
+    std::array<std::string, 6> LocalizeTexts{};
+    // The chart as read at the last showing.
+    Array<Text> chartSongs, chartSongArtists, chartAlbums, chartAlbumArtists;
+
+    // ------------------------------------------------------------ operations
+    void SaveDesc();
+    void NewAvatar();
+    void UpdateChartContainer();
+    // The charts panel opened: the song chart, and the toggle offering the albums.
+    void OpenCharts();
+    void PopulateChartS();
+    void PopulateTopReleases();
+    void PopulateSongList();
+    void PopulateAlbumList();
+    void CreatePrefabCharts(const spotify_page::ChartRow& row);
+    // The tint from the picture the image shows; nothing when it shows no photo.
+    void ApplyBackground(ui::Image& rawImage);
+    // Waits one frame, then shows the photo in the image.
+    static ui::Sequence LoadPhotoAsync(Game& game, ui::Image* rawImage, Text photoName);
+
+    // Builds the page in `screen` (hidden), with its charts and bio panels, and hands them to
+    // the controller. The catalogue lists 0 and 1 are made by `catalogueView` in their views;
+    // their containers are contentContainer2 and contentContainer4.
+    static SpotifyManager& Build(ui::Node& screen, float width, float top, iPhoneController& controller, RowTemplate catalogueRow,
+                                 std::function<ui::Node&(ui::Node& view)> catalogueView);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void LoadLocalizeTexts();
+    void ApplySavedBackground();
+    void Refresh();
+    void PopulateChartA();
+    void CreateSongPrefab(const SongReleased& song, int position);
+    void CreateEmptySongPrefab(int position);
+    void CreateEmptyReleasePrefab();
+    void UpdateDescText();
+    void ClearContainerChart();
+    void SetTint(ui::Color color);
+    ui::Sequence ApplyNewColorBackg(ui::Image* rawImage);
+    void LoadCover(ui::Component& host, ui::Node& row, const Text& cover);
+};
