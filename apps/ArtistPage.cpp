@@ -135,6 +135,7 @@ void ArtistPage::BuildChart(const std::vector<ChartRow>& rows, bool albums) {
                 }
         ShowCover(row.Child("Cover"), r.name, r.cover, host, CoverLoad::NextFrame);
     }
+    if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());
     ChartBuilt();
 }
 

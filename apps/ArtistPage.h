@@ -34,6 +34,7 @@ public:
     RowTemplate releasePrefab3;            // chart row
     ui::Node* contentContainer = nullptr;  // top songs
     ui::Node* contentContainer3 = nullptr; // the chart list (on the charts panel)
+    ui::Node* chartEmptyNote = nullptr;    // shown while the chart holds none of the artist's places
     ui::Image* AvatarObject = nullptr;
     ui::Text* NameArtistTxt = nullptr;
     ui::Text* ChartTxt = nullptr;

@@ -269,6 +269,14 @@ ui::Node& ChartsPanel(ui::Node& screen, int platform, ArtistPage& page, std::fun
     ui::Node& view = kit::Fill(panel, "List", 32, 24, 32, kTop + 108 + 6 + theme::kSpace3);
     page.contentContainer3 = &kit::ScrollColumn(view, theme::kSpace1, {0, 0, 0, theme::kSpace3});
     page.releasePrefab3 = ChartRow;
+    ui::Node& empty = view.AddChild("Empty");
+    empty.Place({0.5f, 1}, {0, -theme::kSpace6}, {kScreenInner, 260}, {0.5f, 1});
+    kit::Icon(empty, "Icon", "fa:chart-line", 96, theme::kTextDisabled).node().Place({0.5f, 1}, {0, 0}, {96, 96}, {0.5f, 1});
+    ui::Text& note = kit::LocalLabel(empty, "Line", "NoChartPlaces", "None of yours on this chart today.", theme::kBody,
+                                     theme::kTextSecondary);
+    note.node().Place({0.5f, 1}, {0, -120}, {kScreenInner - 2 * theme::kSpace4, 110}, {0.5f, 1});
+    empty.SetActive(false);
+    page.chartEmptyNote = &empty;
     return panel;
 }
 
