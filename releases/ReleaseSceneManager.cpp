@@ -164,3 +164,22 @@ void ReleaseRow::LoadedRelease2(int backTarget) {
 void ReleaseRow::LoadedSceneREMIX() { game().Prefs().SetString("SelectedName", Title()); }
 
 void ReleaseRow::LoadedSceneVideo() { game().Prefs().SetString("SelectedName", Title()); }
+
+ui::VirtualList& ReleaseSceneManager::List() {
+    auto* list = contentContainer->Get<ui::VirtualList>();
+    if (!list) {
+        list = &contentContainer->Add<ui::VirtualList>();
+        list->rowHeight = theme::kRowHeight;
+    }
+    if (!list->makeRow) {
+        list->makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
+        list->bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
+    }
+    return *list;
+}
+
+ui::Node& ReleaseSceneManager::MakeRow(ui::Node&, const std::string&) {
+    throw ui::UiError("this list has no rows to make: " + node().Path());
+}
+
+void ReleaseSceneManager::BindRow(ui::Node&, std::size_t) {}

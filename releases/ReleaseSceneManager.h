@@ -18,6 +18,7 @@
 #include "platform/DateTime.h"
 #include "platform/Text.h"
 #include "platform/ui/Sequence.h"
+#include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -64,6 +65,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void Fill() = 0;
+
+    // The container's virtual list, wired to the list's own rows (made on first use), for the
+    // lists that scroll through their releases (a grid builds every tile and has none).
+    ui::VirtualList& List();
+    virtual ui::Node& MakeRow(ui::Node& parent, const std::string& name);
+    virtual void BindRow(ui::Node& row, std::size_t index);
 };
 
 // ---------------------------------------------------------------- a row

@@ -90,19 +90,6 @@ ui::Sequence ReleasedSongsList::NextPage() {
 
 // ---------------------------------------------------------------- rows
 
-ui::VirtualList& ReleasedSongsList::List() {
-    auto* list = contentContainer->Get<ui::VirtualList>();
-    if (!list) {
-        list = &contentContainer->Add<ui::VirtualList>();
-        list->rowHeight = theme::kRowHeight;
-    }
-    if (!list->makeRow) {
-        list->makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
-        list->bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
-    }
-    return *list;
-}
-
 ui::Node& ReleasedSongsList::MakeRow(ui::Node& parent, const std::string& name) {
     ui::Node& row = releaseRowTemplate(parent, name);
     ReleaseRow& r = ReleaseRow::Attach(row);

@@ -44,9 +44,8 @@ protected:
     void Fill() override;
 
 private:
-    ui::VirtualList& List();
-    ui::Node& MakeRow(ui::Node& parent, const std::string& name);
-    void BindRow(ui::Node& row, std::size_t index);
+    ui::Node& MakeRow(ui::Node& parent, const std::string& name) override;
+    void BindRow(ui::Node& row, std::size_t index) override;
     void MakeRows();
     void Select(int choice);
     ui::Sequence NextPage();

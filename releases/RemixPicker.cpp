@@ -23,19 +23,6 @@ void RemixPicker::PopulateSongListREMIX() {
     if (emptyNote) emptyNote->SetActive(offered_.empty());
 }
 
-ui::VirtualList& RemixPicker::List() {
-    auto* list = contentContainer->Get<ui::VirtualList>();
-    if (!list) {
-        list = &contentContainer->Add<ui::VirtualList>();
-        list->rowHeight = theme::kRowHeight;
-    }
-    if (!list->makeRow) {
-        list->makeRow = [this](ui::Node& parent, const std::string& name) -> ui::Node& { return MakeRow(parent, name); };
-        list->bindRow = [this](ui::Node& row, std::size_t i) { BindRow(row, i); };
-    }
-    return *list;
-}
-
 ui::Node& RemixPicker::MakeRow(ui::Node& parent, const std::string& name) {
     ui::Node& row = remixRowTemplate(parent, name);
     ReleaseRow& r = ReleaseRow::Attach(row);

@@ -29,9 +29,8 @@ protected:
     void Fill() override { PopulateSongListREMIX(); }
 
 private:
-    ui::VirtualList& List();
-    ui::Node& MakeRow(ui::Node& parent, const std::string& name);
-    void BindRow(ui::Node& row, std::size_t index);
+    ui::Node& MakeRow(ui::Node& parent, const std::string& name) override;
+    void BindRow(ui::Node& row, std::size_t index) override;
 
     std::vector<const SongReleased*> offered_;  // into SavedSongs
     std::vector<ui::Text*> texts_;
