@@ -85,18 +85,6 @@ void ArtistPage::BeginRefresh(std::vector<ui::Node*> clear) {
     allAlbums = game().Get<AlbumDataManager>().Load();
 }
 
-template <class Store>
-void ArtistPage::LoadChart(Store& store) {
-    try {
-        store.Load();
-    } catch (const std::exception& e) {
-        // A damaged chart file: the page still shows, with empty charts.
-        game().Logger().Error(std::string("Cannot read the chart ") + Store::kFile + ": " + e.what());
-        store.NameChart = Array<Text>();
-        store.NameChartALB = Array<Text>();
-    }
-}
-
 void ArtistPage::UpdateChartContainer() {
     if (statusChart == 1) {
         ClearContainerChart();
@@ -180,7 +168,7 @@ void AppleManager::Awake() {
 
 void AppleManager::Refresh() {
     BeginRefresh({contentContainer, contentContainer3});
-    LoadChart(game().Get<AppleChartDB>());
+    service_page::LoadChartOrEmpty(game().Logger(), game().Get<AppleChartDB>());
     if (contentContainer && releasePrefab) {
         auto scope = ui().Building();
         const auto top = service_page::TopSongs(allSongs, Platform(), 12, Today());
@@ -229,7 +217,7 @@ std::string AppleManager::ColorKey() { return FormatText(kColorKey, {std::to_str
 void AppleManager::ApplySavedBackground() {
     if (!backgroundApple) return;
     const std::string stored = game().Prefs().GetString(ColorKey(), "808080");
-    auto c = spotify_page::ParseTint(stored);
+    auto c = ui::Color::FromRgbDigits(stored);
     if (!c) {
         game().Logger().Warning("Could not convert the stored background colour: " + stored);
         return;
@@ -248,7 +236,7 @@ void AppleManager::ApplyBackground(ui::Image& rawImage) {
     if (!avg) return;
     const ui::Color c{avg->r * 0.88f, avg->g * 0.88f, avg->b * 0.88f, avg->a * 0.88f};
     backgroundApple->SetColor(c);
-    const std::string digits = spotify_page::TintText(c);
+    const std::string digits = c.RgbDigits();
     game().Prefs().SetString(ColorKey(), digits);
     game().Logger().Info("colorString = " + digits);
 }
@@ -273,7 +261,7 @@ const ChartArrays& AmazonManager::Chart() { return game().Get<AmazonChartDB>(); 
 
 void AmazonManager::Refresh() {
     BeginRefresh({contentContainer, contentContainer3, contentContainer4});
-    LoadChart(game().Get<AmazonChartDB>());
+    service_page::LoadChartOrEmpty(game().Logger(), game().Get<AmazonChartDB>());
     if (contentContainer && releasePrefab) {
         auto scope = ui().Building();
         const auto top = service_page::TopSongs(allSongs, Platform(), 5, Today());
@@ -319,7 +307,7 @@ std::string YTmusicManager::FormatSubs(std::int64_t count) { return compact::Cha
 
 void YTmusicManager::Refresh() {
     BeginRefresh({contentContainer, contentContainer3, contentContainer5});
-    LoadChart(game().Get<YTmusChartDB>());
+    service_page::LoadChartOrEmpty(game().Logger(), game().Get<YTmusChartDB>());
     if (contentContainer && releasePrefab) {
         auto scope = ui().Building();
         const std::string views = General(4, "views");

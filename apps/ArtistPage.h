@@ -65,9 +65,6 @@ protected:
 
     // The start of every refresh: toggle state, cleared lists, name, the tables.
     void BeginRefresh(std::vector<ui::Node*> clear);
-    // Loads the service's chart store; a damaged file is logged and the charts stay empty.
-    template <class Store>
-    void LoadChart(Store& store);
     void PopulateChartA();
     void ClearContainerChart();
     static void ClearContentContainer(ui::Node* container);

@@ -153,6 +153,7 @@ std::vector<ChartRow> SongChart(const ChartArrays& chart, std::size_t rows, cons
         ChartRow row{static_cast<int>(i) + 1, name.ToString(), kMissing, -1, NullCover()};
         if (const auto at = index.Find(name)) {
             const SongReleased& song = songs[*at];
+            row.found = true;
             row.artists = Set(song.Collaborate) ? song.Feat1.ToString() + ", " + std::string(nameArtist)
                                                 : std::string(nameArtist) + Suffix(chart.NameArtist, i);
             row.status = ChartStatus(song.StatusChart, p);
@@ -178,6 +179,7 @@ std::vector<ChartRow> AlbumChart(const ChartArrays& chart, std::size_t rows, con
                     break;
                 }
         if (album) {
+            row.found = true;
             row.artists = std::string(nameArtist) + Suffix(chart.NameArtistALB, i);
             row.status = ChartStatus(album->StatusChart, p);
             row.cover = album->CoverName;

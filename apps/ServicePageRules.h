@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumData.h"
@@ -87,12 +89,25 @@ struct ChartRow {
     std::string artists;
     int status = -1;  // 0 new entry, 1 fell, 2 same place, 3 rose; -1 none
     Text cover;       // "null": the placeholder
+    bool found = false;  // the place's song or album is in the tables
 };
 // The artist's places of the first `rows` places, in place order.
 std::vector<ChartRow> SongChart(const ChartArrays& chart, std::size_t rows, const Array<SongReleased>& songs, std::size_t p,
                                 std::string_view nameArtist);
 std::vector<ChartRow> AlbumChart(const ChartArrays& chart, std::size_t rows, const Array<AlbumData>& albums, std::size_t p,
                                  std::string_view nameArtist);
+// Reads a service's chart file. A damaged one is logged and the page shows empty charts; the
+// next day writes a new file.
+template <class Store>
+void LoadChartOrEmpty(Log& log, Store& store) {
+    try {
+        store.Load();
+    } catch (const std::exception& e) {
+        log.Error(std::string("Cannot read the chart ") + Store::kFile + ": " + e.what());
+        store.NameChart = Array<Text>();
+        store.NameChartALB = Array<Text>();
+    }
+}
 // The second service's charts stripe their rows: the 2nd, 4th, ... row has no background.
 inline bool StripeHidden(std::size_t rowIndex) { return rowIndex % 2 == 1; }
 

@@ -31,50 +31,10 @@ namespace spotify_page {
 namespace {
 
 std::int64_t At(const Array<std::int64_t>& a, std::size_t i) { return !a.IsNull() && a.Length() > i ? a[i] : 0; }
-std::int32_t At(const Array<std::int32_t>& a, std::size_t i, std::int32_t none) { return !a.IsNull() && a.Length() > i ? a[i] : none; }
-
-const SongReleased* SongNamed(const Array<SongReleased>& songs, const Text& name) {
-    if (songs.IsNull()) return nullptr;
-    for (const auto& s : songs)
-        if (s.SongName == name) return &s;
-    return nullptr;
-}
 
 }  // namespace
 
 std::string TintKey(Game& game) { return "SpotifyColor" + std::to_string(game.Prefs().GetInt("save", 1)); }
-
-std::string SongTitle(const SongReleased& song, const std::string& artist) {
-    const std::string name = song.SongName.ToString();
-    if (song.Feat1.IsNullOrEmpty()) return name;
-    if (song.Collaborate.IsNullOrEmpty()) {
-        if (song.Feat2.IsNullOrEmpty()) return name + " (ft. " + song.Feat1.ToString() + ")";
-        return name + " (ft. " + song.Feat1.ToString() + ", " + song.Feat2.ToString() + ")";
-    }
-    return name + " (ft. " + artist + ")";
-}
-
-std::vector<const SongReleased*> TopSongs(const Array<SongReleased>& songs, DateTime today) {
-    std::vector<const SongReleased*> out;
-    if (songs.IsNull() || songs.Length() == 0) return out;
-    std::vector<const SongReleased*> order;
-    for (const auto& s : songs) order.push_back(&s);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const SongReleased* a, const SongReleased* b) { return At(a->DayStreams, 0) > At(b->DayStreams, 0); });
-    for (std::size_t p = 0; p < static_cast<std::size_t>(kTopRows); ++p) {
-        if (p >= order.size() || !catalogue::IsOut(order[p]->ReleaseDate, today)) out.push_back(nullptr);
-        else out.push_back(order[p]);
-    }
-    return out;
-}
-
-std::int64_t AlbumDayStreams(const AlbumData& album, const Array<SongReleased>& songs) {
-    std::int64_t sum = 0;
-    if (album.songNames.IsNull()) return sum;
-    for (const Text& track : album.songNames)
-        if (const SongReleased* s = SongNamed(songs, track)) sum += At(s->DayStreams, 0);
-    return sum;
-}
 
 std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
                                  const std::string& singleWord, const std::string& albumWord) {
@@ -91,66 +51,11 @@ std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<A
         for (const auto& a : albums) {
             if (!catalogue::IsReleasedAlbum(a, today)) continue;
             const std::string year = a.ReleaseDate.ToString("yyyy");
-            candidates.push_back({AlbumDayStreams(a, songs), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
+            candidates.push_back({service_page::AlbumStreams(a, songs, 0), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
         }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key > b.key; });
     std::vector<Release> out;
     for (std::size_t i = 0; i < candidates.size() && i < static_cast<std::size_t>(kTopRows); ++i) out.push_back(std::move(candidates[i].release));
-    return out;
-}
-
-std::vector<ChartRow> SongChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<SongReleased>& songs,
-                                const std::string& artist) {
-    std::vector<ChartRow> out;
-    if (names.IsNull()) return out;
-    const std::size_t places = std::min<std::size_t>(names.Length(), kChartPlaces);
-    for (std::size_t i = 0; i < places; ++i) {
-        if (names[i].IsNull()) continue;
-        ChartRow row;
-        row.name = names[i];
-        row.place = static_cast<int>(i) + 1;
-        const Text suffix = !suffixes.IsNull() && suffixes.Length() > i ? suffixes[i] : Text();
-        if (const SongReleased* s = SongNamed(songs, names[i])) {
-            row.found = true;
-            row.artists = s->Collaborate.IsNullOrEmpty() ? artist + suffix.ToString() : s->Feat1.ToString() + ", " + artist;
-            row.status = At(s->StatusChart, 0, -1);
-            row.cover = s->CoverName;
-        } else {
-            row.artists = "—";
-        }
-        out.push_back(std::move(row));
-    }
-    return out;
-}
-
-std::vector<ChartRow> AlbumChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<AlbumData>& albums,
-                                 const std::string& artist) {
-    std::vector<ChartRow> out;
-    if (names.IsNull()) return out;
-    const std::size_t places = std::min<std::size_t>(names.Length(), kChartPlaces);
-    for (std::size_t i = 0; i < places; ++i) {
-        if (names[i].IsNull()) continue;
-        ChartRow row;
-        row.name = names[i];
-        row.place = static_cast<int>(i) + 1;
-        const Text suffix = !suffixes.IsNull() && suffixes.Length() > i ? suffixes[i] : Text();
-        const AlbumData* album = nullptr;
-        if (!albums.IsNull())
-            for (const auto& a : albums)
-                if (a.albumName == names[i]) {
-                    album = &a;
-                    break;
-                }
-        if (album) {
-            row.found = true;
-            row.artists = artist + suffix.ToString();
-            row.status = At(album->StatusChart, 0, -1);
-            row.cover = album->CoverName;
-        } else {
-            row.artists = "—";
-        }
-        out.push_back(std::move(row));
-    }
     return out;
 }
 
@@ -168,35 +73,6 @@ std::optional<ui::Color> AverageColor(const imaging::Image& image, int step) {
     }
     const float n = static_cast<float>(sampled);
     return ui::Color{r / n, g / n, b / n, 1};
-}
-
-std::string TintText(ui::Color color) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (float channel : {color.r, color.g, color.b}) {
-        const int v = static_cast<int>(NumberFormat::RoundHalfEven(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-        out += kDigits[v >> 4];
-        out += kDigits[v & 15];
-    }
-    return out;
-}
-
-std::optional<ui::Color> ParseTint(std::string_view text) {
-    if (text.size() != 6) return std::nullopt;
-    int v[3];
-    for (int k = 0; k < 3; ++k) {
-        int byte = 0;
-        for (char c : text.substr(static_cast<std::size_t>(2 * k), 2)) {
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return std::nullopt;
-            byte = byte * 16 + d;
-        }
-        v[k] = byte;
-    }
-    return ui::Color::Rgb8(v[0], v[1], v[2]);
 }
 
 std::string Grouped(std::int64_t value) { return NumberFormat::Format(value, "N0"); }
@@ -260,25 +136,14 @@ void SpotifyManager::Refresh() {
     NameArtist = g.Get<PlayerProfileDB>().Name.ToString();
     if (NameArtistTxt) NameArtistTxt->SetText(NameArtist);
 
-    // A chart file that cannot be read shows no places; the next day writes a new one.
-    auto& chart = g.Get<SpotChartDB>();
-    try {
-        chart.Load();
-        chartSongs = chart.NameChart;
-        chartSongArtists = chart.NameArtist;
-        chartAlbums = chart.NameChartALB;
-        chartAlbumArtists = chart.NameArtistALB;
-    } catch (const std::exception& e) {
-        g.Logger().Error(std::string("Error loading the chart: ") + e.what());
-        chartSongs = chartSongArtists = chartAlbums = chartAlbumArtists = Array<Text>();
-    }
+    service_page::LoadChartOrEmpty(g.Logger(), g.Get<SpotChartDB>());
 
     allSongs = g.Get<ReleasesDatabase>().LoadSongs();
     allAlbums = g.Get<AlbumDataManager>().Load();
     const DateTime today = Today(g);
     {
         auto scope = ui().Building();
-        const auto top = TopSongs(allSongs, today);
+        const auto top = service_page::TopSongs(allSongs, 0, kTopRows, today);
         for (std::size_t p = 0; p < top.size(); ++p) {
             if (top[p]) CreateSongPrefab(*top[p], static_cast<int>(p) + 1);
             else CreateEmptySongPrefab(static_cast<int>(p) + 1);
@@ -318,7 +183,7 @@ void SpotifyManager::CreateSongPrefab(const SongReleased& song, int position) {
     const auto texts = TextsOf(row);
     if (texts.size() >= 3) {
         texts[0]->SetText(std::to_string(position));
-        texts[1]->SetText(SongTitle(song, NameArtist));
+        texts[1]->SetText(service_page::FeatTitle(song, NameArtist));
         texts[2]->SetText(Grouped(song.TotalStreamsPlat.IsNull() || song.TotalStreamsPlat.Length() == 0 ? 0 : song.TotalStreamsPlat[0]));
     }
     if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, song.SongName.ToString(), theme::kHeading);
@@ -429,31 +294,31 @@ void SpotifyManager::ClearContainerChart() {
 }
 
 void SpotifyManager::PopulateChartS() {
-    const auto rows = SongChart(chartSongs, chartSongArtists, allSongs, NameArtist);
+    const auto rows = service_page::SongChart(game().Get<SpotChartDB>(), kChartPlaces, allSongs, 0, NameArtist);
     auto scope = ui().Building();
-    for (const ChartRow& r : rows) CreatePrefabCharts(r);
+    for (const service_page::ChartRow& r : rows) CreatePrefabCharts(r);
     if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());
 }
 
 void SpotifyManager::PopulateChartA() {
     Log& log = game().Logger();
-    const auto rows = AlbumChart(chartAlbums, chartAlbumArtists, allAlbums, NameArtist);
+    const auto rows = service_page::AlbumChart(game().Get<SpotChartDB>(), kChartPlaces, allAlbums, 0, NameArtist);
     auto scope = ui().Building();
-    for (const ChartRow& r : rows) {
-        log.Info("NameChart = " + r.name.ToString());
-        if (r.found) log.Info("album.albumName = " + r.name.ToString());
+    for (const service_page::ChartRow& r : rows) {
+        log.Info("NameChart = " + r.name);
+        if (r.found) log.Info("album.albumName = " + r.name);
         log.Info("status = " + std::to_string(r.status));
         CreatePrefabCharts(r);
     }
     if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());
 }
 
-void SpotifyManager::CreatePrefabCharts(const ChartRow& r) {
+void SpotifyManager::CreatePrefabCharts(const service_page::ChartRow& r) {
     if (!releasePrefab3 || !contentContainer3) return;
     ui::Node& row = releasePrefab3(*contentContainer3, "Place" + std::to_string(r.place));
     const auto texts = TextsOf(row);
     if (texts.size() >= 3) {
-        texts[0]->SetText(r.name.ToString());
+        texts[0]->SetText(r.name);
         texts[1]->SetText(std::to_string(r.place));
         texts[2]->SetText(r.artists);
     }
@@ -463,7 +328,7 @@ void SpotifyManager::CreatePrefabCharts(const ChartRow& r) {
             c.a = 1;
             mark->SetColor(c);
         }
-    if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name.ToString(), theme::kHeading);
+    if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name, theme::kHeading);
     LoadCover(ChartsBehaviour ? *ChartsBehaviour : static_cast<ui::Component&>(*this), row, r.cover);
 }
 
@@ -491,7 +356,7 @@ void SpotifyManager::SetTint(ui::Color color) {
 void SpotifyManager::ApplySavedBackground() {
     Game& g = game();
     const std::string stored = g.Prefs().GetString(TintKey(g), kDefaultTint);
-    auto color = ParseTint(stored);
+    auto color = ui::Color::FromRgbDigits(stored);
     if (!color) {
         g.Logger().Warning("Could not convert the stored colour: " + stored);
         return;
@@ -519,7 +384,7 @@ void SpotifyManager::ApplyBackground(ui::Image& rawImage) {
     if (!average) return;
     const ui::Color c = *average * ui::Color{kTintAlpha, kTintAlpha, kTintAlpha, kTintAlpha};
     SetTint(c);
-    const std::string text = TintText(c);
+    const std::string text = c.RgbDigits();
     g.Prefs().SetString(TintKey(g), text);
     g.Logger().Info("colorString = " + text);
 }

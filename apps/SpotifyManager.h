@@ -23,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Sequence.h"
 #include "platform/ui/Widgets.h"
+#include "apps/ServicePageRules.h"
 #include "releases/AlbumData.h"
 
 class Game;
@@ -43,18 +44,6 @@ inline constexpr int kChartPlaces = 50;
 // "SpotifyColor{slot}" of the current slot.
 std::string TintKey(Game& game);
 
-// The title of a song row: the feats in brackets, or the artist's own name when the song is
-// another artist's with a part of theirs (Collaborate set).
-std::string SongTitle(const SongReleased& song, const std::string& artist);
-
-// Today's top songs: nothing at all without released songs; otherwise five places, of which a
-// place beyond the table or held by a song still to come is empty (nullptr).
-std::vector<const SongReleased*> TopSongs(const Array<SongReleased>& songs, DateTime today);
-
-// An album's streams today on the service: the first released song of each track's name; a
-// track that no song bears counts nothing.
-std::int64_t AlbumDayStreams(const AlbumData& album, const Array<SongReleased>& songs);
-
 struct Release {
     Text name;
     std::string subtitle;
@@ -65,28 +54,9 @@ struct Release {
 std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
                                  const std::string& singleWord, const std::string& albumWord);
 
-// One occupied chart place. A name that no release of the tables bears still gets its row:
-// the place and its name, "—" for the artists, no mark and no cover.
-struct ChartRow {
-    Text name;
-    int place = 0;
-    std::string artists;
-    int status = -1;  // 0 new, 1 fell, 2 same, 3 rose; anything else lights no mark
-    Text cover = Text("null");
-    bool found = false;
-};
-std::vector<ChartRow> SongChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<SongReleased>& songs,
-                                const std::string& artist);
-std::vector<ChartRow> AlbumChart(const Array<Text>& names, const Array<Text>& suffixes, const Array<AlbumData>& albums,
-                                 const std::string& artist);
-
 // The average colour of every step-th pixel in storage order (0, step, 2 step, ...), alpha 1;
 // a picture with no pixels, or a step below 1, gives nothing.
 std::optional<ui::Color> AverageColor(const imaging::Image& image, int step);
-// Six upper-case hexadecimal digits RRGGBB, each channel to 0..255 and rounded.
-std::string TintText(ui::Color color);
-// "RRGGBB" (the "#" is the caller's) as a colour; nothing when it is not one.
-std::optional<ui::Color> ParseTint(std::string_view text);
 
 // Figures: "N0" with comma thousands.
 std::string Grouped(std::int64_t value);
@@ -127,8 +97,6 @@ public:
     Array<AlbumData> allAlbums;
     Array<SongReleased> allSongs;
     std::array<std::string, 6> LocalizeTexts{};
-    // The chart as read at the last showing.
-    Array<Text> chartSongs, chartSongArtists, chartAlbums, chartAlbumArtists;
 
     // ------------------------------------------------------------ operations
     void SaveDesc();
@@ -140,7 +108,7 @@ public:
     void PopulateTopReleases();
     void PopulateSongList();
     void PopulateAlbumList();
-    void CreatePrefabCharts(const spotify_page::ChartRow& row);
+    void CreatePrefabCharts(const service_page::ChartRow& row);
     // The tint from the picture the image shows; nothing when it shows no photo.
     void ApplyBackground(ui::Image& rawImage);
     // Waits one frame, then shows the photo in the image.

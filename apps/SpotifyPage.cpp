@@ -21,27 +21,10 @@ constexpr float kSmallCover = 88;
 // The cover chips the chart rows' loads run on, apart from the page.
 class ChartCovers : public ui::Component {};
 
-// An app's header: back, the service's mark and a title in its accent; the accent line under it.
+// The main service's header on one of its panels.
 void Header(ui::Node& panel, float W, float top, const std::string& key, const std::string& title, std::function<void()> back) {
     const services::Service& service = services::Of(0);
-    ui::Node& header = panel.AddChild("Header");
-    header.Place({0.5f, 1}, {0, -top + 24}, {W, 120}, {0.5f, 1});
-    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
-    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
-    close.onClick.AddListener(std::move(back));
-    ui::Node& mark = header.AddChild("Mark");
-    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
-    mark.Add<ui::Image>().SetAsset(service.mark);
-    ui::Text& name = key.empty() ? kit::Label(header, "Name", title, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft)
-                                : kit::LocalLabel(header, "Name", key, title, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft);
-    name.bold = true;
-    name.wrap = false;
-    name.autoSize = true;
-    name.minFontSize = theme::kHeading;
-    name.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {W - 320, 80}, {0, 0.5f});
-    ui::Node& line = panel.AddChild("Accent");
-    line.Place({0.5f, 1}, {0, -top - 108}, {W, 6}, {0.5f, 1});
-    line.Add<ui::Image>().SetColor(service.accent);
+    kit::AppHeader(panel, W, top, service.mark, service.accent, key, title, std::move(back));
 }
 
 ui::Node& Block(ui::Node& parent, const std::string& name, float W, float height) {
@@ -97,7 +80,7 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
     Header(page, W, top, "", service.name, [&c] { c.SpotifyToMenu(); });
 
     // Artist, then the two catalogue lists, under one switch.
-    const float switchTop = top + 108 + 6 + theme::kSpace3;
+    const float switchTop = top + kit::kAppHeaderHeight + theme::kSpace3;
     const float listTop = switchTop + theme::kTouch + theme::kSpace3;
     ui::Node& artist = kit::Fill(page, "Artist", 32, 0, 32, listTop);
     ui::Node& singles = kit::Fill(page, "SinglesAndEPs", 32, 24, 32, listTop);
@@ -226,7 +209,7 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
     chartsPanel.SetActive(false);
     m.ChartsBehaviour = &chartsPanel.Add<ChartCovers>();
     Header(chartsPanel, W, top, "ChartsTop50", "Top 50", [&c] { c.ChartsToSpotify(); });
-    const float stripTop = top + 108 + 6 + theme::kSpace3;
+    const float stripTop = top + kit::kAppHeaderHeight + theme::kSpace3;
     ui::Node& strip = chartsPanel.AddChild("Strip");
     strip.Place({0.5f, 1}, {0, -stripTop}, {W, 140}, {0.5f, 1});
     m.backgroundSpotify[1] = &kit::Card(strip, ui::Color{0.5f, 0.5f, 0.5f, 0.88f});
@@ -297,7 +280,7 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
     ui::Node& bioPanel = kit::Fill(screen, std::string(service.name) + "Bio");
     bioPanel.SetActive(false);
     Header(bioPanel, W, top, "AboutArtist", "About", [&c] { c.DescToSpotify(); });
-    const float fieldTop = top + 108 + 6 + theme::kSpace4;
+    const float fieldTop = top + kit::kAppHeaderHeight + theme::kSpace4;
     ui::Node& field = bioPanel.AddChild("Input");
     field.Place({0.5f, 1}, {0, -fieldTop}, {W, 520}, {0.5f, 1});
     auto& fieldCard = kit::Card(field, theme::kSurface, theme::kChipRadius);

@@ -231,20 +231,9 @@ YoutubeDetail& YoutubeDetail::Build(ui::Node& page, ui::Node& listPanel, float W
     auto& m = page.Add<YoutubeDetail>();
     m.listPanel = &listPanel;
 
-    ui::Node& header = page.AddChild("Header");
-    header.Place({0.5f, 1}, {0, -top + 24}, {W, 120}, {0.5f, 1});
-    ui::Button& back = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
-    back.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
-    back.onClick.AddListener([&m] { m.OffDetailVideo(); });
-    ui::Node& mark = header.AddChild("Mark");
-    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
-    mark.Add<ui::Image>().SetAsset("app-vidora");
-    ui::Text& appName = kit::Label(header, "Name", "Vidora", theme::kTitle, theme::kServiceVideo, ui::TextAnchor::MiddleLeft);
-    appName.bold = true;
-    appName.wrap = false;
-    appName.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {480, 80}, {0, 0.5f});
+    kit::AppHeader(page, W, top, "app-vidora", theme::kServiceVideo, "", "Vidora", [&m] { m.OffDetailVideo(); });
 
-    ui::Node& view = kit::Fill(page, "Page", 32, 24, 32, top + 108 + theme::kSpace3);
+    ui::Node& view = kit::Fill(page, "Page", 32, 24, 32, top + kit::kAppHeaderHeight + theme::kSpace3);
     ui::Node& column = kit::ScrollColumn(view, theme::kSpace3, {0, 0, 0, theme::kSpace4});
     column.Require<ui::LinearLayout>().controlChildHeight = true;
     const auto section = [&column, W](const std::string& name, float height) -> ui::Node& {

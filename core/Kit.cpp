@@ -102,6 +102,29 @@ ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std
     return n.Add<ui::Button>();
 }
 
+ui::Text& AppHeader(ui::Node& panel, float width, float top, const std::string& mark, ui::Color accent, const std::string& key,
+                    const std::string& title, std::function<void()> back) {
+    ui::Node& header = panel.AddChild("Header");
+    header.Place({0.5f, 1}, {0, -top + 24}, {width, 120}, {0.5f, 1});
+    ui::Button& close = IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
+    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
+    close.onClick.AddListener(std::move(back));
+    ui::Node& markNode = header.AddChild("Mark");
+    markNode.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
+    markNode.Add<ui::Image>().SetAsset(mark);
+    ui::Text& name = key.empty() ? Label(header, "Name", title, theme::kTitle, accent, ui::TextAnchor::MiddleLeft)
+                                 : LocalLabel(header, "Name", key, title, theme::kTitle, accent, ui::TextAnchor::MiddleLeft);
+    name.bold = true;
+    name.wrap = false;
+    name.autoSize = true;
+    name.minFontSize = theme::kHeading;
+    name.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {width - 320, 80}, {0, 0.5f});
+    ui::Node& line = panel.AddChild("Accent");
+    line.Place({0.5f, 1}, {0, -top - 108}, {width, 6}, {0.5f, 1});
+    line.Add<ui::Image>().SetColor(accent);
+    return name;
+}
+
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size) {
     ui::Node& n = parent.AddChild(name);
     n.SetSizeDelta({size, size});

@@ -71,6 +71,14 @@ struct TitleEditor {
 TitleEditor TitleWithEditor(ui::Node& header, float left, float width, std::size_t limit, bool typedAsShown, std::function<void()> rename,
                             std::function<void()> apply, std::function<void()> cancel);
 
+// An app's header across the top of `panel`, `top` below its top edge: back (calls `back`), the
+// app's mark and its title in the app's accent, and the accent line under it. An empty `key`
+// shows `title` as given; otherwise `title` is the English of that key. Returns the title.
+ui::Text& AppHeader(ui::Node& panel, float width, float top, const std::string& mark, ui::Color accent, const std::string& key,
+                    const std::string& title, std::function<void()> back);
+// How far an app's content starts below `top`, past the header and its accent line.
+constexpr float kAppHeaderHeight = 108 + 6;
+
 // A scene's status bar across the top of its canvas: the background and the line under it.
 ui::Node& StatusBar(ui::Node& canvas);
 

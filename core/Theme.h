@@ -26,7 +26,7 @@ inline const Color kDim{0, 0, 0, 0.6f};  // behind overlays
 inline const Color kServiceMain = Color::Hex("#1FC7A3");    // main streaming service
 inline const Color kServiceSecond = Color::Hex("#FF4F7B");  // second streaming service
 inline const Color kServiceThird = Color::Hex("#35A7FF");   // third streaming service
-inline const Color kServiceVideo = Color::Hex("#FF3B30");   // the video service and its music page
+inline const Color kServiceVideo = Color::Hex("#FF8A3D");   // the video service and its music page
 inline const Color kAppPhotos = Color::Hex("#E86AF0");
 inline const Color kAppShorts = Color::Hex("#00E0D0");
 inline const Color kAppMicroblog = Color::Hex("#5AA9FF");

@@ -18,27 +18,13 @@ namespace look {
 
 std::optional<Color32> ParseHtmlColor(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    const auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::array<std::uint8_t, 3> v{};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const int hi = digit(text[1 + 2 * k]), lo = digit(text[2 + 2 * k]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        v[k] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    return Color32{v[0], v[1], v[2], 255};
+    const auto c = ui::Color::FromRgbDigits(text.substr(1));
+    if (!c) return std::nullopt;
+    const auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(f * 255.0f)); };
+    return Color32{byte(c->r), byte(c->g), byte(c->b), 255};
 }
 
-std::string HtmlColorOf(ui::Color c) {
-    const auto ch = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", ch(c.r), ch(c.g), ch(c.b));
-    return buf;
-}
+std::string HtmlColorOf(ui::Color c) { return "#" + c.RgbDigits(); }
 
 std::int32_t SellBackPrice(std::int32_t price) {
     const float share = static_cast<float>(price) * 0.7f;

@@ -90,23 +90,9 @@ ui::Node& ServicePage(ui::Node& screen, int platform, std::vector<Section> secti
     ui::Node& page = kit::Fill(screen, service.name);
     page.SetActive(false);
 
-    ui::Node& header = page.AddChild("Header");
-    header.Place({0.5f, 1}, {0, -kTop + 24}, {kScreenInner, 120}, {0.5f, 1});
-    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
-    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
-    close.onClick.AddListener(std::move(back));
-    ui::Node& mark = header.AddChild("Mark");
-    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
-    mark.Add<ui::Image>().SetAsset(service.mark);
-    ui::Text& name = kit::Label(header, "Name", service.name, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft);
-    name.bold = true;
-    name.wrap = false;
-    name.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {480, 80}, {0, 0.5f});
-    ui::Node& line = page.AddChild("Accent");
-    line.Place({0.5f, 1}, {0, -kTop - 108}, {kScreenInner, 6}, {0.5f, 1});
-    line.Add<ui::Image>().SetColor(service.accent);
+    kit::AppHeader(page, kScreenInner, kTop, service.mark, service.accent, "", service.name, std::move(back));
 
-    float top = kTop + 108 + 6 + theme::kSpace3;
+    float top = kTop + kit::kAppHeaderHeight + theme::kSpace3;
     std::vector<ui::Node*> views;
     std::vector<kit::Segment> chips;
     const bool switched = sections.size() + (overview ? 1 : 0) > 1;
@@ -187,6 +173,7 @@ ui::Node& LatestRelease(ui::Node& overview, std::array<ui::Text*, 2>& texts) {
     ui::Node& column = Block(overview, "LatestRelease", "LatestRelease", "Latest release");
     ui::Node& row = CatalogueRow(column, "Release");
     column.Require<ui::LayoutElement>().preferredHeight = kCatalogueRow;
+    column.SetSizeDelta({kScreenInner, kCatalogueRow});
     texts[0] = &row.At("Title").Require<ui::Text>();
     texts[1] = &row.At("Subtitle").Require<ui::Text>();
     texts[0]->SetText("—");
@@ -266,7 +253,7 @@ ui::Node& ChartsPanel(ui::Node& screen, int platform, ArtistPage& page, std::fun
     ui::Node& line = panel.AddChild("Accent");
     line.Place({0.5f, 1}, {0, -kTop - 108}, {kScreenInner, 6}, {0.5f, 1});
     line.Add<ui::Image>().SetColor(service.accent);
-    ui::Node& view = kit::Fill(panel, "List", 32, 24, 32, kTop + 108 + 6 + theme::kSpace3);
+    ui::Node& view = kit::Fill(panel, "List", 32, 24, 32, kTop + kit::kAppHeaderHeight + theme::kSpace3);
     page.contentContainer3 = &kit::ScrollColumn(view, theme::kSpace1, {0, 0, 0, theme::kSpace3});
     page.releasePrefab3 = ChartRow;
     ui::Node& empty = view.AddChild("Empty");
@@ -404,7 +391,7 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
                                      [&c] { c.AppleToMenu(); }, out.contents, &overview);
         auto& m = page.Add<AppleManager>();
         ui::Node& tint = page.AddChild("Tint");
-        tint.Place({0.5f, 1}, {0, 0}, {kScreenInner + 64, kTop + 108 + 6}, {0.5f, 1});
+        tint.Place({0.5f, 1}, {0, 0}, {kScreenInner + 64, kTop + kit::kAppHeaderHeight}, {0.5f, 1});
         tint.SetSiblingIndex(0);
         m.backgroundApple = &tint.Add<ui::Image>();
         m.backgroundApple->SetColor({0.5f, 0.5f, 0.5f, 0.88f});

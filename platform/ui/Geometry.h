@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct Color {
     // "#RRGGBB" or "#RRGGBBAA"; white when the text is not a colour.
     static Color Hex(std::string_view hex);
     std::string ToHex() const;  // "#RRGGBBAA"
+    // Exactly six hexadecimal digits RRGGBB, without "#", as an opaque colour; nothing when the
+    // text is anything else. The stored tints and hair colours are kept this way.
+    static std::optional<Color> FromRgbDigits(std::string_view digits);
+    // Six upper-case digits RRGGBB, each channel clamped to 0..1 and rounded half to even.
+    std::string RgbDigits() const;
     friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend bool operator==(const Color&, const Color&) = default;
     static Color Lerp(Color from, Color to, float t) {

@@ -101,7 +101,7 @@ TEST(SpotifyPage, TopSongsKeepTheirPlacesAroundEmptyRows) {
     }
 }
 
-TEST(SpotifyPage, TitlesNameTheFeatsOrTheLeadArtist) {
+TEST(SpotifyPage, SongRowsNameTheFeatsOrTheLeadArtist) {
     struct Case {
         const char *feat1, *feat2, *collaborate, *title;
     } cases[] = {
@@ -111,11 +111,12 @@ TEST(SpotifyPage, TitlesNameTheFeatsOrTheLeadArtist) {
         {"Kai", "", "Kai", "Song (ft. Nova)"},  // another artist's song, the artist featured
     };
     for (const Case& c : cases) {
-        SongReleased s = Song("Song", 0);
+        SongReleased s = Song("Song", 5);
         s.Feat1 = Text(c.feat1);
         s.Feat2 = Text(c.feat2);
         s.Collaborate = Text(c.collaborate);
-        EXPECT_EQ(SongTitle(s, "Nova"), c.title) << c.feat1 << "/" << c.feat2 << "/" << c.collaborate;
+        Page p({s});
+        EXPECT_EQ(p.Rows(kPage + "TopSongs", {"Title"})[0], c.title) << c.feat1 << "/" << c.feat2 << "/" << c.collaborate;
     }
 }
 
@@ -126,7 +127,6 @@ TEST(SpotifyPage, TopReleasesRankSinglesAndAlbumsByTodaysStreams) {
     Page p({Song("Lead", 250), Song("Track", 300, kFirstDay.AddDays(-2), "Eight"), Song("Late", 900, kFirstDay.AddDays(1))},
            {Album("Eight", 8, kFirstDay.AddDays(-2), ep), Album("Nine", 9)});
     EXPECT_EQ(p.TopReleases(), (std::vector<std::string>{"Eight | 2022 • EP", "Lead | 2022 • Single", "Nine | 2022 • Album", "— | —", "— | —"}));
-    EXPECT_EQ(AlbumDayStreams(Album("Eight", 8, kFirstDay, ep), Array<SongReleased>{Song("Track", 300)}), 300);
     EXPECT_TRUE(p.t.log().Has(LogLevel::Info, "childCount = 3"));
 }
 
@@ -184,15 +184,20 @@ TEST(SpotifyPage, AFeaturedSongNamesTheLeadArtistFirstInTheChart) {
     SongReleased guest = Song("Guest", 2'000'000);
     guest.Feat1 = Text("Kai");
     guest.Collaborate = Text("Kai");
-    const auto rows = SongChart(Array<Text>{Text(), Text("Guest")}, Array<Text>{Text(), Text()}, Array<SongReleased>{guest}, "Nova");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].place, 2);
-    EXPECT_EQ(rows[0].artists, "Kai, Nova");
-    // An album of the chart that the table no longer holds.
-    const auto albums = AlbumChart(Array<Text>{Text("Gone")}, Array<Text>{Text(", Mira")}, Array<AlbumData>{}, "Nova");
-    ASSERT_EQ(albums.size(), 1u);
-    EXPECT_EQ(albums[0].artists, "—");
-    EXPECT_FALSE(albums[0].found);
+    Page p({guest}, {}, [](Game& g) {
+        auto& chart = g.Get<SpotChartDB>();
+        chart.Load();
+        chart.NameChart[1] = Text("Guest");
+        chart.NameChartALB[0] = Text("Gone");  // an album the table no longer holds
+        chart.NameArtistALB[0] = Text(", Mira");
+        chart.Save();
+    });
+    p.d.Press(kPage + "Actions/Charts");
+    p.d.Tick(2);
+    EXPECT_EQ(p.Chart(), (std::vector<std::string>{"2 | Guest | Kai, Nova"}));
+    p.d.Press(kChart + "Strip/Toggle");
+    EXPECT_EQ(p.Chart(), (std::vector<std::string>{"1 | Gone | —"}));
+    EXPECT_EQ(p.Lit("Place1"), -1);
 }
 
 // ---------------------------------------------------------------- listeners and the bio
@@ -255,10 +260,11 @@ TEST(SpotifyPage, TheTintIsTheAvatarsAverageColourAndIsKept) {
     EXPECT_FALSE(AverageColor(imaging::Image{}, 16));
     EXPECT_FALSE(AverageColor(Fixture(), 0));
     // 0.5 x 0.88 = 0.44 of 255 is 112.2: 0x70.
-    EXPECT_EQ(TintText(*average * ui::Color{0.88f, 0.88f, 0.88f, 0.88f}), "700070");
-    EXPECT_EQ(TintText({1, 0.0392f, 0, 1}), "FF0A00");
-    EXPECT_EQ(ParseTint("1fC7a3"), ui::Color::Rgb8(0x1F, 0xC7, 0xA3));
-    for (const char* bad : {"", "80808", "8080800", "80g080", "#80808"}) EXPECT_FALSE(ParseTint(bad)) << bad;
+    EXPECT_EQ((*average * ui::Color{0.88f, 0.88f, 0.88f, 0.88f}).RgbDigits(), "700070");
+    EXPECT_EQ((ui::Color{1, 0.0392f, 0, 1}).RgbDigits(), "FF0A00");
+    EXPECT_EQ((ui::Color{0.5f, -1, 2, 1}).RgbDigits(), "8000FF");
+    EXPECT_EQ(ui::Color::FromRgbDigits("1fC7a3"), ui::Color::Rgb8(0x1F, 0xC7, 0xA3));
+    for (const char* bad : {"", "80808", "8080800", "80g080", "#80808"}) EXPECT_FALSE(ui::Color::FromRgbDigits(bad)) << bad;
 
     // The page's avatar: a stored photo, read back for its pixels.
     Page p({}, {}, [](Game& g) {
