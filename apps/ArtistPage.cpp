@@ -24,6 +24,7 @@
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
+#include "releases/PreloadManager.h"
 #include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 
@@ -187,6 +188,9 @@ void AppleManager::Refresh() {
     PopulateLatestRelease();
 }
 
+void AppleManager::PopulateSongList() { catalogue::Refill(game(), contentContainer2, 2, allSongs, allAlbums); }
+void AppleManager::PopulateAlbumList() { catalogue::Refill(game(), contentContainer4, 3, allSongs, allAlbums); }
+
 void AppleManager::PopulateLatestRelease() {
     const auto candidates = service_page::LatestCandidates(allSongs, allAlbums, Today());
     for (const auto& c : candidates)
@@ -212,33 +216,14 @@ void AppleManager::ImageOffOn(ui::Node* container) {
     }
 }
 
-std::string AppleManager::ColorKey() { return FormatText(kColorKey, {std::to_string(game().Prefs().GetInt("save", 1))}); }
-
 void AppleManager::ApplySavedBackground() {
     if (!backgroundApple) return;
-    const std::string stored = game().Prefs().GetString(ColorKey(), "808080");
-    auto c = ui::Color::FromRgbDigits(stored);
-    if (!c) {
-        game().Logger().Warning("Could not convert the stored background colour: " + stored);
-        return;
-    }
-    c->a = 0.88f;
-    backgroundApple->SetColor(*c);
+    if (const auto c = spotify_page::SavedTint(game(), kColorKey)) backgroundApple->SetColor(*c);
 }
 
 void AppleManager::ApplyBackground(ui::Image& rawImage) {
-    if (rawImage.GetSource() != ui::Image::Source::Photo || !backgroundApple) return;
-    const auto bytes = files::ReadAll(rawImage.PhotoPath());
-    if (!bytes) return;
-    auto decoded = imaging::Decode(*bytes);
-    if (!decoded) return;
-    const auto avg = spotify_page::AverageColor(decoded.Value(), 16);
-    if (!avg) return;
-    const ui::Color c{avg->r * 0.88f, avg->g * 0.88f, avg->b * 0.88f, avg->a * 0.88f};
-    backgroundApple->SetColor(c);
-    const std::string digits = c.RgbDigits();
-    game().Prefs().SetString(ColorKey(), digits);
-    game().Logger().Info("colorString = " + digits);
+    if (!backgroundApple) return;
+    if (const auto c = spotify_page::PhotoTint(game(), kColorKey, rawImage)) backgroundApple->SetColor(*c);
 }
 
 void AppleManager::NewAvatar() {
@@ -279,6 +264,8 @@ void AmazonManager::Refresh() {
     PopulateTopAlbums();
     FitColumn(contentContainer4);
 }
+
+void AmazonManager::PopulateReleases() { catalogue::Refill(game(), contentContainer2, 4, allSongs, allAlbums); }
 
 void AmazonManager::PopulateTopAlbums() {
     if (!contentContainer4 || !releasePrefab2) return;

@@ -102,7 +102,12 @@ public:
     std::array<ui::Text*, 2> LatestReleaseText{};
     ui::Node* LastReleaseRaw = nullptr;     // the latest release's cover
     ui::Image* backgroundApple = nullptr;   // carries the tint
+    ui::Node* contentContainer2 = nullptr;  // the singles list (catalogue list 2)
+    ui::Node* contentContainer4 = nullptr;  // the albums list (catalogue list 3)
     void NewAvatar() override;
+    // The page's catalogue lists afresh from the tables the last showing read.
+    void PopulateSongList();
+    void PopulateAlbumList();
 
     static constexpr const char* kColorKey = "AppleColor{0}";
 
@@ -118,7 +123,6 @@ private:
     void ApplySavedBackground();
     void ApplyBackground(ui::Image& rawImage);
     ui::Sequence ApplyNewColorBackg(ui::Image* rawImage);
-    std::string ColorKey();
 };
 
 // The third service's page: five numbered top songs with their artists, every album out ranked.
@@ -127,7 +131,10 @@ public:
     AmazonManager();
     RowTemplate releasePrefab2;             // top-album row
     ui::Node* contentContainer4 = nullptr;  // top albums
+    ui::Node* contentContainer2 = nullptr;  // the releases list (catalogue list 4)
     void PopulateTopAlbums();
+    // The releases list afresh from the tables the last showing read.
+    void PopulateReleases();
 
 protected:
     void Refresh() override;

@@ -14,6 +14,7 @@
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
@@ -34,7 +35,41 @@ std::int64_t At(const Array<std::int64_t>& a, std::size_t i) { return !a.IsNull(
 
 }  // namespace
 
-std::string TintKey(Game& game) { return "SpotifyColor" + std::to_string(game.Prefs().GetInt("save", 1)); }
+std::string TintKey(Game& game, const char* keyFormat) { return FormatText(keyFormat, {std::to_string(game.Prefs().GetInt("save", 1))}); }
+
+std::optional<ui::Color> SavedTint(Game& game, const char* keyFormat) {
+    const std::string stored = game.Prefs().GetString(TintKey(game, keyFormat), kDefaultTint);
+    auto color = ui::Color::FromRgbDigits(stored);
+    if (!color) {
+        game.Logger().Warning("Could not convert the stored colour: " + stored);
+        return std::nullopt;
+    }
+    color->a = kTintAlpha;
+    return color;
+}
+
+std::optional<ui::Color> PhotoTint(Game& game, const char* keyFormat, const ui::Image& rawImage) {
+    if (rawImage.GetSource() != ui::Image::Source::Photo) return std::nullopt;
+    // The photo on screen is a stored one, read again for its pixels.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(rawImage.PhotoPath(), ec);
+    if (ec || size > GalleryManager::kMaxFileBytes) return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = files::ReadAll(rawImage.PhotoPath());
+    } catch (const std::exception&) {
+    }
+    if (!bytes) return std::nullopt;
+    const auto decoded = imaging::Decode(*bytes);
+    if (!decoded) return std::nullopt;
+    const auto average = AverageColor(decoded.Value(), kTintStep);
+    if (!average) return std::nullopt;
+    const ui::Color c = *average * ui::Color{kTintAlpha, kTintAlpha, kTintAlpha, kTintAlpha};
+    const std::string text = c.RgbDigits();
+    game.Prefs().SetString(TintKey(game, keyFormat), text);
+    game.Logger().Info("colorString = " + text);
+    return c;
+}
 
 std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
                                  const std::string& singleWord, const std::string& albumWord) {
@@ -334,17 +369,9 @@ void SpotifyManager::CreatePrefabCharts(const service_page::ChartRow& r) {
 
 // ---------------------------------------------------------------- the catalogue lists
 
-void SpotifyManager::PopulateSongList() {
-    if (!contentContainer2) return;
-    if (auto* list = contentContainer2->Get<CatalogueList>())
-        list->Assign(catalogue::Fill(0, allSongs, allAlbums, Today(game()), catalogue::WordsOf(game())));
-}
+void SpotifyManager::PopulateSongList() { catalogue::Refill(game(), contentContainer2, 0, allSongs, allAlbums); }
 
-void SpotifyManager::PopulateAlbumList() {
-    if (!contentContainer4) return;
-    if (auto* list = contentContainer4->Get<CatalogueList>())
-        list->Assign(catalogue::Fill(1, allSongs, allAlbums, Today(game()), catalogue::WordsOf(game())));
-}
+void SpotifyManager::PopulateAlbumList() { catalogue::Refill(game(), contentContainer4, 1, allSongs, allAlbums); }
 
 // ---------------------------------------------------------------- the avatar and the tint
 
@@ -354,39 +381,11 @@ void SpotifyManager::SetTint(ui::Color color) {
 }
 
 void SpotifyManager::ApplySavedBackground() {
-    Game& g = game();
-    const std::string stored = g.Prefs().GetString(TintKey(g), kDefaultTint);
-    auto color = ui::Color::FromRgbDigits(stored);
-    if (!color) {
-        g.Logger().Warning("Could not convert the stored colour: " + stored);
-        return;
-    }
-    color->a = kTintAlpha;
-    SetTint(*color);
+    if (const auto c = SavedTint(game(), kTintKey)) SetTint(*c);
 }
 
 void SpotifyManager::ApplyBackground(ui::Image& rawImage) {
-    if (rawImage.GetSource() != ui::Image::Source::Photo) return;
-    Game& g = game();
-    // The photo on screen is a stored one, read again for its pixels.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(rawImage.PhotoPath(), ec);
-    if (ec || size > GalleryManager::kMaxFileBytes) return;
-    std::optional<std::vector<std::uint8_t>> bytes;
-    try {
-        bytes = files::ReadAll(rawImage.PhotoPath());
-    } catch (const std::exception&) {
-    }
-    if (!bytes) return;
-    const auto decoded = imaging::Decode(*bytes);
-    if (!decoded) return;
-    const auto average = AverageColor(decoded.Value(), kTintStep);
-    if (!average) return;
-    const ui::Color c = *average * ui::Color{kTintAlpha, kTintAlpha, kTintAlpha, kTintAlpha};
-    SetTint(c);
-    const std::string text = c.RgbDigits();
-    g.Prefs().SetString(TintKey(g), text);
-    g.Logger().Info("colorString = " + text);
+    if (const auto c = PhotoTint(game(), kTintKey, rawImage)) SetTint(*c);
 }
 
 void SpotifyManager::NewAvatar() {

@@ -41,8 +41,16 @@ inline constexpr int kTintStep = 16;   // every 16th pixel is enough for an aver
 inline constexpr int kTopRows = 5;
 inline constexpr int kChartPlaces = 50;
 
-// "SpotifyColor{slot}" of the current slot.
-std::string TintKey(Game& game);
+inline constexpr const char* kTintKey = "SpotifyColor{0}";
+
+// The key of a page's kept tint for the current slot: `keyFormat` with the slot for {0}.
+std::string TintKey(Game& game, const char* keyFormat);
+// The slot's kept tint at the pages' alpha; the default grey while none is kept. A kept text
+// that is no colour is reported and gives nothing.
+std::optional<ui::Color> SavedTint(Game& game, const char* keyFormat);
+// The tint of the stored photo the image shows, its average colour at the pages' alpha, kept
+// for the slot (and logged); nothing when the image shows no photo or it cannot be read.
+std::optional<ui::Color> PhotoTint(Game& game, const char* keyFormat, const ui::Image& rawImage);
 
 struct Release {
     Text name;

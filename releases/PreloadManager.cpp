@@ -201,6 +201,11 @@ void CatalogueList::Shown() {
     if (emptyNote) emptyNote->SetActive(entries_.empty());
 }
 
+void catalogue::Refill(Game& game, ui::Node* content, int list, const Array<SongReleased>& songs, const Array<AlbumData>& albums) {
+    if (!content) return;
+    if (auto* l = content->Get<CatalogueList>()) l->Assign(Fill(list, songs, albums, Today(game), WordsOf(game)));
+}
+
 void CatalogueList::Assign(std::vector<catalogue::Entry> entries) {
     entries_ = std::move(entries);
     auto scope = ui().Building();

@@ -105,6 +105,12 @@ private:
     std::vector<catalogue::Entry> entries_;
 };
 
+namespace catalogue {
+// Fills catalogue list `list` on its content node from the given tables, as the preload does;
+// a node without its list is left alone.
+void Refill(Game& game, ui::Node* content, int list, const Array<SongReleased>& songs, const Array<AlbumData>& albums);
+}  // namespace catalogue
+
 class PreloadManager : public ui::Component {
 public:
     using RowTemplate = CatalogueList::RowTemplate;

@@ -399,6 +399,8 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
         m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
         m.releasePrefab = CatalogueRow;
         m.LastReleaseRaw = &LatestRelease(*overview, m.LatestReleaseText);
+        m.contentContainer2 = out.contents[2];
+        m.contentContainer4 = out.contents[3];
         c.AppleCharts = &ChartsPanel(screen, 1, m, [&c] { c.ChartsToApple(); });
         ChartsButton(page, m, [&c] { c.AppleToCharts(); });
         c.AppleObject = &page;
@@ -410,6 +412,7 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
         m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
         m.releasePrefab = CatalogueRow;
         m.contentContainer4 = &Block(*overview, "TopAlbums", "TopAlbumsToday", "Top albums today");
+        m.contentContainer2 = out.contents[4];
         m.releasePrefab2 = CatalogueRow;
         c.AmazonCharts = &ChartsPanel(screen, 2, m, [&c] { c.ChartsToAmazon(); });
         ChartsButton(page, m, [&c] { c.AmazonToCharts(); });

@@ -3,9 +3,12 @@
 // again with more rows.
 #include <gtest/gtest.h>
 
+#include "apps/ArtistPage.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/ui/Ui.h"
+#include "releases/AlbumDataManager.h"
+#include "releases/PreloadManager.h"
 #include "shell/Scenes.h"
 #include "sim/Charts.h"
 #include "support/Records.h"
@@ -79,6 +82,35 @@ TEST(ServicePages, AChartBuiltAgainWithMoreRowsStripesEveryOtherRow) {
     for (std::size_t i = 0; i < 5; ++i) {
         const float alpha = p.d.Node(kList).ChildAt(i).At("Background").Require<ui::Image>().GetColor().a;
         EXPECT_EQ(alpha == 0, i == 1 || i == 3) << "row " << i + 1;
+    }
+}
+
+// The pages' list fills build the catalogue afresh each time, never adding to what is there.
+TEST(ServicePages, TheCatalogueFillsReplaceTheListsWhenCalledAgain) {
+    Phone p({"A", "B", "C"}, {});
+    Game& g = p.t.game();
+    auto& albums = g.Get<AlbumDataManager>();
+    List<Text> tracks = List<Text>::New();
+    tracks.Add(Text("A"));
+    AlbumData album(Text("Alb"), Text("01.12.2022"), tracks, List<Text>::New(), List<Text>::New(), Text("Released"), Text(""), {0, 0, 0, 0});
+    album.ReleaseDate = DateTime(2022, 12, 1);
+    albums.Save(Array<AlbumData>{album});
+    const auto count = [&p](const char* path) { return p.d.Node(path).Require<CatalogueList>().Entries().size(); };
+
+    auto& second = p.d.Node("Phone/Screen/Melodia").Require<AppleManager>();
+    second.allAlbums = albums.Load();
+    for (int call = 0; call < 2; ++call) {
+        second.PopulateSongList();
+        second.PopulateAlbumList();
+        EXPECT_EQ(count("Phone/Screen/Melodia/Singles/Content"), 3u);
+        EXPECT_EQ(count("Phone/Screen/Melodia/Albums/Content"), 1u);
+    }
+    auto& third = p.d.Node("Phone/Screen/Bandstream").Require<AmazonManager>();
+    third.allSongs = second.allSongs;
+    third.allAlbums = second.allAlbums;
+    for (int call = 0; call < 2; ++call) {
+        third.PopulateReleases();
+        EXPECT_EQ(count("Phone/Screen/Bandstream/Releases/Content"), 4u);
     }
 }
 
