@@ -111,17 +111,7 @@ void ArtistPage::BuildChart(const std::vector<ChartRow>& rows, bool albums) {
     for (const ChartRow& r : rows) {
         if (albums) LogAlbumRow(r);
         ui::Node& row = releasePrefab3(*contentContainer3, "Place" + std::to_string(r.place));
-        SetText(row, "Name", r.name);
-        SetText(row, "Place", std::to_string(r.place));
-        SetText(row, "Artists", r.artists);
-        static constexpr const char* kMarks[] = {"New", "Fell", "Same", "Rose"};
-        for (int k = 0; k < 4; ++k)
-            if (ui::Node* mark = row.Child(kMarks[k]))
-                if (auto* image = mark->Get<ui::Image>()) {
-                    ui::Color c = image->GetColor();
-                    c.a = k == r.status ? 1.0f : 0.0f;
-                    image->SetColor(c);
-                }
+        service_page::BindChartRow(row, r);
         ShowCover(row.Child("Cover"), r.name, r.cover, host, CoverLoad::NextFrame);
     }
     if (chartEmptyNote) chartEmptyNote->SetActive(rows.empty());

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/SongNameIndex.h"
+#include "platform/ui/Widgets.h"
 #include "releases/AlbumRules.h"
 #include "releases/PreloadManager.h"
 #include "sim/Charts.h"
@@ -187,6 +188,24 @@ std::vector<ChartRow> AlbumChart(const ChartArrays& chart, std::size_t rows, con
         out.push_back(std::move(row));
     }
     return out;
+}
+
+void BindChartRow(ui::Node& row, const ChartRow& place) {
+    const auto set = [&row](const char* name, const std::string& text) {
+        if (ui::Node* n = row.Child(name))
+            if (auto* t = n->Get<ui::Text>()) t->SetText(text);
+    };
+    set("Name", place.name);
+    set("Place", std::to_string(place.place));
+    set("Artists", place.artists);
+    static constexpr const char* kMarks[] = {"New", "Fell", "Same", "Rose"};
+    for (int k = 0; k < 4; ++k)
+        if (ui::Node* mark = row.Child(kMarks[k]))
+            if (auto* image = mark->Get<ui::Image>()) {
+                ui::Color c = image->GetColor();
+                c.a = k == place.status ? 1.0f : 0.0f;
+                image->SetColor(c);
+            }
 }
 
 // ---------------------------------------------------------------- videos

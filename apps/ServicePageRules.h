@@ -18,6 +18,7 @@
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/ui/Node.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumData.h"
 
@@ -96,6 +97,10 @@ std::vector<ChartRow> SongChart(const ChartArrays& chart, std::size_t rows, cons
                                 std::string_view nameArtist);
 std::vector<ChartRow> AlbumChart(const ChartArrays& chart, std::size_t rows, const Array<AlbumData>& albums, std::size_t p,
                                  std::string_view nameArtist);
+// Writes a chart place into a row of the charts' row template: its "Name", "Place" and
+// "Artists", and lights the one of its "New", "Fell", "Same" and "Rose" marks that applies.
+void BindChartRow(ui::Node& row, const ChartRow& place);
+
 // Reads a service's chart file. A damaged one is logged and the page shows empty charts; the
 // next day writes a new file.
 template <class Store>

@@ -351,18 +351,7 @@ void SpotifyManager::PopulateChartA() {
 void SpotifyManager::CreatePrefabCharts(const service_page::ChartRow& r) {
     if (!releasePrefab3 || !contentContainer3) return;
     ui::Node& row = releasePrefab3(*contentContainer3, "Place" + std::to_string(r.place));
-    const auto texts = TextsOf(row);
-    if (texts.size() >= 3) {
-        texts[0]->SetText(r.name);
-        texts[1]->SetText(std::to_string(r.place));
-        texts[2]->SetText(r.artists);
-    }
-    if (ui::Node* marks = row.Child("Marks"); marks && r.status >= 0 && static_cast<std::size_t>(r.status) < marks->Children().size())
-        if (ui::Image* mark = marks->ChildAt(static_cast<std::size_t>(r.status)).Get<ui::Image>()) {
-            ui::Color c = mark->GetColor();
-            c.a = 1;
-            mark->SetColor(c);
-        }
+    service_page::BindChartRow(row, r);
     if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name, theme::kHeading);
     LoadCover(ChartsBehaviour ? *ChartsBehaviour : static_cast<ui::Component&>(*this), row, r.cover);
 }

@@ -125,8 +125,9 @@ public:
     // Builds the page in `screen` (hidden), with its charts and bio panels, and hands them to
     // the controller. The catalogue lists 0 and 1 are made by `catalogueView` in their views;
     // their containers are contentContainer2 and contentContainer4.
+    // `chartRow` makes the charts' rows, the same for every service.
     static SpotifyManager& Build(ui::Node& screen, float width, float top, iPhoneController& controller, RowTemplate catalogueRow,
-                                 std::function<ui::Node&(ui::Node& view)> catalogueView);
+                                 RowTemplate chartRow, std::function<ui::Node&(ui::Node& view)> catalogueView);
 
 protected:
     void Awake() override;

@@ -64,13 +64,13 @@ ui::Text& RowText(ui::Node& row, const std::string& name, float size, ui::Color 
     ui::Text& t = kit::Label(row, name, "", size, color, align);
     t.wrap = false;
     t.ellipsis = true;
-    t.SetRichText(false);  // titles are the player's own words
+    // Release titles cannot hold markup (the title rule); a remix's mark is the game's own.
     return t;
 }
 
 }  // namespace
 
-SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPhoneController& c, RowTemplate catalogueRow,
+SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPhoneController& c, RowTemplate catalogueRow, RowTemplate chartRow,
                                       std::function<ui::Node&(ui::Node& view)> catalogueView) {
     auto scope = screen.ui().Building();
     const services::Service& service = services::Of(0);
@@ -244,37 +244,7 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
     emptyLine.node().Place({0.5f, 1}, {0, -120}, {W - 2 * theme::kSpace4, 110}, {0.5f, 1});
     empty.SetActive(false);
     m.chartEmptyNote = &empty;
-    const ui::Color accent = service.accent;
-    m.releasePrefab3 = [W, accent](ui::Node& parent, const std::string& rowName) -> ui::Node& {
-        ui::Node& row = Block(parent, rowName, W, kChartRow);
-        kit::Card(row, theme::kSurface, theme::kChipRadius);
-        const float left = 104 + theme::kRowCover + theme::kSpace3;
-        ui::Text& title = RowText(row, "Name", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-        title.bold = true;
-        title.node().Place({0, 0.5f}, {left, 24}, {W - left - theme::kSpace3, 52}, {0, 0.5f});
-        ui::Text& place = RowText(row, "Place", theme::kHeading, theme::kText, ui::TextAnchor::MiddleCenter);
-        place.bold = true;
-        place.tabularFigures = true;
-        place.ellipsis = false;
-        place.node().Place({0, 0.5f}, {0, 14}, {104, 60}, {0, 0.5f});
-        ui::Text& artists = RowText(row, "Artists", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-        artists.node().Place({0, 0.5f}, {left, -26}, {W - left - theme::kSpace3, 44}, {0, 0.5f});
-        // The movement marks, in status order: new, fell, same, rose; the one that applies is lit.
-        ui::Node& marks = row.AddChild("Marks");
-        marks.Place({0, 0.5f}, {52, -34}, {40, 40}, {0.5f, 0.5f});
-        const std::array<std::pair<const char*, ui::Color>, 4> kMarks{{{"fa:circle", accent},
-                                                                       {"fa:caret-down", theme::kWarning},
-                                                                       {"fa:minus", theme::kTextSecondary},
-                                                                       {"fa:caret-up", theme::kMoney}}};
-        for (const auto& [icon, colour] : kMarks) {
-            ui::Color faded = colour;
-            faded.a = 0;
-            ui::Image& mark = kit::Icon(marks, icon + 3, icon, icon == kMarks[0].first ? 20 : 40, faded);
-            mark.node().SetAnchor({0.5f, 0.5f});
-        }
-        Cover(row, 104, theme::kRowCover);
-        return row;
-    };
+    m.releasePrefab3 = std::move(chartRow);
 
     // The bio editor.
     ui::Node& bioPanel = kit::Fill(screen, std::string(service.name) + "Bio");

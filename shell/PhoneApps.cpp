@@ -382,7 +382,7 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     grid.Place({0.5f, 0}, {0, theme::kSpace6}, {kScreenInner, kAppIcon + 64}, {0.5f, 0});
     c.MainMenuObject = &home;
 
-    SpotifyManager& soundtide = SpotifyManager::Build(screen, kScreenInner, kTop, c, CatalogueRow, CatalogueView);
+    SpotifyManager& soundtide = SpotifyManager::Build(screen, kScreenInner, kTop, c, CatalogueRow, ChartRow, CatalogueView);
     out.contents[0] = soundtide.contentContainer2;
     out.contents[1] = soundtide.contentContainer4;
     ui::Node* overview = nullptr;

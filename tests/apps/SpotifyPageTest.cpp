@@ -75,10 +75,11 @@ struct Page {
     std::vector<std::string> Chart() { return Rows(kChart + "List/Content", {"Place", "Name", "Artists"}); }
     // The lit mark of a chart row: its index among the four, or -1.
     int Lit(const std::string& row) {
-        const auto& marks = d.Node(kChart + "List/Content/" + row + "/Marks").Children();
-        for (std::size_t k = 0; k < marks.size(); ++k)
-            if (marks[k]->Require<ui::Image>().GetColor().a == 1) return static_cast<int>(k);
-        return -1;
+        int lit = -1;
+        static constexpr const char* kMarks[] = {"New", "Fell", "Same", "Rose"};
+        for (int k = 0; k < 4; ++k)
+            if (d.Node(kChart + "List/Content/" + row + "/" + kMarks[k]).Require<ui::Image>().GetColor().a == 1) lit = lit < 0 ? k : 9;
+        return lit;
     }
 };
 

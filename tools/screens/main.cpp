@@ -1,11 +1,12 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue | --menu] [--drafts N] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list);
-//     --catalogue starts the slot with singles, albums and music videos already out; --menu starts on the
+//     --catalogue starts the slot with singles, albums and music videos already out (with
+//     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
 //     on another node (the named one hidden or covered) is refused and named. Runs without a
 //     display: QT_QPA_PLATFORM is "offscreen" unless set.
@@ -20,7 +21,10 @@
 #include "desktop/Renderer.h"
 #include "desktop/TextEngine.h"
 #include "platform/ui/Ui.h"
+#include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
+#include "releases/AlbumDataManager.h"
+#include "sim/Charts.h"
 #include "shell/App.h"
 #include "support/Records.h"
 #include "support/SampleSlot.h"
@@ -41,14 +45,55 @@ bool Step(App& a, const std::string& arg) {
 }
 }  // namespace
 
+// The sample's songs and albums on every service's charts, each with a movement of its own.
+template <class Store>
+void Place(Game& game, const Array<SongReleased>& songs, const Array<AlbumData>& albums) {
+    auto& chart = game.Get<Store>();
+    chart.Load();
+    const int songPlaces[] = {2, 5, 9, 14, 20, 27, 35, 44, 61, 88};
+    const int albumPlaces[] = {4, 30, 77};
+    for (std::size_t k = 0; k < songs.Length() && k < std::size(songPlaces); ++k) {
+        const auto at = static_cast<std::size_t>(songPlaces[k] - 1);
+        if (at >= Store::kRows) continue;
+        chart.NameChart[at] = songs[k].SongName;
+        chart.NameArtist[at] = Text::Empty();
+    }
+    for (std::size_t k = 0; k < albums.Length() && k < std::size(albumPlaces); ++k) {
+        const auto at = static_cast<std::size_t>(albumPlaces[k] - 1);
+        if (at >= Store::kRows) continue;
+        chart.NameChartALB[at] = albums[k].albumName;
+        chart.NameArtistALB[at] = Text::Empty();
+    }
+    chart.Save();
+}
+
+void Chart(Game& game) {
+    auto& releases = game.Get<ReleasesDatabase>();
+    Array<SongReleased> songs = releases.LoadSongs();
+    for (std::size_t k = 0; k < songs.Length(); ++k) {
+        const auto status = static_cast<std::int32_t>(k % 4);
+        songs[k].StatusChart = Array<std::int32_t>{status, status, status, status};
+    }
+    releases.SaveSongs(songs);
+    auto& albumStore = game.Get<AlbumDataManager>();
+    Array<AlbumData> albums = albumStore.Load();
+    for (std::size_t k = 0; k < albums.Length(); ++k) albums[k].StatusChart = Array<std::int32_t>{0, 3, 1, 2};
+    albumStore.Save(albums);
+    Place<SpotChartDB>(game, songs, albums);
+    Place<AppleChartDB>(game, songs, albums);
+    Place<AmazonChartDB>(game, songs, albums);
+    Place<YTmusChartDB>(game, songs, albums);
+}
+
 int main(int argc, char** argv) {
     screens::DefaultToOffscreen();
     QApplication app(argc, argv);
-    bool catalogue = false, menu = false;
+    bool catalogue = false, charted = false, menu = false;
     int drafts = 0;
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
+        else if (option == "--charted") charted = true;
         else if (option == "--menu") menu = true;
         else if (option == "--drafts" && argc > 2) {
             drafts = std::atoi(argv[2]);
@@ -60,7 +105,7 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue | --menu] [--drafts N] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -82,6 +127,7 @@ int main(int argc, char** argv) {
             slot.campaigns = 2;
             slot.videos = 6;
             slot.Write(a.game());
+            if (charted) Chart(a.game());
         }
         if (drafts > 0) {
             auto& songs = a.game().Get<SongDataManager>();
