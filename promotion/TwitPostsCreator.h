@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 class Game;
+struct FansData;
 
 class TwitPostsCreator {
 public:
@@ -21,4 +22,7 @@ public:
     // The player's own post, dated `today`. The caller checks the text and spends the energy.
     static void CreateTwPostCustom(Game& game, const Text& text, DateTime today);
     static void ClearAllTwitPost(Game& game);
+
+    // floor(1 % of all fans + 1.6 x the microblog fans).
+    static std::int64_t Base(const FansData& fans);
 };
