@@ -5,6 +5,7 @@
 // value outside the range asked, shows a wrong band or an end left out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,16 @@ TEST(PostViews, NoSongOrAlbumOfTheNameCreatesNothingAndAddsNoHype) {
     EXPECT_FALSE(p.t.Exists("InstPostReleased1.dat"));
     EXPECT_FALSE(p.t.Exists("TTsReleased1.dat"));
     EXPECT_FALSE(p.t.Exists("TwitPostReleased1.dat"));
+    EXPECT_FALSE(p.t.Exists("HypeRepData1.dat"));
+}
+
+TEST(PostViews, APostThatCouldNotBeWrittenIsReportedAndAddsNoHype) {
+    Posts p;
+    p.Song("Glow", 5.0f);
+    std::filesystem::create_directory(p.t.dir() / "InstPostReleased1.dat.tmp");  // the write cannot land
+    p.r().Float(0.03f).Int(6);
+    EXPECT_FALSE(InstPostsCreator::CreateInstPosts(p.g(), Text("Glow"), 1));
+    EXPECT_EQ(p.r().Remaining(), 0u);
     EXPECT_FALSE(p.t.Exists("HypeRepData1.dat"));
 }
 
