@@ -5,15 +5,15 @@
 
 namespace {
 template <class Store, class R>
-void Append(Store& store, R post) {
+bool Append(Store& store, R post) {
     auto posts = store.Load();
     post.ID = social::NextId(posts);
     std::vector<R> rows = posts.IsNull() ? std::vector<R>{} : posts.Vec();
     rows.push_back(std::move(post));
-    store.Save(Array<R>(std::move(rows)));
+    return store.Save(Array<R>(std::move(rows)));
 }
 }  // namespace
 
-void InstPostDatabase::Add(InstPostReleased post) { Append(*this, std::move(post)); }
-void TTsDatabase::Add(TTsReleased post) { Append(*this, std::move(post)); }
-void TwitPostDatabase::Add(TwitPostReleased post) { Append(*this, std::move(post)); }
+bool InstPostDatabase::Add(InstPostReleased post) { return Append(*this, std::move(post)); }
+bool TTsDatabase::Add(TTsReleased post) { return Append(*this, std::move(post)); }
+bool TwitPostDatabase::Add(TwitPostReleased post) { return Append(*this, std::move(post)); }

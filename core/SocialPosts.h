@@ -110,8 +110,8 @@ public:
     bool SaveInstPost(const Array<InstPostReleased>& posts) { return Save(posts); }
     Array<InstPostReleased> LoadVideos() { return Load(); }
     void ClearAllVideos() { Clear(); }
-    // Loads, numbers the post, appends it and saves.
-    void Add(InstPostReleased post);
+    // Loads, numbers the post, appends it and saves; true when the table was written.
+    bool Add(InstPostReleased post);
 };
 
 class TTsDatabase : public tables::ArrayStore<TTsReleased> {
@@ -121,7 +121,7 @@ public:
     bool SaveTTs(const Array<TTsReleased>& posts) { return Save(posts); }
     Array<TTsReleased> LoadVideos() { return Load(); }
     void ClearAllVideos() { Clear(); }
-    void Add(TTsReleased post);
+    bool Add(TTsReleased post);
 };
 
 class TwitPostDatabase : public tables::ArrayStore<TwitPostReleased> {
@@ -131,5 +131,5 @@ public:
     bool SaveTwitPost(const Array<TwitPostReleased>& posts) { return Save(posts); }
     Array<TwitPostReleased> LoadVideos() { return Load(); }
     void ClearAllVideos() { Clear(); }
-    void Add(TwitPostReleased post);
+    bool Add(TwitPostReleased post);
 };

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/Random.h"
+#include "promotion/PostViews.h"
 #include "promotion/VideosReleased.h"
 #include "releases/HitDraws.h"
 #include "releases/LaunchEngine.h"
@@ -187,13 +187,7 @@ std::int64_t LaunchViews(Game& game, const VideosReleased& video) {
     views = PercentileRoll(random, views);
 
     // A failure state cuts the views; a level still at 0 counts as 1 and is saved so.
-    auto& profile = game.Get<PlayerProfileDB>();
-    profile.Load();
-    if (profile.FailureStatus != 0) {
-        if (profile.FailureLevel == 0) profile.FailureLevel = 1;
-        views = CalculateDeubuffFail(random, views, profile.FailureLevel, fans.FansAmount);
-        profile.Save();
-    }
+    views = post_views::FailureCut(game, views);
     return Ceil(factor * F(views));
 }
 
