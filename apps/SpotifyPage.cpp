@@ -2,6 +2,7 @@
 // editor.
 #include <array>
 
+#include "apps/AppHeader.h"
 #include "apps/SpotifyManager.h"
 #include "apps/iPhoneController.h"
 #include "core/Kit.h"
@@ -21,27 +22,10 @@ constexpr float kSmallCover = 88;
 // The cover chips the chart rows' loads run on, apart from the page.
 class ChartCovers : public ui::Component {};
 
-// An app's header: back, the service's mark and a title in its accent; the accent line under it.
+// An app's header in the service's look.
 void Header(ui::Node& panel, float W, float top, const std::string& key, const std::string& title, std::function<void()> back) {
     const services::Service& service = services::Of(0);
-    ui::Node& header = panel.AddChild("Header");
-    header.Place({0.5f, 1}, {0, -top + 24}, {W, 120}, {0.5f, 1});
-    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
-    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
-    close.onClick.AddListener(std::move(back));
-    ui::Node& mark = header.AddChild("Mark");
-    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
-    mark.Add<ui::Image>().SetAsset(service.mark);
-    ui::Text& name = key.empty() ? kit::Label(header, "Name", title, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft)
-                                : kit::LocalLabel(header, "Name", key, title, theme::kTitle, service.accent, ui::TextAnchor::MiddleLeft);
-    name.bold = true;
-    name.wrap = false;
-    name.autoSize = true;
-    name.minFontSize = theme::kHeading;
-    name.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {W - 320, 80}, {0, 0.5f});
-    ui::Node& line = panel.AddChild("Accent");
-    line.Place({0.5f, 1}, {0, -top - 108}, {W, 6}, {0.5f, 1});
-    line.Add<ui::Image>().SetColor(service.accent);
+    app_header::Build(panel, W, top, service.mark, service.accent, key, title, std::move(back));
 }
 
 ui::Node& Block(ui::Node& parent, const std::string& name, float W, float height) {

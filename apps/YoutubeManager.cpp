@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "apps/AppHeader.h"
 #include "apps/YoutubeDetail.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
@@ -339,21 +340,7 @@ YoutubeManager& YoutubeManager::Build(ui::Node& app, float W, float top, std::fu
     auto& m = panel.Add<YoutubeManager>();
 
     // The app's header: back, the mark and the name in the service's red.
-    ui::Node& header = panel.AddChild("Header");
-    header.Place({0.5f, 1}, {0, -top + 24}, {W, 120}, {0.5f, 1});
-    ui::Button& close = kit::IconButton(header, "Back", "fa:chevron-left", theme::kTouch);
-    close.node().Place({0, 0.5f}, {0, 0}, {theme::kTouch, theme::kTouch}, {0, 0.5f});
-    close.onClick.AddListener(std::move(back));
-    ui::Node& mark = header.AddChild("Mark");
-    mark.Place({0, 0.5f}, {theme::kTouch + theme::kSpace2, 0}, {80, 80}, {0, 0.5f});
-    mark.Add<ui::Image>().SetAsset("app-vidora");
-    ui::Text& appName = kit::Label(header, "Name", "Vidora", theme::kTitle, theme::kServiceVideo, ui::TextAnchor::MiddleLeft);
-    appName.bold = true;
-    appName.wrap = false;
-    appName.node().Place({0, 0.5f}, {theme::kTouch + theme::kSpace2 + 80 + theme::kSpace3, 0}, {480, 80}, {0, 0.5f});
-    ui::Node& accent = panel.AddChild("Accent");
-    accent.Place({0.5f, 1}, {0, -top - 108}, {W, 6}, {0.5f, 1});
-    accent.Add<ui::Image>().SetColor(theme::kServiceVideo);
+    app_header::Build(panel, W, top, "app-vidora", theme::kServiceVideo, "", "Vidora", std::move(back));
 
     // The channel: avatar (a press picks a new one), name with the badge, subscribers and uploads.
     float y = top + 108 + 6 + theme::kSpace4;
