@@ -262,6 +262,11 @@ InstManager& InstManager::Build(ui::Node& screen, float W, float top, std::funct
     ui::Button& withoutPhoto = kit::SecondaryButton(compose, "WithoutPhoto", "SocialPostWithoutPhoto", "Post without a photo  <sprite=0>20");
     withoutPhoto.node().Place({0.5f, 1}, {0, -cy}, {W, theme::kSecondaryButton}, {0.5f, 1});
     withoutPhoto.onClick.AddListener([&m] { m.CreateInstPostCustom(0); });
+    for (ui::Button* b : {&withPhoto, &withoutPhoto}) {
+        std::vector<ui::Text*> label;
+        b->node().CollectInChildren(label);
+        if (!label.empty()) label.front()->spriteSheet = "energy";  // its <sprite=0> is the energy bolt
+    }
 
     ui::Node& following = FollowingPanel(root, m, look, W, top, false, [&m] { m.OnOffScenes(-2); });
     m.Scenes = {&main, &compose, &following};

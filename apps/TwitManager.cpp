@@ -239,6 +239,7 @@ TwitManager& TwitManager::Build(ui::Node& screen, float W, float top, std::funct
     std::vector<ui::Text*> label;
     publish.node().CollectInChildren(label);
     m.publishText = label.empty() ? nullptr : label.front();
+    if (m.publishText) m.publishText->spriteSheet = "energy";  // its <sprite=0> is the energy bolt
     // The label's own localisation keeps the cost after the word.
     if (m.publishText)
         if (auto* local = m.publishText->node().Get<LocalizationCont>()) local->AddText = Text("  <sprite=0>20");
