@@ -2,9 +2,9 @@
 // editor.
 #include <array>
 
+#include "core/Kit.h"
 #include "apps/SpotifyManager.h"
 #include "apps/iPhoneController.h"
-#include "core/Kit.h"
 #include "core/Services.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumLayout.h"

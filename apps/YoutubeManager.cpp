@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/Kit.h"
 #include "apps/YoutubeDetail.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
-#include "core/Kit.h"
 #include "core/PlayerProfileDB.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
@@ -338,7 +338,7 @@ YoutubeManager& YoutubeManager::Build(ui::Node& app, float W, float top, std::fu
     ui::Node& panel = kit::Fill(app, "Channel");
     auto& m = panel.Add<YoutubeManager>();
 
-    // The app's header: back, the mark and the name in the service's red.
+    // The app's header: back, the mark and the name in the service's accent.
     kit::AppHeader(panel, W, top, "app-vidora", theme::kServiceVideo, "", "Vidora", std::move(back));
 
     // The channel: avatar (a press picks a new one), name with the badge, subscribers and uploads.

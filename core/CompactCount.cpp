@@ -21,12 +21,12 @@ enum class Billions { OneDecimal, TwoDecimals, FromMillions };
 
 // `v` is the count in single precision; `wholeThousand` and the band tests are the caller's.
 std::string Bands(float v, bool below1000, bool below10000, bool below1M, bool plainK, bool below100M, bool below1B,
-                  Billions billions, std::string_view sep) {
+                  Billions billions, std::string_view sep, bool tenthsOfHundredsOfMillions = false) {
     if (below1000) return Fixed(v, 0, sep);
     if (below10000) return Fixed(std::floor(v / 100.0f) / 10.0f, 1, ".") + "K";
     if (below1M) return Fixed(std::floor(v / 100.0f) / 10.0f, plainK ? 0 : 1, sep) + "K";
     if (below100M) return Fixed(std::floor(v / 10000.0f) / 100.0f, 1, sep) + "M";
-    if (below1B) return Fixed(std::floor(v / 1000000.0f), 0, sep) + "M";
+    if (below1B) return Fixed(std::floor(v / 1000000.0f), tenthsOfHundredsOfMillions ? 1 : 0, sep) + "M";
     switch (billions) {
         case Billions::OneDecimal: return Fixed(std::floor(v / 10000000.0f) / 100.0f, 1, sep) + "B";
         case Billions::TwoDecimals: return Fixed(std::floor(v / 10000000.0f) / 100.0f, 2, sep) + "B";
@@ -49,6 +49,14 @@ std::string Streams(std::int64_t count, std::string_view sep) {
     const bool plainK = count > 99999 || count % 1000 == 0;
     return Bands(v, count < 1000, count < 10000, count < 1000000, plainK, count < 100000000, count < 1000000000,
                  Billions::OneDecimal, sep);
+}
+
+std::string Social(std::int64_t count, int variant, std::string_view sep) {
+    if (count <= 0) return "0";
+    const bool plainK = variant == 1 || variant == 4 || variant < 1 || variant > 4;
+    const bool tenthsM = !(variant == 3 || variant == 4);
+    return Bands(static_cast<float>(count), count < 1000, count < 10000, count < 1000000, plainK, count < 100000000, count < 1000000000,
+                 Billions::OneDecimal, sep, tenthsM);
 }
 
 std::string StreamsOfFloat(float value, std::string_view sep) { return OfFloat(value, Billions::TwoDecimals, sep); }

@@ -1,6 +1,7 @@
 // Scenes: registering the game's scenes and what the whole run shares across them.
 #include "shell/Scenes.h"
 
+#include "apps/SocialApp.h"
 #include "core/FeatHandOver.h"
 #include "core/ScreenRatio.h"
 #include "core/SlotWipe.h"
@@ -66,6 +67,8 @@ void FitScreen(ui::Ui& ui) { ResolutionScript::SetCameraAspectRatio(ui); }
 void OnQuit(ui::Ui& ui) {
     // A quit must not lose the money of the last action.
     ui.game().Get<Wallet>().SaveIfChanged();
+    // Nor the bio of a social app left open.
+    SocialApp::SaveOnQuit(ui.game());
     // Nor the colours the look editor has not written yet.
     PersonEditor::SaveOnQuit(ui);
     // The feat hand-over lives only while an editor is open.

@@ -1,7 +1,9 @@
 // Compact stream counts: the three members over every worked example, the separator pinned.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <string>
 
 #include "core/CompactCount.h"
 
@@ -60,6 +62,32 @@ TEST(CompactCount, FloatMembersBelowOneAndNotANumber) {
     EXPECT_EQ(compact::StreamsInWidget(0.5f, "."), "0");
     EXPECT_EQ(compact::StreamsInWidget(std::numeric_limits<float>::quiet_NaN(), "."), "0");
     EXPECT_EQ(compact::StreamsOfFloat(999.9f, "."), "1000");  // the count band, no decimals
+}
+
+// The social apps' four variants differ in the decimals of the ten-thousands and of the
+// hundreds of millions only; a whole thousand keeps its decimal where the variant has one.
+TEST(CompactCount, TheFourSocialVariants) {
+    const struct {
+        std::int64_t count;
+        std::array<const char*, 4> variants;
+    } cases[] = {
+        {-3, {"0", "0", "0", "0"}},
+        {999, {"999", "999", "999", "999"}},
+        {1234, {"1.2K", "1.2K", "1.2K", "1.2K"}},
+        {12000, {"12K", "12.0K", "12.0K", "12K"}},
+        {12345, {"12K", "12.3K", "12.3K", "12K"}},
+        {999999, {"1000K", "999.9K", "999.9K", "1000K"}},  // 999.9 rounded to no decimals
+        {2500000, {"2.5M", "2.5M", "2.5M", "2.5M"}},
+        {123456789, {"123.0M", "123.0M", "123M", "123M"}},
+        {1500000000, {"1.5B", "1.5B", "1.5B", "1.5B"}},
+    };
+    for (const auto& c : cases)
+        for (int v = 1; v <= 4; ++v) {
+            SCOPED_TRACE(std::to_string(c.count) + " variant " + std::to_string(v));
+            EXPECT_EQ(compact::Social(c.count, v, "."), c.variants[static_cast<std::size_t>(v - 1)]);
+        }
+    EXPECT_EQ(compact::Social(1234, 2, ","), "1.2K");
+    EXPECT_EQ(compact::Social(12345, 2, ","), "12,3K");
 }
 
 }  // namespace

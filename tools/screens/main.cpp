@@ -1,10 +1,11 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue [--charted] | --menu] [--drafts N] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
-//     N song drafts into the slot (a long song list);
+//     N song drafts into the slot (a long song list); --posts writes N posts on each social app,
+//     with followers and fifteen close artists;
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
@@ -22,8 +23,11 @@
 #include "desktop/TextEngine.h"
 #include "platform/ui/Ui.h"
 #include "core/ReleasesDatabase.h"
+#include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
+#include "industry/ArtistsDatabase.h"
 #include "releases/AlbumDataManager.h"
+#include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 #include "shell/App.h"
 #include "support/Records.h"
@@ -31,6 +35,38 @@
 #include "tools/screens/Steps.h"
 
 namespace {
+// Posts of every kind on the three social apps, an audience past the badges, and the first
+// fifteen artists of the roster close enough to follow.
+void WritePosts(Game& g, int count) {
+    const DateTime today(2023, 1, 1);
+    const std::int32_t kinds[] = {1, 2, 3, 4, 5, 10, -1};
+    std::vector<InstPostReleased> photos;
+    std::vector<TTsReleased> shorts;
+    std::vector<TwitPostReleased> blog;
+    for (int i = 0; i < count; ++i) {
+        const DateTime day = today.AddDays(-(count - i) / 2);
+        const std::int32_t kind = kinds[i % 7];
+        const Text name(kind == -1 ? "" : "Night Drive");
+        photos.emplace_back(name, 500, 137 * i + 40, day, kind, i, Text(kind == -1 ? "+" : ""));
+        shorts.emplace_back(Text("Night Drive"), 1000, 1913 * i + 70, 0, day, 1 + i % 3, i);
+        blog.emplace_back(Text(i % 2 ? "Night Drive" : "%custompost%"), 100, 921 * i + 10, day, 0, i,
+                          Text(i % 2 ? "Night Drive is out now, turn it up <3" : "Studio all night. New sounds soon."));
+    }
+    g.Get<InstPostDatabase>().SaveInstPost(Array<InstPostReleased>(std::move(photos)));
+    g.Get<TTsDatabase>().SaveTTs(Array<TTsReleased>(std::move(shorts)));
+    g.Get<TwitPostDatabase>().SaveTwitPost(Array<TwitPostReleased>(std::move(blog)));
+    auto& fans = g.Get<FansDatabase>();
+    fans.FansInst = 312000;
+    fans.FansTT = 64500;
+    fans.FansTwit = 51200;
+    fans.FansAmount = 500000;
+    fans.SaveData();
+    auto& roster = g.Get<ArtistsDatabase>();
+    Array<ArtistData> artists = roster.LoadArtists();
+    for (std::size_t k = 0; k < artists.Length() && k < 15; ++k) artists[k].friendship = 80;
+    roster.SaveArtists(artists);
+}
+
 void Tick(App& a, int frames) {
     for (int i = 0; i < frames; ++i) a.ui().Tick(1.0f / 60);
 }
@@ -89,7 +125,7 @@ int main(int argc, char** argv) {
     screens::DefaultToOffscreen();
     QApplication app(argc, argv);
     bool catalogue = false, charted = false, menu = false;
-    int drafts = 0;
+    int drafts = 0, posts = 0;
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
@@ -99,13 +135,17 @@ int main(int argc, char** argv) {
             drafts = std::atoi(argv[2]);
             --argc;
             ++argv;
+        } else if (option == "--posts" && argc > 2) {
+            posts = std::atoi(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;  // unknown: the usage below
             break;
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -138,6 +178,7 @@ int main(int argc, char** argv) {
                                                 .created = DateTime(2024, 1, 1).AddDays(k)}));
             songs.SaveSongsToFile();
         }
+        if (posts > 0) WritePosts(a.game(), posts);
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);
