@@ -126,7 +126,7 @@ ui::Button& LineButton(ui::Node& parent, const std::string& name, float width, u
 }  // namespace
 
 OptionsSave& OptionsSave::Build(ui::Node& root) {
-    constexpr float kWidth = 984, kHeight = 1160, kHeader = 176;
+    constexpr float kWidth = 984, kHeight = 860, kHeader = 176;
     constexpr float kInner = kWidth - 2 * theme::kMargin;
     auto scope = root.ui().Building();
     ui::Node& overlay = kit::Overlay(root, "OptionsCanvas", 57);
@@ -163,7 +163,7 @@ OptionsSave& OptionsSave::Build(ui::Node& root) {
     o.nameNotice = &notice;
 
     ui::Button& musicButton = LineButton(card, "Music", kInner, o.Musictext);
-    musicButton.node().Place({0.5f, 1}, {0, -(kHeader + 360)}, {kInner, theme::kSecondaryButton}, {0.5f, 1});
+    musicButton.node().Place({0.5f, 1}, {0, -(kHeader + 320)}, {kInner, theme::kSecondaryButton}, {0.5f, 1});
     musicButton.onClick.AddListener([&o] { o.MusicOnOff(); });
 
     ui::Button& end = LineButton(card, "EndCareer", kInner, o.SaveDelText);

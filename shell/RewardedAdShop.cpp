@@ -95,7 +95,7 @@ void RewardedAdShop::Grant(int offer) {
 // ---------------------------------------------------------------- layout
 
 RewardedAdShop& RewardedAdShop::Build(ui::Node& root) {
-    constexpr float kWidth = 984, kHeight = 1080, kHeader = 176;
+    constexpr float kWidth = 984, kHeight = 980, kHeader = 176;
     constexpr float kOfferWidth = kWidth - 2 * theme::kMargin, kOfferHeight = 240;
     auto scope = root.ui().Building();
     ui::Node& overlay = kit::Overlay(root, "RewardsCanvas", 56);
@@ -149,7 +149,7 @@ RewardedAdShop& RewardedAdShop::Build(ui::Node& root) {
     }
 
     ui::Text& note = kit::Label(card, "Notice", "", theme::kBody, theme::kCaution);
-    note.node().Place({0.5f, 0}, {0, theme::kSpace6 + 50}, {kOfferWidth, 100});
+    note.node().Place({0.5f, 0}, {0, theme::kSpace5 + 50}, {kOfferWidth, 100});
     note.node().SetActive(false);
     shop.notice = &note;
     return shop;
