@@ -1,6 +1,8 @@
 // Tables: file names, keeping damaged tables aside, atomic writes.
 #include "core/Tables.h"
 
+#include <algorithm>
+
 #include "core/Wallet.h"
 #include "platform/Disk.h"
 
@@ -11,6 +13,39 @@ std::filesystem::path PathFor(const Game& game, std::string_view fileFormat) {
     const auto at = name.find("{0}");
     if (at != std::string::npos) name.replace(at, 3, std::to_string(game.Slot()));
     return game.DataDir() / name;
+}
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view end) { return s.size() >= end.size() && s.substr(s.size() - end.size()) == end; }
+
+// "NAME.damaged" or "NAME.damaged.N", as files::KeepAside names its copies; the name of the
+// table it copied, or empty.
+std::string_view CopiedTable(std::string_view name) {
+    const auto at = name.rfind(".damaged");
+    if (at == std::string_view::npos) return {};
+    const std::string_view rest = name.substr(at + 8);
+    if (!rest.empty()) {
+        if (rest.size() < 2 || rest[0] != '.') return {};
+        for (const char c : rest.substr(1))
+            if (c < '0' || c > '9') return {};
+    }
+    return name.substr(0, at);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> SlotFiles(const Game& game, int slot, bool keptCopies) {
+    const std::string suffix = std::to_string(slot) + ".dat";
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        const std::string_view table = keptCopies && !CopiedTable(name).empty() ? CopiedTable(name) : std::string_view(name);
+        if (table.size() > suffix.size() && EndsWith(table, suffix)) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void KeepDamaged(Game& game, const std::filesystem::path& path) {

@@ -33,6 +33,11 @@ namespace tables {
 // The table's path for the current slot: the format with "{0}" replaced by the slot.
 std::filesystem::path PathFor(const Game& game, std::string_view fileFormat);
 
+// The files of a slot in the data folder, sorted by name: its tables ("*3.dat" for slot 3) and,
+// with `keptCopies`, the copies of its damaged tables ("*3.dat.damaged", "*3.dat.damaged.2").
+// Throws std::filesystem::filesystem_error when the folder cannot be listed.
+std::vector<std::filesystem::path> SlotFiles(const Game& game, int slot, bool keptCopies);
+
 // Copies a table that failed to read beside itself and logs where it went. The table then
 // starts afresh, and the player is told once (see DamagedTables).
 void KeepDamaged(Game& game, const std::filesystem::path& path);

@@ -31,6 +31,7 @@ void DistributorIndex::ClearDistributor() {
         tables::RemoveTable(game_, GetFilePath());
         game_.Logger().Info("Cleared Distributor");
         IndexDistributor = TextLiteral<"0">();
+        DateDistributor = DateTime::MinValue();
     } catch (const std::exception& e) {
         game_.Logger().Error(std::string("Error clearing distributor data: ") + e.what());
     }

@@ -31,6 +31,7 @@ void SoftwareIndex::ClearSoftware() {
         tables::RemoveTable(game_, GetFilePath());
         game_.Logger().Info("Cleared Software");
         IndexSoftware = TextLiteral<"0">();
+        DateSoftware = DateTime::MinValue();
     } catch (const std::exception& e) {
         game_.Logger().Error(std::string("Error clearing Software data: ") + e.what());
     }

@@ -45,7 +45,13 @@ public:
 struct AdsHub {
     AdsService* service = nullptr;
     std::function<void(int placement)> interstitial;
+    // Seconds since the run began, for the ads' delays and cooldowns; the frame clock when
+    // unset (tests set their own).
+    std::function<double()> clock;
 };
+
+// The ads' clock: the hub's, else the frame clock's seconds.
+float AdsNow(ui::Ui& ui);
 
 // Shows the run's interstitial for a placement; a warning when the shell installed none.
 void ShowInterstitial(Game& game, int placement);

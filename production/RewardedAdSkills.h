@@ -3,14 +3,11 @@
 // bonus only when the ad was watched to the end.
 #pragma once
 
-#include <string>
-
-#include "platform/Ads.h"
-#include "platform/ui/Widgets.h"
+#include "core/RewardedAd.h"
 
 class UpgradeManager;
 
-class RewardedAdSkills : public ui::Component, public AdsListener {
+class RewardedAdSkills : public RewardedAd {
 public:
     // Game time of the run, in seconds; not saved, so a relaunch makes the offer available again.
     struct Statics {
@@ -19,25 +16,16 @@ public:
     };
 
     UpgradeManager* upgradeManager = nullptr;
-    std::string rewardedAdId = "Rewarded_Skills_Android";
-    bool isAdLoaded = false;
 
-    void LoadAd();
-    // Shows the ad when it is loaded and the cooldown has passed; otherwise loads one.
-    void ShowAd();
+    RewardedAdSkills() : RewardedAd({"Rewarded_Skills_Android"}, false) {}
+
     // True when at least the cooldown has passed since the last completed skills ad.
     static bool CooledDown(Game& game, float now);
 
-    void OnAdLoaded(const std::string& placement) override;
-    void OnAdFailedToLoad(const std::string& placement, const std::string& error, const std::string& message) override;
-    void OnShowStart(const std::string& placement) override;
-    void OnShowClick(const std::string& placement) override;
-    void OnShowComplete(const std::string& placement, AdCompletion state) override;
-    void OnShowFailure(const std::string& placement, const std::string& error, const std::string& message) override;
-
 protected:
     void OnEnable() override { LoadAd(); }
-
-private:
-    float Now() const;
+    float LastAdTime(int) const override;
+    void SetLastAdTime(int, float time) override;
+    float AdCooldown() const override;
+    void Grant(int) override;
 };

@@ -117,7 +117,7 @@ void UpgradeManager::OnEnable() {
             // A pop cut short by leaving the screen would leave its row enlarged.
             if (AnimationObj[k]) AnimationObj[k]->SetLocalScale({1, 1, 1});
         }
-        if (loaded_ && RewardedAdSkills::CooledDown(game(), static_cast<float>(ui().Time()))) OnADsRewarded();
+        if (loaded_ && RewardedAdSkills::CooledDown(game(), AdsNow(ui()))) OnADsRewarded();
         for (std::size_t k = 0; k < 4; ++k)
             if (AnimationObj[k]) StartPos[k] = AnimationObj[k]->LocalPosition();
         if (panel_) {

@@ -84,11 +84,14 @@ void AdsManager::ShowInterstitialAD2(Game& game) { Show(game, 1); }
 
 // ---------------------------------------------------------------- InterstitialAd
 
-float InterstitialAd::Now() const { return static_cast<float>(ui().Time()); }
+float InterstitialAd::Now() const { return AdsNow(ui()); }
 
-const std::string& InterstitialAd::Current() const {
-    const int i = game().Get<Statics>().statusAdId;
-    return interstitialAdId.at(static_cast<std::size_t>(i == 1 ? 1 : 0));
+int InterstitialAd::Selected() const { return game().Get<Statics>().statusAdId == 1 ? 1 : 0; }
+
+int InterstitialAd::IndexOf(const std::string& placement) const {
+    for (int i = 0; i < 2; ++i)
+        if (interstitialAdId[static_cast<std::size_t>(i)] == placement) return i;
+    return -1;
 }
 
 void InterstitialAd::Awake() {
@@ -107,19 +110,24 @@ void InterstitialAd::OnDestroy() {
     if (s._instance == this) s._instance = nullptr;
 }
 
-void InterstitialAd::LoadAd() {
-    isAdLoaded = false;
-    LocalAds::For(ui()).Load(Current(), this, node().Ref());
+void InterstitialAd::LoadAd() { LoadAd(Selected()); }
+
+void InterstitialAd::LoadAd(int placement) {
+    const auto i = static_cast<std::size_t>(placement == 1 ? 1 : 0);
+    isAdLoaded[i] = false;
+    LocalAds::For(ui()).Load(interstitialAdId[i], this, node().Ref());
 }
 
 void InterstitialAd::ShowAd() {
     const float now = Now();
+    const auto selected = static_cast<std::size_t>(Selected());
     if (now - gameStartTime < firstAdDelay) {
         game().Logger().Info("Interstitial ad is not available yet");
         return;
     }
-    if (isAdLoaded && now - lastAdTime >= adCooldown) {
-        LocalAds::For(ui()).Show(Current(), this, node().Ref());
+    if (isAdLoaded[selected] && now - lastAdTime >= adCooldown) {
+        isAdLoaded[selected] = false;  // a shown ad is spent
+        LocalAds::For(ui()).Show(interstitialAdId[selected], this, node().Ref());
         return;
     }
     if (now - lastAdTime < adCooldown) {
@@ -132,8 +140,9 @@ void InterstitialAd::ShowAd() {
 }
 
 void InterstitialAd::OnAdLoaded(const std::string& placement) {
-    if (placement != Current()) return;
-    isAdLoaded = true;
+    const int i = IndexOf(placement);
+    if (i < 0) return;
+    isAdLoaded[static_cast<std::size_t>(i)] = true;
     game().Logger().Info("Interstitial ad successfully loaded: " + placement);
 }
 
@@ -150,13 +159,16 @@ void InterstitialAd::OnShowClick(const std::string& placement) { game().Logger()
 
 void InterstitialAd::OnShowComplete(const std::string& placement, AdCompletion) {
     LetterboxDrawer::OnLetterBoxes(ui());
-    if (placement != Current()) return;
+    const int i = IndexOf(placement);
+    if (i < 0) return;
+    // Completed or skipped, the cooldown starts again.
     game().Logger().Info("Interstitial ad completed: " + placement);
     lastAdTime = Now();
-    LoadAd();
+    LoadAd(i);
 }
 
 void InterstitialAd::OnShowFailure(const std::string& placement, const std::string& error, const std::string& message) {
     game().Logger().Error(Fmt("Failed to show ad {0}: {1} - {2}", placement, error, message));
-    LoadAd();
+    const int i = IndexOf(placement);
+    LoadAd(i < 0 ? Selected() : i);
 }

@@ -53,7 +53,8 @@ protected:
 class InterstitialAd : public ui::Component, public AdsListener {
 public:
     std::array<std::string, 2> interstitialAdId{"Day_Loading_Android", "Loading_Exit_Android"};
-    bool isAdLoaded = false;
+    // Per placement: its last requested load has finished (a show spends it).
+    std::array<bool, 2> isAdLoaded{};
     float lastAdTime = -1;
     float adCooldown = 390;
     float firstAdDelay = 360;
@@ -64,7 +65,9 @@ public:
         int statusAdId = 0;
     };
 
+    // Asks for the selected placement, or for that one.
     void LoadAd();
+    void LoadAd(int placement);
     void ShowAd();
 
     void OnAdLoaded(const std::string& placement) override;
@@ -76,12 +79,18 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { LoadAd(); }
+    // Both placements, so the first ad of either can show.
+    void Start() override {
+        LoadAd(0);
+        LoadAd(1);
+    }
     void OnDestroy() override;
 
 private:
     float Now() const;
-    const std::string& Current() const;
+    int Selected() const;
+    // The index of one of the two placements, or -1.
+    int IndexOf(const std::string& placement) const;
 };
 
 // Keeps a node for the whole run if it is the first of its kind; true when it stays.

@@ -34,7 +34,7 @@ int DamageNotice::Tell(Game& game) {
     int added = 0;
     const DateTime until = Today(game).AddDays(kNoticeDays);
     for (const auto& e : entries) {
-        const StorePart* part = PartOfFile(e.file, slot);
+        const StoreEntry* part = PartOfFile(e.file, slot);
         const std::string name = part ? LocalizationCont::UpdateTextStatic(game, part->key, part->english).ToString() : e.file;
         if (!told.insert(name + (e.keptAside ? "" : "!")).second) continue;  // the four charts are one part
         const Text line = e.keptAside

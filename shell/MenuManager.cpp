@@ -12,6 +12,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SaveUpgradeData.h"
+#include "core/Tables.h"
 #include "core/Theme.h"
 #include "core/TitleRule.h"
 #include "core/Wallet.h"
@@ -555,41 +556,55 @@ void MenuManager::StartNewGame() {
 
 // ---------------------------------------------------------------- the wipe
 
+void MenuManager::ForgetSlotPreferences(Game& game, int slot) {
+    // The tints of the two artist pages that keep one.
+    game.Prefs().DeleteKey("SpotifyColor" + std::to_string(slot));
+    game.Prefs().DeleteKey("AppleColor" + std::to_string(slot));
+}
+
 void MenuManager::ClearAllDataFiles(Game& game) {
+    auto& log = game.Logger();
     for (const auto& store : AllStores()) {
-        if (!store.clear) continue;
-        // One store that cannot clear must not keep the others from it.
+        // One store that cannot clear must not keep the others, nor the sweep, from theirs.
         try {
             store.clear(game);
         } catch (const std::exception& e) {
-            game.Logger().Error(std::string("Cannot clear ") + store.fileFormat + ": " + e.what());
+            log.Error(std::string("Cannot clear ") + store.fileFormat + ": " + e.what());
         }
     }
-    const std::string slot = std::to_string(game.Slot());
-    game.Prefs().DeleteKey("SpotifyColor" + slot);
-    const std::string suffix = slot + ".dat";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
+    const int slot = game.Slot();
+    ForgetSlotPreferences(game, slot);
+    std::vector<std::filesystem::path> files;
+    try {
+        files = tables::SlotFiles(game, slot, true);
+    } catch (const std::exception& e) {
+        log.Error(std::string("Ошибка при очистке .dat файлов: ") + e.what());
+        return;
+    }
+    for (const auto& path : files) {
+        const std::string name = path.filename().string();
         try {
-            game.Files().Remove(entry.path());
-            game.Logger().Info("Deleted file: " + name);
+            tables::RemoveTable(game, path);
+            log.Info("Файл " + name + " удален.");
         } catch (const std::exception& e) {
-            game.Logger().Error("Cannot delete " + name + ": " + e.what());
+            log.Error("Ошибка при удалении файла " + name + ": " + e.what());
         }
     }
+    log.Info("Все .dat файлы удалены из директории.");
+}
+
+void MenuManager::DeleteSave(Game& game) {
+    ClearAllDataFiles(game);
+    game.Logger().Info("Все данные и кэш очищены.");
 }
 
 bool MenuManager::SetSlotAside(Game& game) {
-    const std::string suffix = std::to_string(game.Slot()) + ".dat";
     std::vector<std::filesystem::path> slotFiles;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-            slotFiles.push_back(entry.path());
+    try {
+        slotFiles = tables::SlotFiles(game, game.Slot(), false);
+    } catch (const std::exception& e) {
+        game.Logger().Error(std::string("The slot's files cannot be listed: ") + e.what());
+        return false;
     }
     auto& disk = game.Files();
     for (const auto& path : slotFiles) {
@@ -614,7 +629,7 @@ void MenuManager::StartSlotOver() {
         save_problem::Show(ui(), "the save's files could not be copied aside");
         return;
     }
-    g.Prefs().DeleteKey("SpotifyColor" + std::to_string(slot));
+    ForgetSlotPreferences(g, slot);
     slotLook_[static_cast<std::size_t>(slot - 1)] = SlotLook::Empty;
     if (ui::Node* button = SavesButton[static_cast<std::size_t>(slot - 1)]) {
         if (auto* image = button->Get<ui::Image>()) image->outline = 0;
@@ -636,7 +651,6 @@ void MenuManager::CloseStartOver() {
 }
 
 void MenuManager::ClearAllData(ui::Ui& ui) {
-    ClearAllDataFiles(ui.game());
-    ui.game().Logger().Info("All data of slot " + std::to_string(ui.game().Slot()) + " cleared");
+    DeleteSave(ui.game());
     ui.LoadScene(scenes::kMenu);
 }

@@ -119,9 +119,15 @@ public:
     static inline const ui::Color kOptionTextOff{0.588f, 0.588f, 0.588f, 1};
 
     // ------------------------------------------------------------ the wipe
-    // Wipes every table of the current slot and goes back to the menu.
-    static void ClearAllData(ui::Ui& ui);
+    // Wipes the current slot: every store clears (one that fails is logged and the rest go
+    // on), the slot's page tints go, then every file of the slot, kept copies of damaged
+    // tables with them. Preferences shared by all slots stay.
     static void ClearAllDataFiles(Game& game);
+    // The wipe, and a line that it is done.
+    static void DeleteSave(Game& game);
+    // The wipe, then back to the menu.
+    static void ClearAllData(ui::Ui& ui);
+    static void ForgetSlotPreferences(Game& game, int slot);
     // The offered slot's files are kept aside (copied beside themselves, then removed) and the
     // new-game form opens for it; nothing is removed when a copy cannot be made.
     void StartSlotOver();

@@ -24,6 +24,8 @@
 #include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
 #include "shell/MusicPage.h"
+#include "shell/OptionsSave.h"
+#include "shell/RewardedAdShop.h"
 #include "shell/PhoneApps.h"
 #include "shell/StudioPage.h"
 #include "promotion/VideoCreator.h"
@@ -101,7 +103,7 @@ ui::Node& ContentArea(ui::Node& parent, const std::string& name) {
     return kit::Fill(parent, name, 0, theme::kTabBarHeight, 0, theme::kStatusBarHeight);
 }
 
-ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
+ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller, ui::Node& options, ui::Node& rewards) {
     ui::Node& bar = kit::StatusBar(canvas);
 
     ui::Button& leave = kit::IconButton(bar, "LeaveToMenu", "fa:right-from-bracket", 96);
@@ -112,12 +114,18 @@ ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller) {
     artist.bold = true;
     artist.wrap = false;
     artist.autoSize = true;
-    artist.node().Place({0, 0.5f}, {theme::kMargin + 120, 18}, {420, 56}, {0, 0.5f});
+    artist.node().Place({0, 0.5f}, {theme::kMargin + 120, 18}, {320, 56}, {0, 0.5f});
     ui::Text& date = kit::Label(bar, "DateText", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    date.node().Place({0, 0.5f}, {theme::kMargin + 120, -26}, {420, 40}, {0, 0.5f});
+    date.node().Place({0, 0.5f}, {theme::kMargin + 120, -26}, {320, 40}, {0, 0.5f});
 
-    // The status bar carries the scene's wallet.
+    ui::Button& gear = kit::IconButton(bar, "Options", "fa:gear", 96);
+    gear.node().Place({0, 0.5f}, {theme::kMargin + 120 + 320 + 24 + 48, 0}, {96, 96});
+    gear.onClick.AddListener([&options] { options.SetActive(true); });
+
+    // The status bar carries the scene's wallet; a press on it offers the rewarded ads.
     ui::Node& wallet = kit::WalletChips(bar);
+    wallet.Add<ui::Image>().SetColor({0, 0, 0, 0});  // takes the press between the chips too
+    wallet.Add<ui::Button>().onClick.AddListener([&rewards] { rewards.SetActive(true); });
     // The day engine sits with the wallet and the credit, which it takes from its own object.
     wallet.Add<CreditManager>();
     wallet.Add<TimeManager>().timeText = &date;
@@ -306,7 +314,10 @@ void BuildPhoneScene(ui::Node& root) {
         controller.scenes.push_back(&panel);
     }
 
-    BuildStatusBar(base, controller);
+    OptionsSave& options = OptionsSave::Build(root);
+    RewardedAdShop& rewards = RewardedAdShop::Build(root);
+    BuildStatusBar(base, controller, *options.node().Parent(), *rewards.node().Parent());
+    options.statusName = &base.At("StatusBar/ArtistName").Require<ui::Text>();
     BuildTabBar(base, controller);
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
     PersonEditor& look = BuildHome(*controller.scenesMenu[0], base, BuildNotices(root), panel(panels::kLookEditor));
@@ -363,6 +374,7 @@ void BuildPhoneScene(ui::Node& root) {
     spinner.node().Place({0.5f, 0.5f}, {0, 80}, {220, 220});
     kit::LocalLabel(load, "Text", "Loading", "Loading…", theme::kHeading, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, -100}, {900, 70});
     controller.SceneLoad = &load;
+    options.sceneLoad = &load;
     root.AddChild("Return").Add<ReturnToSongList>(controller);
     root.AddChild("DamageNotice").Add<DamageNotice>();
     // As the scene opens: the date, the tables, the figure, the catalogue lists, the look and the

@@ -1,92 +1,126 @@
-// Interstitial ads: the first-ad delay, the cooldown, and our placeholder ad.
+// Ads on a clock the test sets: the interstitial's first-ad delay and cooldown, and the
+// rewarded money and energy offers with their own placements, cooldowns and rewards.
 #include <gtest/gtest.h>
 
-#include "core/ScreenRatio.h"
+#include "core/PlayerData.h"
+#include "core/PlayerProfileDB.h"
+#include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "shell/Ads.h"
 #include "shell/LocalAds.h"
+#include "shell/RewardedAdShop.h"
 #include "shell/Scenes.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
 namespace {
 
-struct Fixture {
+// The ads read `now`; the frame clock only runs the stand-in's own waits.
+struct Clocked {
     TestGame t;
     ui::Ui u{t.game()};
     UiDriver d{u};
-    Fixture() {
+    double now = 0;
+    // `money`: a slot 1 with a profile and that much money.
+    explicit Clocked(int startSlot, std::int64_t money = 0) {
+        if (startSlot == 1) {
+            t.game().Get<PlayerProfileDB>().Save();
+            t.game().Get<SaveLoadManager>().Save(PlayerData{money, 80, 0});
+        }
+        t.game().Get<AdsHub>().clock = [this] { return now; };
         u.SetScreenSize({1080, 2400});
-        scenes::StartGame(u, 0);
+        LocalAds::For(u);
+        scenes::StartGame(u, startSlot);
         d.Tick(2);
-    }
-    InterstitialAd& Ad() { return *t.game().Get<InterstitialAd::Statics>()._instance; }
-    void At(double seconds) {
-        while (u.Time() < seconds) u.Tick(0.25f);
+        d.Wait(1);  // placements load
     }
     auto& Service() { return static_cast<LocalAds&>(LocalAds::For(u)); }
+    // The ad on screen, closed after it ran to the end or at once (skipped).
+    void Close(bool watched) {
+        d.Tick();
+        ASSERT_TRUE(Service().Showing()) << "no ad came up";
+        if (watched) d.Wait(LocalAds::kRunSeconds + 0.1f);
+        d.Press("LocalAds/Ad/Close");
+        d.Wait(1);  // the next load
+    }
 };
 
-TEST(Interstitial, TheRunKeepsOneOfEachAcrossSceneLoads) {
-    Fixture f;
-    f.u.LoadScene(scenes::kPhone);
-    f.d.Tick(2);
-    f.u.LoadScene(scenes::kMenu);
-    f.d.Tick(2);
+struct Menu : Clocked {
+    Menu() : Clocked(0) {}
+    InterstitialAd& Ad() { return *t.game().Get<InterstitialAd::Statics>()._instance; }
+    void Day() { AdsManager::ShowInterstitialAD(t.game()); }
+    void Leave() { AdsManager::ShowInterstitialAD2(t.game()); }
+    bool Cooling() { return t.log().Has(LogLevel::Info, "Ad cooldown active, please wait."); }
+};
+
+TEST(Interstitial, TheRunKeepsOneOfEachAndLoadsBothPlacements) {
+    Menu m;
+    m.u.LoadScene(scenes::kPhone);
+    m.d.Tick(2);
+    m.u.LoadScene(scenes::kMenu);
+    m.d.Tick(2);
     int count = 0;
-    for (const auto& c : f.u.Persistent().Children()) count += c->Name() == "InterstitialAd";
+    for (const auto& c : m.u.Persistent().Children()) count += c->Name() == "InterstitialAd";
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(f.u.SceneRoot().Child("InterstitialAd"), nullptr);
-    f.d.Wait(1);
-    EXPECT_TRUE(f.Ad().isAdLoaded);
+    EXPECT_EQ(m.u.SceneRoot().Child("InterstitialAd"), nullptr);
+    EXPECT_TRUE(m.Ad().isAdLoaded[0]);
+    EXPECT_TRUE(m.Ad().isAdLoaded[1]);
 }
 
-TEST(Interstitial, ADayTooEarlyOnlyLogs) {
-    Fixture f;
-    f.At(200);
-    AdsManager::ShowInterstitialAD(f.t.game());
-    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Interstitial ad is not available yet"));
-    EXPECT_FALSE(f.Service().Showing());
+// The first ad waits 360 s for the object and 390 s from the cooldown's start at -1.
+TEST(Interstitial, NoAdBefore389Seconds) {
+    Menu m;
+    m.now = 200;
+    m.Day();
+    EXPECT_TRUE(m.t.log().Has(LogLevel::Info, "Interstitial ad is not available yet"));
+    m.now = 388.5;
+    m.Day();
+    EXPECT_TRUE(m.t.log().Has(LogLevel::Info, "389.5 < 390"));
+    EXPECT_TRUE(m.Cooling());
+    m.d.Tick();
+    EXPECT_FALSE(m.Service().Showing());
+    m.now = 389;
+    m.Day();
+    m.d.Tick();
+    EXPECT_TRUE(m.Service().Showing());
+    EXPECT_TRUE(m.t.log().Has(LogLevel::Info, "Ad started showing: Day_Loading_Android"));
 }
 
-TEST(Interstitial, ShowsThenCoolsDownWhetherCompletedOrSkipped) {
-    Fixture f;
-    f.At(400);
-    AdsManager::ShowInterstitialAD(f.t.game());
-    f.d.Tick();
-    EXPECT_TRUE(f.Service().Showing());
-    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Ad started showing: Day_Loading_Android"));
-    EXPECT_EQ(f.u.Viewport(), (ui::Rect{0, 0, 1, 1}));  // no bars while the ad shows
-    f.d.Press("LocalAds/Ad/Close");  // skipped
-    f.d.Tick();
-    EXPECT_FALSE(f.Service().Showing());
-    EXPECT_NEAR(f.u.Viewport().h, 0.8f, 1e-5f);
-    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Interstitial ad completed: Day_Loading_Android"));
-    const float shownAt = f.Ad().lastAdTime;
-    EXPECT_GT(shownAt, 399);
+TEST(Interstitial, CompletedAndSkippedBothRestartTheCooldown) {
+    Menu m;
+    m.now = 400;
+    m.Day();
+    m.d.Tick();
+    EXPECT_EQ(m.u.Viewport(), (ui::Rect{0, 0, 1, 1}));  // no bars while the ad shows
+    m.Close(false);
+    EXPECT_NEAR(m.u.Viewport().h, 0.8f, 1e-5f);
+    EXPECT_EQ(m.Ad().lastAdTime, 400.0f);
 
-    f.At(shownAt + 100);
-    AdsManager::ShowInterstitialAD(f.t.game());
-    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Ad cooldown active, please wait."));
-    EXPECT_FALSE(f.Service().Showing());
+    m.now = 500;  // the next day, 100 s later
+    m.Day();
+    EXPECT_TRUE(m.Cooling());
+    m.t.log().ClearCapture();
+    m.now = 460;  // leaving for the menu 60 s after the ad
+    m.Leave();
+    EXPECT_TRUE(m.Cooling());
+    m.d.Tick();
+    EXPECT_FALSE(m.Service().Showing());
 
-    // Leaving for the menu 60 s after a day's ad: still cooling down.
-    f.t.log().ClearCapture();
-    AdsManager::ShowInterstitialAD2(f.t.game());
-    EXPECT_TRUE(f.t.log().Has(LogLevel::Info, "Ad cooldown active, please wait."));
-
-    // After the cooldown the exit placement was never loaded: the show fails and reloads it.
-    f.At(shownAt + 400);
-    AdsManager::ShowInterstitialAD2(f.t.game());
-    f.d.Tick();
-    EXPECT_TRUE(f.t.log().HasContaining(LogLevel::Error, "Failed to show ad Loading_Exit_Android"));
-    f.At(f.u.Time() + 1);
-    AdsManager::ShowInterstitialAD2(f.t.game());
-    f.d.Tick();
-    EXPECT_TRUE(f.Service().Showing());
-    f.At(f.u.Time() + 6);
-    f.d.Press("LocalAds/Ad/Close");  // watched to the end
-    EXPECT_GT(f.Ad().lastAdTime, shownAt + 400);
+    // The exit placement loaded at start: its first request after the cooldown shows it.
+    m.now = 790;
+    m.Leave();
+    m.d.Tick();
+    EXPECT_TRUE(m.t.log().Has(LogLevel::Info, "Ad started showing: Loading_Exit_Android"));
+    m.Close(true);
+    EXPECT_EQ(m.Ad().lastAdTime, 790.0f);
+    m.t.log().ClearCapture();
+    m.now = 1000;
+    m.Day();
+    EXPECT_TRUE(m.Cooling());
+    m.now = 1180;  // the day's placement was loaded again after its show
+    m.Day();
+    m.d.Tick();
+    EXPECT_TRUE(m.Service().Showing());
 }
 
 TEST(Interstitial, StartedStraightInASlotThereAreNoAdsObjects) {
@@ -96,6 +130,83 @@ TEST(Interstitial, StartedStraightInASlotThereAreNoAdsObjects) {
     u.Tick(0.016f);
     AdsManager::ShowInterstitialAD(t.game());
     EXPECT_TRUE(t.log().Has(LogLevel::Warning, "Ads are not set up in this run"));
+}
+
+// ---------------------------------------------------------------- rewarded
+
+TEST(RewardedMoney, TheRewardFollowsTheMoneyInSinglePrecisionHalvesToEven) {
+    struct Case {
+        std::int64_t money;
+        std::int32_t reward;
+    };
+    const Case cases[] = {
+        {0, 200},         {1499, 200},      {1500, 200},  // 120 before the lower limit
+        {5000, 400},      {10000, 800},     {10001, 700},     {50000, 3500},
+        {15000, 1000},    // 10.5 hundreds: to the even 10
+        {35000, 2400},    // 24.5 in single precision (a double gives 24.500000000000004, so 25)
+        {80000, 5000},    // 5,600 before the upper limit
+        {100000, 5000},   {100001, 5000},   {1000000, 5000},  {-50, 200},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MoneyRewardFor(c.money), c.reward) << c.money;
+}
+
+// The phone with the rewards panel open; the wallet holds `money`.
+struct Rewards : Clocked {
+    explicit Rewards(std::int64_t money) : Clocked(1, money) {
+        d.Press("StatusBar/Wallet");
+        d.Wait(1);  // both placements load
+    }
+    RewardedAdShop& Shop() { return d.Node("RewardsCanvas/Rewards").Require<RewardedAdShop>(); }
+    bool Open(const char* offer) { return d.Node(std::string("RewardsCanvas/Rewards/") + offer).Require<ui::Button>().Interactable(); }
+    Wallet& Money() { return t.game().Get<Wallet>(); }
+};
+
+TEST(RewardedMoney, AWatchedAdPaysSavesAndOffersTheRewardForTheNewMoney) {
+    Rewards r(50000);
+    EXPECT_EQ(r.d.Text("RewardsCanvas/Rewards/MoneyOffer/Reward"), "3.5K");
+    r.now = 10;
+    r.d.Press("RewardsCanvas/Rewards/MoneyOffer");
+    EXPECT_TRUE(r.t.log().Has(LogLevel::Info, "READY AD"));
+    r.d.Tick();
+    EXPECT_EQ(r.u.Viewport(), (ui::Rect{0, 0, 1, 1}));
+    r.Close(true);
+    EXPECT_EQ(r.Money().money(), 53500);
+    EXPECT_EQ(r.t.game().Get<SaveLoadManager>().Load()->Money, 53500);
+    EXPECT_EQ(r.d.Text("RewardsCanvas/Rewards/MoneyOffer/Reward"), "3.7K");  // 37.45 hundreds
+    EXPECT_FALSE(r.Open("MoneyOffer"));
+
+    // 200 s later the money offer still cools down; the energy offer does not, and its
+    // placement was loaded with the panel, so the first press shows it.
+    r.now = 210;
+    r.t.log().ClearCapture();
+    r.Shop().ShowAdReward(RewardedAdShop::kMoney);
+    EXPECT_TRUE(r.t.log().Has(LogLevel::Warning, "Rewarded ad is not ready yet"));
+    EXPECT_TRUE(r.d.Visible("RewardsCanvas/Rewards/Notice"));
+    EXPECT_TRUE(r.Open("EnergyOffer"));
+    r.d.Press("RewardsCanvas/Rewards/EnergyOffer");
+    r.Close(true);
+    EXPECT_EQ(r.Money().energy(), 100);
+    EXPECT_EQ(r.Money().money(), 53500);
+
+    // Shown again after the cooldown, the money offer is open once more.
+    r.now = 281;
+    r.d.Press("RewardsCanvas/Rewards/Back");
+    r.d.Press("StatusBar/Wallet");
+    EXPECT_TRUE(r.Open("MoneyOffer"));
+    EXPECT_FALSE(r.Open("EnergyOffer"));
+}
+
+TEST(RewardedMoney, ASkippedAdGrantsNothingAndStartsNoCooldown) {
+    Rewards r(5000);
+    EXPECT_EQ(r.d.Text("RewardsCanvas/Rewards/MoneyOffer/Reward"), "400");
+    r.d.Press("RewardsCanvas/Rewards/MoneyOffer");
+    r.Close(false);
+    EXPECT_TRUE(r.t.log().Has(LogLevel::Info, "Rewarded ad not completed, no reward."));
+    EXPECT_EQ(r.Money().money(), 5000);
+    EXPECT_TRUE(r.Open("MoneyOffer"));
+    r.d.Press("RewardsCanvas/Rewards/MoneyOffer");  // loaded again: it shows
+    r.d.Tick();
+    EXPECT_TRUE(r.Service().Showing());
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(SlotSafety, EveryDamagedTableIsKeptAsideStartedAfreshAndTold) {
             Game& g = c.t.game();
             store.touch(g);  // the table exists, as after some play
             const std::string file = std::filesystem::path(tables::PathFor(g, store.fileFormat)).filename().string();
-            const StorePart* part = PartOfFile(file, 1);
+            const StoreEntry* part = PartOfFile(file, 1);
             ASSERT_NE(part, nullptr) << file;
             const std::string otherFile = file == "playerData1.dat" ? "PlayerProfile1.dat" : "playerData1.dat";
             const auto bytes = Damaged(how, c.t.ReadFile(file), c.t.ReadFile(otherFile));
