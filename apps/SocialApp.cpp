@@ -262,7 +262,9 @@ ui::Node& Profile(ui::Node& panel, SocialApp& app, const Look& look, float W, fl
     ui::Node& avatar = block.AddChild("Avatar");
     avatar.Place({0, 1}, {0, 0}, {kProfileAvatar, kProfileAvatar}, {0, 1});
     ui::Image& picture = kit::Card(avatar, theme::kRaised, kProfileAvatar / 2);
-    kit::Icon(avatar, "Icon", "fa:user", 80, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+    ui::Node& avatarIcon = kit::Icon(avatar, "Icon", "fa:user", 80, theme::kTextSecondary).node();
+    avatarIcon.SetAnchor({0.5f, 0.5f});
+    kit::HideOverPhoto(picture, avatarIcon);
     avatar.Add<ui::Button>().onClick.AddListener([&app] { app.NewAvatar(); });
     ui::Node& camera = avatar.AddChild("Camera");
     camera.Place({1, 0}, {0, 0}, {56, 56}, {1, 0});

@@ -105,7 +105,9 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
     ui::Node& avatar = banner.AddChild("Avatar");
     avatar.Place({0, 0.5f}, {theme::kSpace4, 0}, {kAvatar, kAvatar}, {0, 0.5f});
     m.AvatarObject = &kit::Card(avatar, theme::kRaised, kAvatar / 2);
-    kit::Icon(avatar, "Icon", "fa:user", 96, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+    ui::Node& avatarIcon = kit::Icon(avatar, "Icon", "fa:user", 96, theme::kTextSecondary).node();
+    avatarIcon.SetAnchor({0.5f, 0.5f});
+    kit::HideOverPhoto(*m.AvatarObject, avatarIcon);
     avatar.Add<ui::Button>().onClick.AddListener([&m] { m.NewAvatar(); });
     ui::Node& camera = avatar.AddChild("Camera");
     camera.Place({1, 0}, {0, 0}, {60, 60}, {1, 0});

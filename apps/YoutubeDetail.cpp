@@ -260,7 +260,9 @@ YoutubeDetail& YoutubeDetail::Build(ui::Node& page, ui::Node& listPanel, float W
     avatar.Place({0, 0.5f}, {theme::kSpace2, 0}, {96, 96}, {0, 0.5f});
     ui::Image& avatarImage = kit::Card(avatar, theme::kRaised, 48);
     avatarImage.raycastTarget = false;
-    kit::Icon(avatar, "Icon", "fa:user", 44, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+    ui::Node& avatarIcon = kit::Icon(avatar, "Icon", "fa:user", 44, theme::kTextSecondary).node();
+    avatarIcon.SetAnchor({0.5f, 0.5f});
+    kit::HideOverPhoto(avatarImage, avatarIcon);
     const float left = theme::kSpace2 + 96 + theme::kSpace3;
     ui::Text& channelName = kit::Label(channelRow, "Name", "", theme::kBody, theme::kText, ui::TextAnchor::LowerLeft);
     channelName.bold = true;

@@ -349,7 +349,9 @@ YoutubeManager& YoutubeManager::Build(ui::Node& app, float W, float top, std::fu
     ui::Node& avatar = profile.AddChild("Avatar");
     avatar.Place({0, 0.5f}, {0, 0}, {kAvatar, kAvatar}, {0, 0.5f});
     ui::Image& avatarImage = kit::Card(avatar, theme::kRaised, kAvatar / 2);
-    kit::Icon(avatar, "Icon", "fa:user", 72, theme::kTextSecondary).node().SetAnchor({0.5f, 0.5f});
+    ui::Node& avatarIcon = kit::Icon(avatar, "Icon", "fa:user", 72, theme::kTextSecondary).node();
+    avatarIcon.SetAnchor({0.5f, 0.5f});
+    kit::HideOverPhoto(avatarImage, avatarIcon);
     avatar.Add<ui::Button>().onClick.AddListener([&m] { m.NewAvatar(); });
     ui::Node& camera = avatar.AddChild("Camera");
     camera.Place({1, 0}, {0, 0}, {52, 52}, {1, 0});

@@ -102,6 +102,14 @@ ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std
     return n.Add<ui::Button>();
 }
 
+void HideOverPhoto(ui::Image& picture, ui::Node& placeholder) {
+    ui::NodeRef ref = placeholder.Ref();
+    picture.onSourceChanged = [ref](ui::Image::Source source) {
+        if (ui::Node* n = ref.Get()) n->SetActive(source != ui::Image::Source::Photo);
+    };
+    placeholder.SetActive(picture.GetSource() != ui::Image::Source::Photo);
+}
+
 ui::Text& AppHeader(ui::Node& panel, float width, float top, const std::string& mark, ui::Color accent, const std::string& key,
                     const std::string& title, std::function<void()> back) {
     ui::Node& header = panel.AddChild("Header");

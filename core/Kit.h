@@ -39,6 +39,8 @@ ui::Image& Card(ui::Node& node, ui::Color color = theme::kSurface, float radius 
 ui::Button& PrimaryButton(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english);
 // A quiet button with a line round it.
 ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std::string& key, const std::string& english);
+// Shows `placeholder` (an avatar's icon, say) only while `picture` shows no photo.
+void HideOverPhoto(ui::Image& picture, ui::Node& placeholder);
 // A round icon button, at least the touch size.
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
 // Makes a node a scrolling column: it masks and scrolls a "Content" child whose rows are laid

@@ -157,7 +157,9 @@ void ArtistCard(ui::Node& overview, ArtistPage& page, ui::Color accent, ui::Text
     ui::Image& picture = avatar.Add<ui::Image>();
     picture.SetColor(theme::kRaised);
     picture.cornerRadius = kAvatar / 2;
-    kit::Icon(avatar, "Icon", "fa:user", 72, theme::kTextSecondary).node().Place({0.5f, 0.5f}, {0, 0}, {72, 72});
+    ui::Node& avatarIcon = kit::Icon(avatar, "Icon", "fa:user", 72, theme::kTextSecondary).node();
+    avatarIcon.Place({0.5f, 0.5f}, {0, 0}, {72, 72});
+    kit::HideOverPhoto(picture, avatarIcon);
     avatar.Add<ui::Button>().onClick.AddListener([&page] { page.NewAvatar(); });
     page.AvatarObject = &picture;
     const float left = theme::kSpace3 + kAvatar + theme::kSpace4, width = kScreenInner - left - theme::kSpace3;

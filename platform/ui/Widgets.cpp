@@ -57,17 +57,20 @@ void Image::SetAsset(std::string name) {
     source_ = Source::Asset;
     asset_ = std::move(name);
     node().ui().Touch();
+    if (onSourceChanged) onSourceChanged(source_);
 }
 
 void Image::SetPhoto(std::string path) {
     source_ = Source::Photo;
     photo_ = std::move(path);
     node().ui().Touch();
+    if (onSourceChanged) onSourceChanged(source_);
 }
 
 void Image::SetPlain() {
     source_ = Source::Color;
     node().ui().Touch();
+    if (onSourceChanged) onSourceChanged(source_);
 }
 
 void Image::SetFillAmount(float f) {

@@ -96,6 +96,9 @@ public:
     void SetAsset(std::string name);
     void SetPhoto(std::string path);
     void SetPlain();
+    // Called after the source changes (a photo shown, an asset, back to plain colour), for
+    // what sits over the picture only while it has none, such as a placeholder icon.
+    std::function<void(Source)> onSourceChanged;
 
     float cornerRadius = 0;
     float outline = 0;        // width of a line drawn inside the edge

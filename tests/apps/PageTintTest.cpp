@@ -136,7 +136,10 @@ TEST(PageTint, TheThirdServicesAvatarChangesThePictureAndKeepsNoColour) {
     const PageCase c{"Bandstream", "Phone/Screen/Bandstream/Artist/Content/ArtistCard/Avatar", ""};
     Phone p;
     ui::Node& page = p.Open(c);
+    ui::Node& icon = p.d->Node(std::string(c.avatar) + "/Icon");
+    EXPECT_TRUE(icon.ActiveSelf());  // the placeholder, until a photo shows
     p.PickAvatar(c);
+    EXPECT_FALSE(icon.ActiveSelf());
     auto& avatar = page.Require<AmazonManager>().AvatarObject;
     ASSERT_TRUE(avatar);
     EXPECT_EQ(avatar->GetSource(), ui::Image::Source::Photo);
