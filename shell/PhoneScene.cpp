@@ -21,6 +21,7 @@
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "shell/DamageNotice.h"
+#include "shell/MoneyEnergyEditor.h"
 #include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
 #include "shell/MusicPage.h"
@@ -308,6 +309,11 @@ void BuildPhoneScene(ui::Node& root) {
 
     BuildStatusBar(base, controller);
     BuildTabBar(base, controller);
+    // A press on the wallet opens the sandbox's money and energy editor.
+    ui::Node& walletChips = base.At("StatusBar/Wallet");
+    MoneyEnergyEditor& editor = MoneyEnergyEditor::Build(root, walletChips.Get<MoneyManager>(), walletChips.Get<EnergyManager>());
+    walletChips.Add<ui::Image>().SetColor({1, 1, 1, 0});  // takes the press between the chips too
+    walletChips.Add<ui::Button>().onClick.AddListener([&editor] { editor.node().Parent()->SetActive(true); });
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
     PersonEditor& look = BuildHome(*controller.scenesMenu[0], base, BuildNotices(root), panel(panels::kLookEditor));
     MonthStatManager& statement = BuildStatsPage(*controller.scenesMenu[5]);
