@@ -124,9 +124,13 @@ HelpManager& HelpManager::Build(ui::Node& canvas) {
     scenes::menu_kit::PageHeader(detail, "Help", "Help", nullptr, nullptr).onClick.AddListener([&help] { help.OffDescScene(); });
     detail.Add<kit::ClosesOnBack>([&help] { help.OffDescScene(); });
     ui::Node& textView = kit::Fill(detail, "Answer", 0, 0, 0, kHeader);
-    ui::Text& text = kit::Label(kit::ScrollColumn(textView, 0, {theme::kMargin, theme::kMargin, 0, theme::kSpace5}), "Text", "", theme::kHeading,
+    ui::Text& text = kit::Label(kit::ScrollColumn(textView, 0, {theme::kMargin, theme::kMargin, 0, theme::kSpace5}), "Text", "", theme::kTitle,
                                 theme::kText, ui::TextAnchor::UpperLeft);
+    text.bold = true;  // the question as a title; the answer's own tags set its size and colour
     text.lineSpacing = 1.25f;
+    // As tall as the answer, growing down from the top.
+    text.node().SetPivot({0.5f, 1});
+    text.node().Add<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
     help.TextDesc = &text;
     return help;
 }

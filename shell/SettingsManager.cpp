@@ -290,7 +290,7 @@ SettingsManager& SettingsManager::Build(ui::Node& canvas, ui::Node& root, MenuMa
     const float linksTop = kHeader + 4 * kRow + 2 * kInner + theme::kCardGap;
     ui::Node& linksCard = Card(page, "Links", linksTop, 5);
     LinkRow(linksCard, "Mail", "ContactUs", "Contact us", "fa:envelope", 0).onClick.AddListener([&s] { s.OpenEmailClient(); });
-    LinkRow(linksCard, "Privacy", "PrivacyPolicy", "Privacy policy", "fa:arrow-up-right-from-square", 1).onClick.AddListener([&s] {
+    LinkRow(linksCard, "Privacy", "PrivacyPolicy", "Privacy policy", "fa:lock", 1).onClick.AddListener([&s] {
         s.OpenPrivacyPolicy();
     });
     LinkRow(linksCard, "OpenCustomPack", "CustomPack", "Custom pack", "fa:chevron-right", 2).onClick.AddListener([&s] { s.OnOffCustomPack(1); });
