@@ -246,6 +246,24 @@ TitleEditor TitleWithEditor(ui::Node& header, float left, float width, std::size
     return out;
 }
 
+ui::InputField& InputBox(ui::Node& node, const char* hintKey, const std::string& hint, float textSize, ui::Color placeholderColor) {
+    auto& back = Card(node, theme::kRaised, theme::kChipRadius);
+    back.outline = theme::kOutline;
+    back.outlineColor = theme::kLine;
+    auto& field = node.Add<ui::InputField>();
+    ui::Text& typed = Label(node, "Text", "", textSize, theme::kText, ui::TextAnchor::MiddleLeft);
+    typed.wrap = false;
+    typed.ellipsis = true;
+    typed.node().SetStretch(theme::kSpace4, 0, theme::kSpace4, 0);
+    ui::Text& placeholder = hintKey ? LocalLabel(node, "Placeholder", hintKey, hint, textSize, placeholderColor, ui::TextAnchor::MiddleLeft)
+                                    : Label(node, "Placeholder", hint, textSize, placeholderColor, ui::TextAnchor::MiddleLeft);
+    placeholder.wrap = false;
+    placeholder.node().SetStretch(theme::kSpace4, 0, theme::kSpace4, 0);
+    field.textComponent = &typed;
+    field.placeholder = &placeholder;
+    return field;
+}
+
 ui::Node& StatusBar(ui::Node& canvas) {
     ui::Node& bar = canvas.AddChild("StatusBar");
     bar.SetAnchors({0, 1}, {1, 1});

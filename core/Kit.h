@@ -43,6 +43,9 @@ ui::Button& SecondaryButton(ui::Node& parent, const std::string& name, const std
 void HideOverPhoto(ui::Image& picture, ui::Node& placeholder);
 // A round icon button, at least the touch size.
 ui::Button& IconButton(ui::Node& parent, const std::string& name, const std::string& asset, float size = theme::kTouch);
+// Makes a node a text input on a raised chip: its "Text" and its "Placeholder" (localised by
+// `hintKey` when given, else `hint` as it stands) in the placeholder's colour.
+ui::InputField& InputBox(ui::Node& node, const char* hintKey, const std::string& hint, float textSize, ui::Color placeholderColor);
 // Makes a node a scrolling column: it masks and scrolls a "Content" child whose rows are laid
 // out top down at full width, spaced by the gap and kept the padding off the content's edges;
 // a drag or a wheel turn anywhere over the view scrolls it. Returns the content to add rows to.

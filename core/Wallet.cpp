@@ -91,6 +91,12 @@ void Wallet::SubtractEnergy(std::int32_t amount) {
     Changed(true, false);
 }
 
+void Wallet::SetMoney(std::int64_t value) {
+    EnsureLoaded();
+    money_ = value;
+    Changed(true, true);
+}
+
 void Wallet::SetEnergy(std::int32_t value) {
     EnsureLoaded();
     energy_ = value;

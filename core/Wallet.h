@@ -49,6 +49,8 @@ public:
     void AddMoney2(std::int32_t amount) { AddMoney(amount); }
     // Nothing happens when the energy is short.
     void SubtractEnergy(std::int32_t amount);
+    // Sets the money and shows it (the money and energy editor).
+    void SetMoney(std::int64_t value);
     // Sets the energy without refreshing its text (the day refills it and shows it later).
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t amount);

@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     gameOptions.logToStderr = true;
     gameOptions.logFile = data / "Player.log";
     gameOptions.assetsDir = assets;
-    gameOptions.device = std::make_unique<desktop::QtDevice>();
+    gameOptions.device = std::make_unique<desktop::QtDevice>(!screenshot);
     gameOptions.device->SetPhotoSource(std::make_unique<desktop::PhotoPicker>());
     App app(std::move(gameOptions), AppOptions{slot});
     Log& log = app.game().Logger();

@@ -7,9 +7,15 @@
 #include <QNetworkInformation>
 #include <QUrl>
 
+#include <filesystem>
+
+#if CHARTBOUND_MULTIMEDIA
+#include "desktop/QtMusic.h"
+#endif
+
 namespace desktop {
 
-QtDevice::QtDevice() : networkInfo_(QNetworkInformation::loadDefaultBackend()) {}
+QtDevice::QtDevice(bool music) : networkInfo_(QNetworkInformation::loadDefaultBackend()), music_(music) {}
 
 std::string QtDevice::SystemLanguage() const { return QLocale::languageToString(QLocale::system().language()).toStdString(); }
 
@@ -23,6 +29,16 @@ bool QtDevice::InternetReachable() const {
 bool QtDevice::OpenUrl(const std::string& url) {
     const QUrl target(QString::fromStdString(url), QUrl::StrictMode);
     return target.isValid() && QDesktopServices::openUrl(target);
+}
+
+std::unique_ptr<AudioSource> QtDevice::OpenMusic(const std::filesystem::path& track) {
+#if CHARTBOUND_MULTIMEDIA
+    std::error_code ec;
+    if (music_ && std::filesystem::is_regular_file(track, ec)) return std::make_unique<QtMusic>(track);
+#else
+    (void)music_;
+#endif
+    return Device::OpenMusic(track);
 }
 
 bool QtDevice::Quit() {

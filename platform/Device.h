@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "Audio.h"
+
 class Log;
 
 // The player's answer when the game asks for one image from the gallery.
@@ -39,6 +41,11 @@ public:
     virtual std::string DecimalSeparator() const { return "."; }
     // Opens a web page or a mail-to link in the desktop's opener; false when nothing could.
     virtual bool OpenUrl(const std::string& url) { (void)url; return false; }
+    // The looped track of the background music; a silent source where nothing can play it.
+    virtual std::unique_ptr<AudioSource> OpenMusic(const std::filesystem::path& track) {
+        (void)track;
+        return std::make_unique<SilentAudioSource>();
+    }
     // Asks the program to close (saving as at any quit); false when there is nothing to close,
     // as in a headless run.
     virtual bool Quit() { return false; }

@@ -758,6 +758,13 @@ std::optional<std::int32_t> TryParseInt32(std::string_view text) {
 
 std::optional<std::int64_t> TryParseInt64(std::string_view text) { return ParseInteger(text, INT64_MIN, INT64_MAX); }
 
+std::int64_t DigitsValue(std::string_view text) {
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? 0 : TryParseInt64(digits).value_or(0);
+}
+
 std::optional<double> TryParseDouble(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsWhite(text[i])) {

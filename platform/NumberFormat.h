@@ -49,5 +49,8 @@ std::optional<std::int64_t> TryParseInt64(std::string_view text);
 // Also a point, an exponent, and "NaN", "Infinity", "-Infinity"; nullopt when out of range.
 std::optional<double> TryParseDouble(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
+// What a number entry field keeps: only the digits 0 to 9 of the text, read as a 64-bit
+// integer; 0 when there are none or more than 64 bits hold ("12a5" gives 125).
+std::int64_t DigitsValue(std::string_view text);
 
 }  // namespace NumberFormat

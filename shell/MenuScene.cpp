@@ -1,5 +1,6 @@
 // The menu scene (scene 0): the home page, the nine save slots, the two pages of the new-game
-// form and the loading overlay, all driven by the MenuManager on the canvas.
+// form, the settings and help pages and the loading overlay, driven by the MenuManager and the
+// SettingsManager on the canvas.
 //
 // Sections: shared services - the kit of the form - home - slot list - the form's first
 // page - its second page - the scene.
@@ -9,31 +10,18 @@
 #include "core/TitleRule.h"
 #include "platform/ui/Ui.h"
 #include "shell/Ads.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CheckBlock.h"
+#include "shell/CloudConnectionChecker.h"
+#include "shell/HelpManager.h"
+#include "shell/MenuKit.h"
 #include "shell/MenuManager.h"
 #include "shell/Scenes.h"
+#include "shell/SettingsManager.h"
 
 namespace scenes {
 
-namespace {
-
-// ---------------------------------------------------------------- shared services
-
-void SharedServices(ui::Node& root) {
-    root.AddChild("Localization").Add<LocalizationLoader>();
-    ui::Node& screen = root.AddChild("Screen");
-    screen.Add<LetterboxDrawer>();
-    screen.Add<ResolutionScript>();
-}
-
-// ---------------------------------------------------------------- the kit of the form
-
-constexpr float kWidth = 1080 - 2 * theme::kMargin;  // a card across the page
-constexpr float kInner = theme::kSpace4;              // inside a card
-constexpr float kHeader = 240;                        // a page's title block
-constexpr float kFoot = theme::kPrimaryButton + 2 * theme::kMargin;
-
-// A page's top: the back control, the title and the step under it.
-ui::Button& PageHeader(ui::Node& page, const char* titleKey, const char* title, const char* stepKey, const char* step) {
+ui::Button& menu_kit::PageHeader(ui::Node& page, const char* titleKey, const char* title, const char* stepKey, const char* step) {
     ui::Node& header = page.AddChild("Header");
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
@@ -50,6 +38,61 @@ ui::Button& PageHeader(ui::Node& page, const char* titleKey, const char* title, 
     return back;
 }
 
+menu_kit::Stepper menu_kit::StepperRow(ui::Node& card, const char* name, const char* key, const char* english, std::size_t index,
+                                       float height) {
+    constexpr float kValue = 330;
+    ui::Node& n = card.AddChild(name);
+    n.Place({0.5f, 1}, {0, -kInner - static_cast<float>(index) * height}, {kWidth - 2 * kInner, height}, {0.5f, 1});
+    if (index > 0) {
+        ui::Node& rule = n.AddChild("Rule");
+        rule.SetAnchors({0, 1}, {1, 1});
+        rule.SetPivot({0.5f, 1});
+        rule.SetSizeDelta({0, 2});
+        rule.Add<ui::Image>().SetColor(theme::kLine);
+    }
+    ui::Text& label = kit::LocalLabel(n, "Label", key, english, theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
+    label.wrap = false;
+    label.autoSize = true;
+    label.minFontSize = theme::kCaption;
+    label.node().Place({0, 0.5f}, {0, 0}, {300, 60}, {0, 0.5f});
+    // Right to left: the next arrow, the value, the previous arrow.
+    ui::Button& next = kit::IconButton(n, "Next", "fa:chevron-right");
+    next.node().Require<ui::Image>().SetColor(theme::kRaised);
+    next.node().Place({1, 0.5f}, {-theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
+    ui::Text& value = kit::Label(n, "Value", "", theme::kHeading, theme::kText);
+    value.bold = true;
+    value.tabularFigures = true;
+    value.wrap = false;
+    value.autoSize = true;
+    value.minFontSize = theme::kCaption;
+    value.node().Place({1, 0.5f}, {-theme::kTouch - kValue / 2, 0}, {kValue, 70});
+    ui::Button& prev = kit::IconButton(n, "Prev", "fa:chevron-left");
+    prev.node().Require<ui::Image>().SetColor(theme::kRaised);
+    prev.node().Place({1, 0.5f}, {-theme::kTouch - kValue - theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
+    return {&n, &label, &prev, &value, &next};
+}
+
+namespace {
+
+// ---------------------------------------------------------------- shared services
+
+void SharedServices(ui::Node& root) {
+    root.AddChild("Localization").Add<LocalizationLoader>();
+    ui::Node& screen = root.AddChild("Screen");
+    screen.Add<LetterboxDrawer>();
+    screen.Add<ResolutionScript>();
+    // Every scene has one; the first is kept for the run and plays on across scene loads.
+    root.AddChild("BackgroundMusic").Add<BackgroundMusic>();
+}
+
+// ---------------------------------------------------------------- the kit of the form
+
+using menu_kit::kHeader;
+using menu_kit::kInner;
+using menu_kit::kWidth;
+using menu_kit::PageHeader;
+constexpr float kFoot = theme::kPrimaryButton + 2 * theme::kMargin;
+
 // A primary button across the foot of a page.
 ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const char* english) {
     ui::Button& b = kit::PrimaryButton(page, name, key, english);
@@ -57,25 +100,9 @@ ui::Button& FootButton(ui::Node& page, const char* name, const char* key, const 
     return b;
 }
 
-// A text input on a raised chip: its "Text" and its "Placeholder", which rests in the grey a
-// refused entry's flash ends on.
+// A text input on a raised chip whose placeholder rests in the grey a refused entry's flash ends on.
 ui::InputField& InputBox(ui::Node& node, const char* hintKey, const char* hint, float textSize) {
-    auto& back = kit::Card(node, theme::kRaised, theme::kChipRadius);
-    back.outline = theme::kOutline;
-    back.outlineColor = theme::kLine;
-    auto& field = node.Add<ui::InputField>();
-    ui::Text& typed = kit::Label(node, "Text", "", textSize, theme::kText, ui::TextAnchor::MiddleLeft);
-    typed.wrap = false;
-    typed.ellipsis = true;
-    typed.node().SetStretch(theme::kSpace4, 0, theme::kSpace4, 0);
-    ui::Text& placeholder = hintKey ? kit::LocalLabel(node, "Placeholder", hintKey, hint, textSize, MenuManager::kPlaceholderRest,
-                                                      ui::TextAnchor::MiddleLeft)
-                                    : kit::Label(node, "Placeholder", hint, textSize, MenuManager::kPlaceholderRest, ui::TextAnchor::MiddleLeft);
-    placeholder.wrap = false;
-    placeholder.node().SetStretch(theme::kSpace4, 0, theme::kSpace4, 0);
-    field.textComponent = &typed;
-    field.placeholder = &placeholder;
-    return field;
+    return kit::InputBox(node, hintKey, hint, textSize, MenuManager::kPlaceholderRest);
 }
 
 // A card of the second page's column, of a fixed height.
@@ -122,6 +149,18 @@ void BuildHome(ui::Node& canvas, MenuManager& menu) {
     ui::Button& quit = kit::SecondaryButton(home, "Quit", "Quit", "Quit");
     quit.node().Place({0.5f, 0}, {0, 420 - theme::kSecondaryButton - theme::kSpace3}, {720, theme::kSecondaryButton}, {0.5f, 0});
     quit.onClick.AddListener([&menu] { menu.QuitGame(); });
+
+    ui::Button& help = kit::IconButton(home, "OpenHelp", "fa:circle-question");
+    help.node().Place({0, 1}, {theme::kMargin + theme::kTouch / 2, -theme::kMargin - theme::kTouch / 2}, {theme::kTouch, theme::kTouch});
+    ui::Button& settings = kit::IconButton(home, "OpenSettings", "fa:gear");
+    settings.node().Place({1, 1}, {-theme::kMargin - theme::kTouch / 2, -theme::kMargin - theme::kTouch / 2}, {theme::kTouch, theme::kTouch});
+    // The two pages are made after the home page, which opens them by name.
+    help.onClick.AddListener([&home] {
+        if (ui::Node* page = home.Parent()->Child("Help")) page->SetActive(true);
+    });
+    settings.onClick.AddListener([&home] {
+        if (ui::Node* page = home.Parent()->Child("Settings")) page->SetActive(true);
+    });
 }
 
 // ---------------------------------------------------------------- slot list
@@ -215,42 +254,14 @@ void BuildChoices(ui::Node& column, MenuManager& menu) {
         {"Pack", "ArtistPack", "Artist pack", &MenuManager::NextPack},
         {"Difficulty", "Difficulty", "Difficulty", &MenuManager::NextComplexity},
     };
-    constexpr float kValue = 330;
     for (std::size_t r = 0; r < 4; ++r) {
         const Row& row = rows[r];
-        ui::Node& n = card.AddChild(row.name);
-        n.Place({0.5f, 1}, {0, -kInner - static_cast<float>(r) * kRow}, {kWidth - 2 * kInner, kRow}, {0.5f, 1});
-        if (r > 0) {
-            ui::Node& rule = n.AddChild("Rule");
-            rule.SetAnchors({0, 1}, {1, 1});
-            rule.SetPivot({0.5f, 1});
-            rule.SetSizeDelta({0, 2});
-            rule.Add<ui::Image>().SetColor(theme::kLine);
-        }
-        ui::Text& label = kit::LocalLabel(n, "Label", row.key, row.english, theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-        label.wrap = false;
-        label.autoSize = true;
-        label.minFontSize = theme::kCaption;
-        label.node().Place({0, 0.5f}, {0, 0}, {300, 60}, {0, 0.5f});
-        // Right to left: the next arrow, the value, the previous arrow.
-        ui::Button& next = kit::IconButton(n, "Next", "fa:chevron-right");
-        next.node().Require<ui::Image>().SetColor(theme::kRaised);
-        next.node().Place({1, 0.5f}, {-theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
-        ui::Text& value = kit::Label(n, "Value", "", theme::kHeading, theme::kText);
-        value.bold = true;
-        value.tabularFigures = true;
-        value.wrap = false;
-        value.autoSize = true;
-        value.minFontSize = theme::kCaption;
-        value.node().Place({1, 0.5f}, {-theme::kTouch - kValue / 2, 0}, {kValue, 70});
-        ui::Button& prev = kit::IconButton(n, "Prev", "fa:chevron-left");
-        prev.node().Require<ui::Image>().SetColor(theme::kRaised);
-        prev.node().Place({1, 0.5f}, {-theme::kTouch - kValue - theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
-        menu.TextDisplay[r] = &value;
-        menu.Buttons[2 * r] = &next.node();
-        menu.Buttons[2 * r + 1] = &prev.node();
-        next.onClick.AddListener([&menu, step = row.step] { (menu.*step)(1); });
-        prev.onClick.AddListener([&menu, step = row.step] { (menu.*step)(-1); });
+        const menu_kit::Stepper st = menu_kit::StepperRow(card, row.name, row.key, row.english, r, kRow);
+        menu.TextDisplay[r] = st.value;
+        menu.Buttons[2 * r] = &st.next->node();
+        menu.Buttons[2 * r + 1] = &st.prev->node();
+        st.next->onClick.AddListener([&menu, step = row.step] { (menu.*step)(1); });
+        st.prev->onClick.AddListener([&menu, step = row.step] { (menu.*step)(-1); });
     }
     // Before the first press the selectors show their starting entries.
     menu.TextDisplay[0]->SetText("14");
@@ -418,8 +429,13 @@ void BuildMenu(ui::Node& root) {
     BuildIdentity(canvas, menu);
     BuildSetup(canvas, menu);
     BuildSlotList(canvas, menu);
+    SettingsManager& settings = SettingsManager::Build(canvas, root, menu);
+    HelpManager::Build(canvas);
 
     BuildStartOver(root, menu);
+    // The remote switch hides the contact mail while the block is set.
+    root.AddChild("CheckBlock").Add<CheckBlock>().OnBlock = &settings.ScenesSettings[SettingsManager::kSettingsPage]->At("Links/Mail");
+    root.AddChild("CloudCheck").Add<CloudConnectionChecker>();
 
     ui::Node& top = kit::CanvasLayer(root, "LoadingCanvas", 100);
     ui::Node& load = kit::Panel(top, "SceneLoad");

@@ -19,10 +19,7 @@ std::int64_t DefaultStartValue(int index) {
 
 Cleaned CleanStartValue(std::string_view typed, int index) {
     if (typed.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos) return {DefaultStartValue(index), ""};
-    std::string digits;
-    for (const char c : typed)
-        if (c >= '0' && c <= '9') digits += c;
-    std::int64_t value = NumberFormat::TryParseInt64(digits).value_or(0);
+    std::int64_t value = NumberFormat::DigitsValue(typed);
     switch (index) {
         case kFans: value = std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()); break;
         case kHype: value = std::min<std::int64_t>(value, kMaxHype); break;

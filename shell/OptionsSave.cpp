@@ -20,6 +20,7 @@ void OptionsSave::LoadLocalizeText() {
     LocalizeTxt[2] = LocalizationCont::UpdateTextStatic(g, "Off", "Off").ToString();
     LocalizeTxt[3] = LocalizationCont::UpdateTextStatic(g, "EndCareer", "End Career").ToString();
     LocalizeTxt[4] = LocalizationCont::UpdateTextStatic(g, "ForSure", "For sure?").ToString();
+    LocalizeTxt[5] = LocalizationCont::UpdateTextStatic(g, "EditWallet", "Money and energy").ToString();
 }
 
 void OptionsSave::ShowMusic() {
@@ -45,6 +46,7 @@ void OptionsSave::OnEnable() {
     if (nameNotice) nameNotice->node().SetActive(false);
     SaverDel = 0;
     if (SaveDelText) SaveDelText->SetText(LocalizeTxt[3]);
+    if (walletText) walletText->SetText(LocalizeTxt[5]);
     ShowName();
     // Each time, not only the first: the menu's settings may have switched it meanwhile.
     ShowMusic();
@@ -126,7 +128,7 @@ ui::Button& LineButton(ui::Node& parent, const std::string& name, float width, u
 }  // namespace
 
 OptionsSave& OptionsSave::Build(ui::Node& root) {
-    constexpr float kWidth = 984, kHeight = 860, kHeader = 176;
+    constexpr float kWidth = 984, kHeight = 860 + theme::kSecondaryButton + theme::kSpace3, kHeader = 176;
     constexpr float kInner = kWidth - 2 * theme::kMargin;
     auto scope = root.ui().Building();
     ui::Node& overlay = kit::Overlay(root, "OptionsCanvas", 57);
@@ -165,6 +167,15 @@ OptionsSave& OptionsSave::Build(ui::Node& root) {
     ui::Button& musicButton = LineButton(card, "Music", kInner, o.Musictext);
     musicButton.node().Place({0.5f, 1}, {0, -(kHeader + 320)}, {kInner, theme::kSecondaryButton}, {0.5f, 1});
     musicButton.onClick.AddListener([&o] { o.MusicOnOff(); });
+
+    // The money and energy editor opens over the scene in the options' place.
+    ui::Button& wallet = LineButton(card, "EditWallet", kInner, o.walletText);
+    wallet.node().Place({0.5f, 1}, {0, -(kHeader + 320 + theme::kSecondaryButton + theme::kSpace3)}, {kInner, theme::kSecondaryButton}, {0.5f, 1});
+    wallet.onClick.AddListener([&o] {
+        if (!o.openWalletEditor) return;
+        o.node().Parent()->SetActive(false);
+        o.openWalletEditor();
+    });
 
     ui::Button& end = LineButton(card, "EndCareer", kInner, o.SaveDelText);
     end.node().Place({0.5f, 0}, {0, theme::kSpace6}, {kInner, theme::kSecondaryButton}, {0.5f, 0});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -19,9 +20,11 @@ public:
     ui::Text* nameNotice = nullptr; // why a typed name was refused
     ui::Text* Musictext = nullptr;
     ui::Text* SaveDelText = nullptr;
+    ui::Text* walletText = nullptr;      // the money and energy editor's line
+    std::function<void()> openWalletEditor;
     ui::Node* sceneLoad = nullptr;
-    // Music, On, Off, EndCareer, ForSure.
-    std::array<std::string, 5> LocalizeTxt{};
+    // Music, On, Off, EndCareer, ForSure, EditWallet.
+    std::array<std::string, 6> LocalizeTxt{};
     std::int32_t SaverDel = 0;
 
     // 1 confirms the typed name; anything else opens the editor.

@@ -21,6 +21,7 @@
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "shell/DamageNotice.h"
+#include "shell/MoneyEnergyEditor.h"
 #include "shell/PersonEditor.h"
 #include "shell/Scenes.h"
 #include "shell/MusicPage.h"
@@ -319,6 +320,10 @@ void BuildPhoneScene(ui::Node& root) {
     BuildStatusBar(base, controller, *options.node().Parent(), *rewards.node().Parent());
     options.statusName = &base.At("StatusBar/ArtistName").Require<ui::Text>();
     BuildTabBar(base, controller);
+    // The options panel opens the money and energy editor; a press on the wallet offers rewards.
+    ui::Node& walletChips = base.At("StatusBar/Wallet");
+    MoneyEnergyEditor& editor = MoneyEnergyEditor::Build(root, walletChips.Get<MoneyManager>(), walletChips.Get<EnergyManager>());
+    options.openWalletEditor = [&editor] { editor.node().Parent()->SetActive(true); };
     const auto panel = [&controller](panels::Panel p) -> ui::Node& { return *controller.scenes[static_cast<std::size_t>(p)]; };
     PersonEditor& look = BuildHome(*controller.scenesMenu[0], base, BuildNotices(root), panel(panels::kLookEditor));
     MonthStatManager& statement = BuildStatsPage(*controller.scenesMenu[5]);

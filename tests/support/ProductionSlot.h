@@ -43,7 +43,8 @@ public:
     ProductionSlot(const ProductionSlot&) = delete;
     ProductionSlot& operator=(const ProductionSlot&) = delete;
 
-    TestGame t;
+    // Online: a visit to the menu (with a "cloud.json") logs no error.
+    TestGame t{TestGame::Online()};
     ui::Ui u{t.game()};
     UiDriver d{u};
 
@@ -73,7 +74,8 @@ public:
     BenchPanels(const BenchPanels&) = delete;
     BenchPanels& operator=(const BenchPanels&) = delete;
 
-    TestGame t;
+    // Online: a visit to the menu (with a "cloud.json") logs no error.
+    TestGame t{TestGame::Online()};
     ui::Ui u{t.game()};
     UiDriver d{u};
     EnergyManager* energy = nullptr;

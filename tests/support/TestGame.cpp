@@ -31,6 +31,15 @@ TestGame::TestGame() : dir_(MakeTempDir()) { Restart(); }
 
 TestGame::TestGame(std::uint64_t seed) : dir_(MakeTempDir()), seed_(seed), seeded_(true) { Restart(); }
 
+TestGame::TestGame(std::function<std::unique_ptr<Device>()> makeDevice) : dir_(MakeTempDir()), makeDevice_(std::move(makeDevice)) { Restart(); }
+
+std::function<std::unique_ptr<Device>()> TestGame::Online() {
+    struct Reachable final : Device {
+        bool InternetReachable() const override { return true; }
+    };
+    return [] { return std::make_unique<Reachable>(); };
+}
+
 TestGame::~TestGame() {
     game_.reset();
     std::error_code ec;
@@ -51,6 +60,7 @@ void TestGame::Restart() {
     }
     options.captureLog = true;
     options.assetsDir = ASSETS_DIR;
+    if (makeDevice_) options.device = makeDevice_();
     game_ = std::make_unique<Game>(std::move(options));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,10 @@ public:
     TestGame();
     // A run with the game's own random source, seeded (for whole days and years).
     explicit TestGame(std::uint64_t seed);
+    // A run on a machine of the test's own (made afresh at every restart).
+    explicit TestGame(std::function<std::unique_ptr<Device>()> makeDevice);
+    // A headless machine that reports the internet reachable.
+    static std::function<std::unique_ptr<Device>()> Online();
     ~TestGame();
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
@@ -31,6 +36,11 @@ public:
 
     // Starts a new run on the same data folder, as a restart of the program would.
     void Restart();
+    // Runs on a machine of the test's own from now on (made afresh at every restart).
+    void UseDevice(std::function<std::unique_ptr<Device>()> make) {
+        makeDevice_ = std::move(make);
+        Restart();
+    }
 
     std::vector<std::uint8_t> ReadFile(const std::string& name) const;
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
@@ -41,6 +51,7 @@ private:
     ScriptedRandom* random_ = nullptr;
     std::uint64_t seed_ = 0;
     bool seeded_ = false;
+    std::function<std::unique_ptr<Device>()> makeDevice_;
     std::unique_ptr<Game> game_;
 };
 
