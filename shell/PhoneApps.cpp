@@ -14,6 +14,7 @@
 #include "core/Localization.h"
 #include "core/ScenesController.h"
 #include "core/Services.h"
+#include "promotion/DailyAdsManager.h"
 #include "releases/AlbumLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
@@ -25,7 +26,9 @@ constexpr float kScreenInner = 788;  // the phone's display less its side margin
 constexpr float kTop = 84;           // below the notch
 constexpr float kCatalogueRow = 140;
 constexpr float kAppIcon = 128;
-constexpr int kAppColumns = 5;  // the four services and the video channel, in one row
+constexpr int kAppColumns = 5;  // the four services and the video channel; the social apps under them
+constexpr float kAppCell = kAppIcon + 64;
+constexpr float kAppRowGap = 32;
 
 // ---------------------------------------------------------------- the catalogue rows
 
@@ -350,10 +353,11 @@ void TopSongs(ui::Node& home) {
 }
 
 // An app's icon on the home screen: its mark and its name; a press opens it.
-void AppIcon(ui::Node& grid, int column, const std::string& appName, const std::string& appMark, std::function<void()> open) {
+void AppIcon(ui::Node& grid, int row, int column, const std::string& appName, const std::string& appMark, std::function<void()> open) {
     constexpr float kCell = kScreenInner / kAppColumns;
     ui::Node& icon = grid.AddChild(appName);
-    icon.Place({0, 1}, {kCell * static_cast<float>(column) + kCell / 2, 0}, {kCell, kAppIcon + 64}, {0.5f, 1});
+    icon.Place({0, 1}, {kCell * static_cast<float>(column) + kCell / 2, -static_cast<float>(row) * (kAppCell + kAppRowGap)}, {kCell, kAppCell},
+               {0.5f, 1});
     icon.Add<ui::Image>().SetColor({1, 1, 1, 0});  // the whole cell takes the press
     ui::Node& mark = icon.AddChild("Mark");
     mark.Place({0.5f, 1}, {0, 0}, {kAppIcon, kAppIcon}, {0.5f, 1});
@@ -379,7 +383,7 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     ui::Node& home = kit::Fill(screen, "Home");
     TopSongs(home);
     ui::Node& grid = home.AddChild("Apps");
-    grid.Place({0.5f, 0}, {0, theme::kSpace6}, {kScreenInner, kAppIcon + 64}, {0.5f, 0});
+    grid.Place({0.5f, 0}, {0, theme::kSpace6}, {kScreenInner, 2 * kAppCell + kAppRowGap}, {0.5f, 0});
     c.MainMenuObject = &home;
 
     SpotifyManager& soundtide = SpotifyManager::Build(screen, kScreenInner, kTop, c, CatalogueRow, ChartRow, CatalogueView);
@@ -439,19 +443,29 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     c.YoutubeObject = &vidora;
 
     const auto service = [&](int column, int platform, std::function<void()> open) {
-        AppIcon(grid, column, services::Of(platform).name, services::Of(platform).mark, std::move(open));
+        AppIcon(grid, 0, column, services::Of(platform).name, services::Of(platform).mark, std::move(open));
     };
     service(0, 0, [&c] { c.MenuToSpotify(); });
     service(1, 1, [&c] { c.MenuToApple(); });
     service(2, 2, [&c] { c.MenuToAmazon(); });
     service(3, 3, [&c] { c.MenuToYT(); });
-    AppIcon(grid, 4, "Vidora", "app-vidora", [&c] { c.MainMenuToYoutube(); });
+    AppIcon(grid, 0, 4, "Vidora", "app-vidora", [&c] { c.MainMenuToYoutube(); });
+
+    // The ad campaigns, under the video channel.
+    ui::Node& reachpad = kit::Fill(screen, "Reachpad");
+    reachpad.SetActive(false);
+    DailyAdsManager& ads = DailyAdsManager::Build(reachpad, kScreenInner, kTop, [&c] { c.DailyAdsToMenu(); });
+    c.DailyAdsObject = &reachpad;
+    AppIcon(grid, 1, 4, "Reachpad", "app-reachpad", [&c] { c.MenuToDailyAds(); });
 
     // Away from the phone, every app closes and the home screen waits for the next time; the
     // channel opens on its list.
     scenes.ScenesPhone = {c.SpotifyObject, c.SpotifyCharts, c.SpotifyDescObject, c.AppleObject, c.AmazonObject, c.YTmusicObject,
                           c.AppleCharts, c.AmazonCharts, c.YTmusicCharts, c.YoutubeObject, channel.scene[1]};
+    for (std::size_t k = DailyAdsManager::kKinds; k < DailyAdsManager::kPanels; ++k) scenes.ScenesPhone.push_back(ads.GameObj[k]);
+    scenes.ScenesPhone.push_back(c.DailyAdsObject);
     scenes.ScenesPhoneTrue = {c.MainMenuObject, channel.scene[0]};
+    scenes.ScenesPhoneTrue.push_back(ads.GameObj[DailyAdsManager::kList]);
     return out;
 }
 
