@@ -20,6 +20,7 @@ constexpr const char* kBrand = "Reachpad";
 constexpr float kRow = 140;
 constexpr float kSelector = theme::kTouch;
 constexpr float kStat = 132;
+constexpr float kHelpCard = 860;
 
 // A panel of the app under its header; `key` titles it (empty: the brand).
 ui::Node& AppPanel(ui::Node& app, const std::string& name, float W, float top, const char* key, const char* english,
@@ -335,7 +336,7 @@ DailyAdsManager& DailyAdsManager::Build(ui::Node& app, float W, float top, std::
         panel.Add<ui::Image>().SetColor(theme::kDim);
         panel.Add<kit::ClosesOnBack>([a] { a->OnOffHelp(0); });
         ui::Node& card = panel.AddChild("Card");
-        card.Place({0.5f, 0.5f}, {0, 0}, {W, 1000});
+        card.Place({0.5f, 0.5f}, {0, 0}, {W, kHelpCard});
         kit::Card(card, theme::kRaised);
         ui::Text& title = kit::LocalLabel(card, "Title", "Important", "Important", theme::kTitle, theme::kAppAds);
         title.bold = true;
@@ -347,7 +348,7 @@ DailyAdsManager& DailyAdsManager::Build(ui::Node& app, float W, float top, std::
                         "itself four weeks after its release.",
                         theme::kBody, theme::kText, ui::TextAnchor::UpperLeft)
             .node()
-            .Place({0.5f, 1}, {0, -(theme::kSpace4 + 72 + theme::kSpace3)}, {W - 2 * theme::kSpace4, 1000 - 2 * 72 - 3 * theme::kSpace4 - theme::kSecondaryButton}, {0.5f, 1});
+            .Place({0.5f, 1}, {0, -(theme::kSpace4 + 72 + theme::kSpace3)}, {W - 2 * theme::kSpace4, kHelpCard - 2 * 72 - 3 * theme::kSpace4 - theme::kSecondaryButton}, {0.5f, 1});
         ui::Button& close = kit::SecondaryButton(card, "Close", "Close", "Close");
         close.node().Place({0.5f, 0}, {0, theme::kSpace4}, {W - 2 * theme::kSpace4, theme::kSecondaryButton}, {0.5f, 0});
         close.onClick.AddListener([a] { a->OnOffHelp(0); });

@@ -38,7 +38,7 @@ public:
         std::array<std::string, 6> LocalizeTexts{"Distribute points", "Screenings", "Auditions", "Views", "album", "video"};
     };
     static Statics& Selection(Game& game);
-    // Builds the shared texts in the current language.
+    // Builds the shared texts in the current language (the app does as it is built).
     static void BuildTexts(Game& game);
     // A campaign row's or release row's title: the name, with the kind marker after an album's
     // or a video's ("{0}<color=#969696><size=80%> ({1})"). Only shown: rows keep their name
@@ -61,9 +61,6 @@ public:
 
     // Builds the app in `app`: its header's back button calls `back`.
     static DailyAdsManager& Build(ui::Node& app, float width, float top, std::function<void()> back);
-
-protected:
-    void Awake() override { BuildTexts(game()); }
 
 private:
     bool Shown(Panel p) const;
