@@ -211,12 +211,12 @@ void CampaignList::PopulateCampaigns() {
             }
             std::vector<ui::Slider*> sliders;
             row.CollectInChildren(sliders);
-            // Until a charge was paid the meter keeps what the row was made with.
-            if (!sliders.empty() && r.efficiency) sliders[0]->SetValueWithoutNotify(static_cast<float>(*r.efficiency));
+            // Until a charge was paid the meter shows the template's empty value, also on a row
+            // that showed another campaign before.
+            if (!sliders.empty()) sliders[0]->SetValueWithoutNotify(r.efficiency ? static_cast<float>(*r.efficiency) : 0.0f);
         };
     }
     auto scope = ui().Building();
-    list.SetCount(0);  // rows made again, so a meter never keeps another campaign's value
     list.SetCount(rows_.size());
     if (emptyNote) emptyNote->SetActive(rows_.empty());
 }
