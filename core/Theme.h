@@ -30,6 +30,7 @@ inline const Color kServiceVideo = Color::Hex("#FF8A3D");   // the video service
 inline const Color kAppPhotos = Color::Hex("#E86AF0");
 inline const Color kAppShorts = Color::Hex("#00E0D0");
 inline const Color kAppMicroblog = Color::Hex("#5AA9FF");
+inline const Color kAppAds = Color::Hex("#B8E62E");  // the ad-campaign app
 
 // Type: sizes and weights.
 constexpr float kDisplay = 72;

@@ -17,6 +17,7 @@
 #include "core/Localization.h"
 #include "core/ScenesController.h"
 #include "core/Services.h"
+#include "promotion/DailyAdsManager.h"
 #include "releases/AlbumLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
@@ -469,13 +470,23 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     social(1, social_build::kShortsLook, [&c] { c.MenuToTiktok(); });
     social(2, social_build::kMicroblogLook, [&c] { c.MenuToTwit(); });
 
+    // The ad campaigns, under the video channel.
+    ui::Node& reachpad = kit::Fill(screen, "Reachpad");
+    reachpad.SetActive(false);
+    DailyAdsManager& ads = DailyAdsManager::Build(reachpad, kScreenInner, kTop, [&c] { c.DailyAdsToMenu(); });
+    c.DailyAdsObject = &reachpad;
+    AppIcon(grid, 1, 3, "Reachpad", "app-reachpad", [&c] { c.MenuToDailyAds(); });
+
     // Away from the phone, every app closes and the home screen waits for the next time; the
     // channel opens on its list.
     scenes.ScenesPhone = {c.SpotifyObject, c.SpotifyCharts, c.SpotifyDescObject, c.AppleObject, c.AmazonObject, c.YTmusicObject,
                           c.AppleCharts, c.AmazonCharts, c.YTmusicCharts, c.YoutubeObject, channel.scene[1],
                           c.InstObject, photos.Scenes[1], photos.Scenes[2], c.TikTokObject, shorts.Scenes[1],
                           c.TwitObject, blog.NewPostScene, blog.FollowingScene};
+    for (std::size_t k = DailyAdsManager::kKinds; k < DailyAdsManager::kPanels; ++k) scenes.ScenesPhone.push_back(ads.GameObj[k]);
+    scenes.ScenesPhone.push_back(c.DailyAdsObject);
     scenes.ScenesPhoneTrue = {c.MainMenuObject, channel.scene[0], photos.Scenes[0], shorts.Scenes[0]};
+    scenes.ScenesPhoneTrue.push_back(ads.GameObj[DailyAdsManager::kList]);
     return out;
 }
 
