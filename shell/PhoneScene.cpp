@@ -26,6 +26,7 @@
 #include "shell/MusicPage.h"
 #include "shell/PhoneApps.h"
 #include "shell/StudioPage.h"
+#include "promotion/PrePromoManager.h"
 #include "promotion/VideoCreator.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
@@ -324,6 +325,7 @@ void BuildPhoneScene(ui::Node& root) {
     VideoCreator::BuildSongChoice(panel(panels::kVideoChoice0));
     VideoCreator::BuildForm(panel(panels::kVideoChoice1));
     VideoCreator::BuildPage(panel(panels::kVideoRelease));
+    PrePromoManager::Build(panel(panels::kPromotion));
     ReleasedSongsList::Build(panel(panels::kReleaseList));
     ReleaseStreamsManager::Build(panel(panels::kReleaseStats));
     SinglesGrid::Build(panel(panels::kReleaseStatsReturn));
