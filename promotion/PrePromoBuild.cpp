@@ -198,6 +198,8 @@ PrePromoManager& PrePromoManager::Build(ui::Node& panel) {
             kit::Card(c, look.accent, theme::kChipRadius);
             ui::Text& t = kit::LocalLabel(c, "Label", key, english, theme::kBody, theme::kBackground);
             t.bold = true;
+            t.wrap = false;
+            t.node().SetStretch();
             ui::Button& b = c.Add<ui::Button>();
             b.onClick.AddListener(std::move(press));
             return b;

@@ -142,8 +142,17 @@ void PrePromoManager::UpdateButtons(const std::vector<ui::Button*>& buttons) {
 
 // ---------------------------------------------------------------- steps
 
+bool PrePromoManager::Afford(std::int32_t cost) {
+    auto& wallet = game().Get<Wallet>();
+    if (wallet.energy() >= cost) return true;
+    wallet.FlashEnergy();
+    return false;
+}
+
 bool PrePromoManager::Take(bool album, int channel, int i) {
     Game& g = game();
+    const pre_promo::Ladder& ladder = album ? pre_promo::AlbumLadder(channel) : pre_promo::SingleLadder(channel);
+    if (i >= 0 && i < ladder.steps && !Afford(ladder.costs[static_cast<std::size_t>(i)])) return false;
     const Text name = Name();
     const bool taken = album ? pre_promo::TakeAlbumStep(g, name, channel, i) : pre_promo::TakeSingleStep(g, name, channel, i);
     if (!taken) return false;
@@ -199,7 +208,7 @@ void PrePromoManager::Teaser(bool album, int choice) {
         if (panel) panel->SetActive(false);
         return;
     }
-    if (game().Get<Wallet>().energy() < cost) return;
+    if (!Afford(cost)) return;
     if (choice == -1) {
         if (panel) panel->SetActive(true);
         return;
@@ -230,7 +239,7 @@ void PrePromoManager::Prompt(bool album, int i) {
         OffTexttwit();
         return;
     }
-    if (i >= 0 && i < ladder.steps && g.Get<Wallet>().energy() >= ladder.costs[static_cast<std::size_t>(i)]) {
+    if (i >= 0 && i < ladder.steps && Afford(ladder.costs[static_cast<std::size_t>(i)])) {
         if (InputTextTwit) InputTextTwit->SetActive(true);
         a = i;
         e = ladder.costs[static_cast<std::size_t>(i)];

@@ -153,6 +153,8 @@ private:
     std::optional<Ladder> StepLadder();
     Text Name() const;
     void RestoreButtons();
+    // Short of energy: the wallet's energy flashes.
+    bool Afford(std::int32_t cost);
     bool Take(bool album, int channel, int i);
     void Teaser(bool album, int choice);
     void Prompt(bool album, int i);
