@@ -16,7 +16,7 @@ public:
     List<SongData> songsList = List<SongData>::New();
 
     void LoadSongsFromFile() { LoadList(songsList); }
-    void SaveSongsToFile() { SaveList(songsList); }
+    bool SaveSongsToFile() { return SaveList(songsList); }
     // Appends a draft built from the constructor's values; the caller saves.
     void AddSong(SongData song) { songsList.Add(std::move(song)); }
     // Answers from the list in memory (exact, case-sensitive); does not reload.

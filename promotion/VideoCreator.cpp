@@ -21,10 +21,13 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
 #include "promotion/VideoForm.h"
+#include "promotion/PostViews.h"
 #include "promotion/VideoLaunch.h"
 #include "promotion/VideosReleased.h"
 #include "releases/AlbumLayout.h"
 #include "releases/ReleaseSceneManager.h"
+#include "sim/AudienceTables.h"
+#include "sim/HypeRepManager.h"
 
 using album_layout::kWidth;
 
@@ -490,6 +493,89 @@ void VideoCreator::DeleteVideo() {
     }
     store.DeleteMadeVideo(name, type);
     NextSceneManager::NextSceneSt(g, panels::kVideoRelease, panels::kVideoList);
+}
+
+// ---------------------------------------------------------------- teasers
+
+bool VideoCreator::StartViewsPrePromo() {
+    Game& g = game();
+    views = 0;
+    auto& drafts = g.Get<SongDataManager>();
+    drafts.LoadSongsFromFile();
+    const SongData* song = TextName ? drafts.FindSong(TextName->GetText()) : nullptr;
+    if (!song) return false;
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    views = video_launch::TeaserViews(g.Random(), song->SongOVR, song->FeatPrice1, fans.FansYT);
+    return true;
+}
+
+bool VideoCreator::StartViewsPrePromoALB() {
+    Game& g = game();
+    views = 0;
+    const auto album = post_views::FindAlbum(g, Text(TextName ? TextName->GetText() : std::string()));
+    if (!album) return false;
+    auto& drafts = g.Get<SongDataManager>();
+    drafts.LoadSongsFromFile();
+    // Only this album's tracks still in production count; none gives no base.
+    const float average = post_views::AverageRating(drafts, *album);
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    views = video_launch::AlbumTeaserViews(g.Random(), average, fans.FansYT);
+    return true;
+}
+
+void VideoCreator::ReleaseVideoPrePromo(int i, ui::Component& host, ui::Node* obj) { ReleaseTeaser(false, i, host, obj); }
+
+void VideoCreator::ReleaseVideoPrePromoALB(int i, ui::Component& host, ui::Node* obj) { ReleaseTeaser(true, i, host, obj); }
+
+void VideoCreator::ReleaseTeaser(bool album, int i, ui::Component& host, ui::Node* obj) {
+    Game& g = game();
+    const std::string promoted = TextName ? TextName->GetText() : std::string();
+    auto& store = g.Get<VideosDatabase>();
+    auto videos = store.LoadVideos();
+    if (!(album ? StartViewsPrePromoALB() : StartViewsPrePromo())) {
+        g.Logger().Warning("Nothing named '" + promoted + "' to make a teaser for.");
+        if (obj) obj->SetActive(false);
+        return;
+    }
+    RandomSource& random = g.Random();
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    auto& listeners = g.Get<SpotifyListenersDB>();
+    listeners.Load();
+    views = video_launch::TeaserReach(random, views, fans.FansYT, listeners.AllListeners);
+    if (album) views = video_launch::AlbumTeaserLift(random, views);
+    views = album ? video_launch::PercentileRollAlbum(random, views) : video_launch::PercentileRoll(random, views);
+    views = post_views::FailureCut(g, views);
+
+    const Text name(promoted + std::string(VideosReleased::kTeaserSuffix));
+    if (videos.IsNull()) videos = Array<VideosReleased>(std::vector<VideosReleased>{});
+    videos.Vec().emplace_back(random, name, views, 0, 0, Text("teaser"), kTeaserBudget, Text("ABSENT"), kMusic, Today(g));
+    if (store.SaveVideos(videos)) {
+        if (album) HypeRepManager::AddHype(g, 1.5f, 2.7f);
+        else HypeRepManager::AddHype(g, 0.9f, 1.8f);
+    }
+    g.Logger().Info("Teaser saved: " + name.ToString() + " / Views: " + std::to_string(views));
+    if (i != 1) {
+        if (obj) obj->SetActive(false);
+        return;
+    }
+    // The teaser is saved before the pick starts, so the cover always finds it.
+    const ui::NodeRef objRef = obj ? obj->Ref() : ui::NodeRef{};
+    Game* gp = &g;
+    host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, "VideoCreatorTeaser", kCoverKind, [gp, name, objRef](const Text& cover) {
+        auto& table = gp->Get<VideosDatabase>();
+        auto now = table.LoadVideos();
+        const int at = VideosDatabase::IndexOf(now, name);
+        if (at >= 0) {
+            now.Vec()[static_cast<std::size_t>(at)].CoverName = cover;
+            table.SaveVideos(now);
+        } else {
+            gp->Logger().Warning("Video '" + name.ToString() + "' is gone: its cover was not saved");
+        }
+        if (ui::Node* o = objRef.Get()) o->SetActive(false);
+    }));
 }
 
 // ---------------------------------------------------------------- building

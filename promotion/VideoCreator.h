@@ -4,10 +4,11 @@
 //   38 song choice the released and the unreleased songs without a video, on two tabs
 //   39 form        the song or the typed title, the ad amount, the budget and its total
 //   40 video page  a made video: release it (with or without a cover) or delete it
+// and, on the promotion's video-site steps, the teasers of a single or an album.
 // Making a video costs its budget (a music video's with the label's discount) and energy, and
 // books the cost as production in the day's ledger.
 //
-// Sections: references - handlers - building.
+// Sections: references - handlers - teasers - building.
 #pragma once
 
 #include <array>
@@ -78,6 +79,18 @@ public:
     void ReleaseVideo(int i);
     void DeleteVideo();
 
+    // ---------------------------------------------------------------- teasers
+    // The teaser of the single or the album named in TextName, released at once: launch views,
+    // a budget of 500, no ads. i = 1 lets the player pick its cover first, the wait running
+    // on `host`; `obj` is hidden once the teaser is done (after the pick with a cover).
+    void ReleaseVideoPrePromo(int i, ui::Component& host, ui::Node* obj);
+    void ReleaseVideoPrePromoALB(int i, ui::Component& host, ui::Node* obj);
+    // The teaser's base views into `views`; false (views 0) when the single or the album is gone.
+    bool StartViewsPrePromo();
+    bool StartViewsPrePromoALB();
+    static constexpr std::int64_t kTeaserBudget = 500;
+    std::int64_t views = 0;
+
     // ---------------------------------------------------------------- building
     static VideoCreator& BuildHome(ui::Node& panel);
     static VideoCreator& BuildSongChoice(ui::Node& panel);
@@ -91,6 +104,7 @@ protected:
 
 private:
     void Refresh();
+    void ReleaseTeaser(bool album, int i, ui::Component& host, ui::Node* obj);
     void ListReleased();
     void ListUnreleased();
     void ListVideos();

@@ -1,6 +1,7 @@
 // VideoLaunch: a released video's launch views.
 #include "promotion/VideoLaunch.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/ReleasesDatabase.h"
@@ -133,16 +134,76 @@ std::int64_t Reach(RandomSource& random, std::int64_t views, std::int64_t fansYT
     return views + Ceil(fans + listeners);
 }
 
-std::int64_t PercentileRoll(RandomSource& random, std::int64_t views) {
+namespace {
+// The factors of the roll's tiers 0-7, 8-19, 20-36 and 37-39; 40 and above leave the views.
+using RollTiers = std::array<Range, 4>;
+constexpr RollTiers kRollVideo{{{0.3f, 0.4f}, {0.5f, 0.7f}, {0.75f, 0.87f}, {1.1f, 1.4f}}};
+constexpr RollTiers kRollAlbumTeaser{{{0.2f, 0.3f}, {0.4f, 0.6f}, {0.7f, 0.85f}, {1.1f, 1.5f}}};
+
+std::int64_t Roll(RandomSource& random, std::int64_t views, const RollTiers& tiers) {
     const std::int32_t c = random.Range(0, 101);
     Range r;
-    if (c <= 7) r = {0.3f, 0.4f};
-    else if (c <= 19) r = {0.5f, 0.7f};
-    else if (c <= 36) r = {0.75f, 0.87f};
-    else if (c <= 39) r = {1.1f, 1.4f};
+    if (c <= 7) r = tiers[0];
+    else if (c <= 19) r = tiers[1];
+    else if (c <= 36) r = tiers[2];
+    else if (c <= 39) r = tiers[3];
     else return views;
     return Floor(F(views) * Draw(random, r));
 }
+
+// A teaser's row: the share of the fans, the whole numbers (the upper one excluded) and,
+// for a single, the multiple of the feat's fee.
+struct TeaserRow {
+    Range share;
+    std::int32_t low, high;
+    Range feat;
+};
+// Up to 2, 3, ..., 9, below 10, exactly 10 (the rating bands of the launch engine).
+constexpr TeaserRow kTeaserSingle[10] = {
+    {{0.17f, 0.27f}, 10, 15, {2.0f, 3.0f}},  {{0.22f, 0.32f}, 15, 20, {2.2f, 3.2f}},  {{0.27f, 0.37f}, 20, 30, {2.5f, 3.0f}},
+    {{0.32f, 0.42f}, 25, 35, {2.7f, 3.7f}},  {{0.37f, 0.47f}, 30, 40, {3.0f, 4.0f}},  {{0.42f, 0.57f}, 35, 45, {3.5f, 4.5f}},
+    {{0.47f, 0.62f}, 40, 55, {4.0f, 5.0f}},  {{0.52f, 0.67f}, 45, 60, {4.5f, 5.5f}},  {{0.57f, 0.72f}, 55, 75, {5.0f, 6.5f}},
+    {{0.62f, 0.82f}, 70, 101, {5.5f, 6.5f}},
+};
+constexpr TeaserRow kTeaserAlbum[10] = {
+    {{0.20f, 0.30f}, 10, 15, {}},  {{0.25f, 0.35f}, 15, 20, {}},  {{0.30f, 0.40f}, 20, 30, {}},  {{0.35f, 0.45f}, 25, 35, {}},
+    {{0.40f, 0.50f}, 30, 40, {}},  {{0.45f, 0.60f}, 35, 45, {}},  {{0.50f, 0.65f}, 40, 55, {}},  {{0.55f, 0.70f}, 45, 60, {}},
+    {{0.60f, 0.75f}, 55, 75, {}},  {{0.65f, 0.85f}, 70, 101, {}},
+};
+
+const TeaserRow* RowOf(const TeaserRow (&rows)[10], float rating) {
+    const int band = launch::RatingBand(rating);
+    return band == 0 ? nullptr : &rows[band - 1];
+}
+}  // namespace
+
+std::int64_t PercentileRoll(RandomSource& random, std::int64_t views) { return Roll(random, views, kRollVideo); }
+std::int64_t PercentileRollAlbum(RandomSource& random, std::int64_t views) { return Roll(random, views, kRollAlbumTeaser); }
+
+std::int64_t TeaserViews(RandomSource& random, float songOVR, std::int64_t featPrice1, std::int64_t fansYT) {
+    const TeaserRow* row = RowOf(kTeaserSingle, songOVR);
+    if (!row) return 0;
+    const float r = Draw(random, row->share);
+    const std::int32_t n = random.Range(row->low, row->high);
+    const std::int64_t feat = featPrice1 != 0 ? Ceil(Draw(random, row->feat) * F(featPrice1)) : 0;
+    return Ceil(r * F(fansYT) + static_cast<float>(n) + F(feat));
+}
+
+std::int64_t AlbumTeaserViews(RandomSource& random, float average, std::int64_t fansYT) {
+    const TeaserRow* row = RowOf(kTeaserAlbum, average);
+    if (!row) return 0;
+    const float r = Draw(random, row->share);
+    const std::int32_t n = random.Range(row->low, row->high);
+    return Ceil(r * F(fansYT) + static_cast<float>(n));
+}
+
+std::int64_t TeaserReach(RandomSource& random, std::int64_t views, std::int64_t fansYT, std::int64_t allListeners) {
+    const float fans = random.Range(0.03f, 0.06f) * F(fansYT);
+    const float listeners = random.Range(0.005f, 0.01f) * F(allListeners);
+    return views + Ceil(fans + listeners);
+}
+
+std::int64_t AlbumTeaserLift(RandomSource& random, std::int64_t views) { return Ceil(random.Range(1.1f, 1.2f) * F(views)); }
 
 std::int64_t CalculateDeubuffFail(RandomSource& random, std::int64_t views, std::int32_t level, std::int64_t fans) {
     if (const auto cut = launch::FailureReduction(random, level, fans)) return Ceil(*cut * F(views));

@@ -41,8 +41,22 @@ float BaffSongDays(RandomSource& random, std::int32_t days);
 std::int64_t Reach(RandomSource& random, std::int64_t views, std::int64_t fansYT, std::int64_t allListeners);
 // A roll of 0 to 100 that may cut (0-36) or lift (37-39) the views.
 std::int64_t PercentileRoll(RandomSource& random, std::int64_t views);
+// An album teaser's roll: the same tiers, cutting deeper and lifting higher.
+std::int64_t PercentileRollAlbum(RandomSource& random, std::int64_t views);
 // The failure reduction of the level; levels outside 1 to 5 leave the views as they are.
 std::int64_t CalculateDeubuffFail(RandomSource& random, std::int64_t views, std::int32_t level, std::int64_t fans);
+
+// ---- teasers: released at once when the video-site promotion ends
+// A single's teaser: a share of the video-service fans and a few more by the rating's row, and
+// a multiple of the first feat's fee when there is one; 0 for a rating above 10.
+std::int64_t TeaserViews(RandomSource& random, float songOVR, std::int64_t featPrice1, std::int64_t fansYT);
+// An album's teaser by the average rating of its tracks in production; 0 for an average above
+// 10 or none (not a number).
+std::int64_t AlbumTeaserViews(RandomSource& random, float average, std::int64_t fansYT);
+// views + ceil(3-6 % of the video-service fans + 0.5-1 % of the listeners).
+std::int64_t TeaserReach(RandomSource& random, std::int64_t views, std::int64_t fansYT, std::int64_t allListeners);
+// An album teaser reaches 10-20 % further: ceil(R(1.1, 1.2) x views).
+std::int64_t AlbumTeaserLift(RandomSource& random, std::int64_t views);
 
 // The whole computation for a video being released: reads the song (music videos), the fans,
 // the listeners and the profile, adds hype, and saves the profile when a failure cut the views.

@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "promotion/PrePromoManager.h"
 #include "releases/AlbumDataManager.h"
 #include "releases/AlbumRules.h"
 #include "releases/ReleaseSceneManager.h"
@@ -69,6 +70,51 @@ ui::Text& HubCard(ui::Node& body, const char* name, float top, const char* icon,
     return line;
 }
 
+// Promotion before a release: one button per channel, each opening the channel's screen.
+void BuildPromote(ui::Node& body, float top) {
+    constexpr float kHeight = 340;
+    ui::Node& card = body.AddChild("Promote");
+    card.Place({0.5f, 1}, {0, -top}, {kWidth, kHeight}, {0.5f, 1});
+    kit::Card(card);
+    ui::Text& title = kit::LocalLabel(card, "Title", "PromoteTitle", "Promote before the release", theme::kHeading, theme::kText,
+                                      ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 1}, {theme::kMargin, -32}, {kWidth - 2 * theme::kMargin, 60}, {0, 1});
+    kit::LocalLabel(card, "Line", "PromoteLine", "Songs in production and albums not out yet", theme::kCaption, theme::kTextSecondary,
+                    ui::TextAnchor::MiddleLeft)
+        .node()
+        .Place({0, 1}, {theme::kMargin, -96}, {kWidth - 2 * theme::kMargin, 44}, {0, 1});
+    struct Channel {
+        const char* icon;
+        ui::Color accent;
+        const char* key;
+        const char* english;
+    };
+    const Channel channels[4] = {{"fa:camera", theme::kAppPhotos, "PromoPhotoFeed", "Photo feed"},
+                                 {"fa:circle-play", theme::kServiceVideo, "", "Vidora"},
+                                 {"fa:film", theme::kAppShorts, "PromoShortVideos", "Short videos"},
+                                 {"fa:comment", theme::kAppMicroblog, "PromoMicroblog", "Microblog"}};
+    Game* game = &body.ui().game();
+    constexpr float kCell = kWidth / 4;
+    for (int s = 0; s < 4; ++s) {
+        ui::Node& cell = card.AddChild("Channel" + std::to_string(s));
+        cell.Place({0, 0}, {kCell * (static_cast<float>(s) + 0.5f), 100}, {kCell, 176});
+        ui::Node& disc = cell.AddChild("Disc");
+        disc.Place({0.5f, 1}, {0, -56}, {theme::kTouch, theme::kTouch});
+        kit::Card(disc, theme::kRaised, theme::kTouch / 2).raycastTarget = false;
+        kit::Icon(disc, "Icon", channels[s].icon, 52, channels[s].accent).node().Place({0.5f, 0.5f}, {0, 0}, {52, 52});
+        const auto align = ui::TextAnchor::MiddleCenter;
+        ui::Text& caption = *channels[s].key ? kit::LocalLabel(cell, "Caption", channels[s].key, channels[s].english, theme::kTiny,
+                                                               theme::kTextSecondary, align)
+                                             : kit::Label(cell, "Caption", channels[s].english, theme::kTiny, theme::kTextSecondary, align);
+        caption.wrap = false;
+        caption.autoSize = true;
+        caption.node().Place({0.5f, 0}, {0, 24}, {kCell - 8, 40});
+        cell.Add<ui::Image>().SetColor({1, 1, 1, 0});  // the whole cell takes the press
+        cell.Add<ui::Button>().onClick.AddListener([game, s] { PrePromoManager::NextPrePromo(*game, s); });
+    }
+}
+
 }  // namespace
 
 MusicPage& MusicPage::Build(ui::Node& page) {
@@ -85,5 +131,6 @@ MusicPage& MusicPage::Build(ui::Node& page) {
                              panels::kReleaseStatsReturn);
     m.releasesLine = &HubCard(body, "OpenReleases", kTop + 2 * (kCardHeight + theme::kCardGap), "fa:chart-line", "ReleasedSongs",
                               "Released songs", panels::kReleaseList);
+    BuildPromote(body, kTop + 3 * (kCardHeight + theme::kCardGap));
     return m;
 }

@@ -29,6 +29,7 @@
 #include "shell/RewardedAdShop.h"
 #include "shell/PhoneApps.h"
 #include "shell/StudioPage.h"
+#include "promotion/PrePromoManager.h"
 #include "promotion/VideoCreator.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
@@ -340,6 +341,7 @@ void BuildPhoneScene(ui::Node& root) {
     VideoCreator::BuildSongChoice(panel(panels::kVideoChoice0));
     VideoCreator::BuildForm(panel(panels::kVideoChoice1));
     VideoCreator::BuildPage(panel(panels::kVideoRelease));
+    PrePromoManager::Build(panel(panels::kPromotion));
     ReleasedSongsList::Build(panel(panels::kReleaseList));
     ReleaseStreamsManager::Build(panel(panels::kReleaseStats));
     SinglesGrid::Build(panel(panels::kReleaseStatsReturn));
