@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "apps/SocialRules.h"
+#include "core/Services.h"
 #include "core/Theme.h"
 #include "platform/ui/Sequence.h"
 #include "platform/ui/Widgets.h"
@@ -112,16 +113,11 @@ namespace social_build {
 
 // The opened app's panel: the header (back, mark and name in the accent) and under it the
 // profile block of `height`; returns the profile block.
-struct Look {
-    const char* name;   // the app's brand, shown as it stands
-    const char* mark;   // its icon asset
-    ui::Color accent;
-};
-
-// The three apps' brands.
-inline const Look kPhotosLook{"Framely", "app-framely", theme::kAppPhotos};
-inline const Look kShortsLook{"Clipzy", "app-clipzy", theme::kAppShorts};
-inline const Look kMicroblogLook{"Murmur", "app-murmur", theme::kAppMicroblog};
+// The three apps' brands: name, mark and accent.
+using Look = services::Service;
+inline const Look& kPhotosLook = services::kPhotoApp;
+inline const Look& kShortsLook = services::kShortsApp;
+inline const Look& kMicroblogLook = services::kMicroblogApp;
 
 inline constexpr float kProfileAvatar = 176;
 inline constexpr float kTileGap = 12;

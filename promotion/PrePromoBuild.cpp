@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Kit.h"
+#include "core/Services.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ScenesController.h"
@@ -18,18 +19,16 @@ using album_layout::kWidth;
 
 namespace {
 
+// The channels' apps (their names, marks and accents) and the step screens' names.
 struct ChannelLook {
-    const char* key;
-    const char* english;
-    const char* mark;
-    ui::Color accent;
-    const char* screen;  // the step screens' names
+    const services::Service& app;
+    const char* screen;
 };
 const std::array<ChannelLook, 4> kLooks{{
-    {"PromoPhotoFeed", "Photo feed", "fa:camera", theme::kAppPhotos, "PromoPhoto"},
-    {"", "Vidora", "app-vidora", theme::kServiceVideo, "PromoVideo"},
-    {"PromoShortVideos", "Short videos", "fa:film", theme::kAppShorts, "PromoShort"},
-    {"PromoMicroblog", "Microblog", "fa:comment", theme::kAppMicroblog, "PromoMicro"},
+    {services::PromoChannel(0), "PromoPhoto"},
+    {services::PromoChannel(1), "PromoVideo"},
+    {services::PromoChannel(2), "PromoShort"},
+    {services::PromoChannel(3), "PromoMicro"},
 }};
 
 struct StepLook {
@@ -129,9 +128,7 @@ StepScreen BuildStepScreen(ui::Node& parent, int templateIndex, std::function<vo
     ui::Node& root = kit::Fill(parent, std::string(look.screen) + (album ? "Album" : ""), 0, 0, 0, theme::kStatusBarHeight);
     root.Add<kit::ClosesOnBack>(back);
     float top = theme::kSpace3;
-    ui::Text& header = kit::AppHeader(root, kWidth, top, look.mark, look.accent, look.key, look.english, std::move(back));
-    if (std::string_view(look.mark).starts_with("fa:")) root.At("Header/Mark").Require<ui::Image>().SetColor(look.accent);
-    (void)header;
+    kit::AppHeader(root, kWidth, top, look.app.mark, look.app.accent, "", look.app.name, std::move(back));
     top += kit::kAppHeaderHeight + theme::kSpace3;
 
     auto& m = root.Add<PrePromoManager>();
@@ -140,7 +137,7 @@ StepScreen BuildStepScreen(ui::Node& parent, int templateIndex, std::function<vo
     ui::Node& release = root.AddChild("Release");
     release.Place({0.5f, 1}, {0, -top}, {kWidth, 176}, {0.5f, 1});
     kit::Card(release, theme::kSurface);
-    kit::Icon(release, "Icon", album ? "fa:compact-disc" : "fa:music", 64, look.accent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
+    kit::Icon(release, "Icon", album ? "fa:compact-disc" : "fa:music", 64, look.app.accent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
     kit::LocalLabel(release, "Kind", album ? "Album" : "Single", album ? "Album" : "Single", theme::kCaption, theme::kTextSecondary,
                     ui::TextAnchor::MiddleLeft)
         .node()
@@ -188,14 +185,13 @@ PrePromoManager& PrePromoManager::Build(ui::Node& panel) {
     for (int s = 0; s < pre_promo::kChannels; ++s) {
         const ChannelLook& look = kLooks[static_cast<std::size_t>(s)];
         ui::Node& head = kit::Fill(channels, "Channel" + std::to_string(s));
-        kit::AppHeader(head, kWidth, top, look.mark, look.accent, look.key, look.english, close);
-        if (std::string_view(look.mark).starts_with("fa:")) head.At("Header/Mark").Require<ui::Image>().SetColor(look.accent);
+        kit::AppHeader(head, kWidth, top, look.app.mark, look.app.accent, "", look.app.name, close);
         ui::Node& tabs = channels.AddChild("Tabs" + std::to_string(s));
         tabs.Place({0.5f, 1}, {0, -tabsTop}, {kWidth, theme::kTouch}, {0.5f, 1});
         const auto chip = [&](const char* name, float x, const char* key, const char* english, std::function<void()> press) -> ui::Button& {
             ui::Node& c = tabs.AddChild(name);
             c.Place({x, 0.5f}, {0, 0}, {kWidth / 2 - theme::kSpace1, theme::kTouch}, {x, 0.5f});
-            kit::Card(c, look.accent, theme::kChipRadius);
+            kit::Card(c, look.app.accent, theme::kChipRadius);
             ui::Text& t = kit::LocalLabel(c, "Label", key, english, theme::kBody, theme::kBackground);
             t.bold = true;
             t.wrap = false;

@@ -3,6 +3,7 @@
 
 #include "core/CompactCount.h"
 #include "core/Kit.h"
+#include "core/Services.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
@@ -84,16 +85,6 @@ void BuildPromote(ui::Node& body, float top) {
                     ui::TextAnchor::MiddleLeft)
         .node()
         .Place({0, 1}, {theme::kMargin, -96}, {kWidth - 2 * theme::kMargin, 44}, {0, 1});
-    struct Channel {
-        const char* icon;
-        ui::Color accent;
-        const char* key;
-        const char* english;
-    };
-    const Channel channels[4] = {{"fa:camera", theme::kAppPhotos, "PromoPhotoFeed", "Photo feed"},
-                                 {"fa:circle-play", theme::kServiceVideo, "", "Vidora"},
-                                 {"fa:film", theme::kAppShorts, "PromoShortVideos", "Short videos"},
-                                 {"fa:comment", theme::kAppMicroblog, "PromoMicroblog", "Microblog"}};
     Game* game = &body.ui().game();
     constexpr float kCell = kWidth / 4;
     for (int s = 0; s < 4; ++s) {
@@ -102,11 +93,14 @@ void BuildPromote(ui::Node& body, float top) {
         ui::Node& disc = cell.AddChild("Disc");
         disc.Place({0.5f, 1}, {0, -56}, {theme::kTouch, theme::kTouch});
         kit::Card(disc, theme::kRaised, theme::kTouch / 2).raycastTarget = false;
-        kit::Icon(disc, "Icon", channels[s].icon, 52, channels[s].accent).node().Place({0.5f, 0.5f}, {0, 0}, {52, 52});
+        const services::Service& app = services::PromoChannel(s);
+        ui::Node& mark = disc.AddChild("Icon");
+        mark.Place({0.5f, 0.5f}, {0, 0}, {80, 80});
+        auto& markImage = mark.Add<ui::Image>();
+        markImage.SetAsset(app.mark);
+        markImage.raycastTarget = false;
         const auto align = ui::TextAnchor::MiddleCenter;
-        ui::Text& caption = *channels[s].key ? kit::LocalLabel(cell, "Caption", channels[s].key, channels[s].english, theme::kTiny,
-                                                               theme::kTextSecondary, align)
-                                             : kit::Label(cell, "Caption", channels[s].english, theme::kTiny, theme::kTextSecondary, align);
+        ui::Text& caption = kit::Label(cell, "Caption", app.name, theme::kTiny, theme::kTextSecondary, align);
         caption.wrap = false;
         caption.autoSize = true;
         caption.node().Place({0.5f, 0}, {0, 24}, {kCell - 8, 40});

@@ -425,7 +425,7 @@ TEST(PromotionPlayer, PromotesASingleStepByStepFromTheMusicTab) {
     d.Press("MusicHub/Promote/Channel0");
     d.Tick();
     ASSERT_TRUE(d.Visible(kList));
-    EXPECT_EQ(d.Text(kList + "/Channel0/Header/Name"), "Photo feed");
+    EXPECT_EQ(d.Text(kList + "/Channel0/Header/Name"), "Framely");
     d.Press(kList + "/List/Content/Row0");
     d.Tick();
     const std::string s = "Promotion/PromoPhoto";
