@@ -279,7 +279,8 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         auto& cv = camps.Vec();
         auto singleCamp = std::find_if(cv.begin(), cv.end(), [&](const CampaignData& c) { return c.songName == song.SongName && c.status == "single"; });
         auto albumCamp = std::find_if(cv.begin(), cv.end(), [&](const CampaignData& c) {
-            return c.songName == song.albumStatus || (c.songName == song.SingleInALB && c.status == "album");
+            // Only an album's campaign: a single or a video may bear the album's name.
+            return (c.songName == song.albumStatus || c.songName == song.SingleInALB) && c.status == "album";
         });
         bool removeSingle = false, removeAlbum = false;
         if (singleCamp != cv.end()) {

@@ -204,6 +204,31 @@ TEST(Campaigns, AnAlbumCampaignFeedsEachTrackButIsOnePaidDay) {
     EXPECT_EQ(f.t.game().Get<DailyStatDB>().Ads, 300 + 100);  // the day's ledger, saved when the day closes
 }
 
+// A single named like the album, with a campaign of its own: the album's tracks have no campaign.
+TEST(Campaigns, ASingleCampaignNamedLikeAnAlbumIsNotTheAlbums) {
+    PassFixture f(10000);
+    // The single comes first, so its campaign is paid before the tracks pass.
+    std::vector<SongReleased> rows{Song("Trio", 1, {1000, 0, 0, 0})};
+    for (const char* n : {"One", "Two", "Three"}) {
+        auto s = Song(n, 1, {1000, 0, 0, 0});
+        s.albumStatus = Text("Trio");
+        rows.push_back(s);
+    }
+    f.Releases(rows);
+    AlbumData album;
+    album.albumName = Text("Trio");
+    album.songNames = List<Text>{Text("One"), Text("Two"), Text("Three")};
+    f.t.game().Get<AlbumDataManager>().Save({album});
+    f.t.game().Get<CampaignDatabase>().SaveCampaigns({Campaign("Trio", "single", 100, 100)});
+    for (int i = 0; i < 4; ++i) f.t.random().Int(50).Float(0.0005f).Int(2);
+    f.Run();
+    const auto songs = f.After();
+    EXPECT_EQ(songs[0].DayStreams[0], 1000 + 64);  // the single's own: ceil(100 x 0.64)
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(songs[i].DayStreams[0], 1000) << i;
+    // 100 x 0.15f is 15.000001 in single precision: 16.
+    EXPECT_EQ(f.t.game().Get<CampaignDatabase>().LoadCampaigns()[0].allAuditions, 64 + 16 + 6 + 5);
+}
+
 TEST(Campaigns, ACampaignEndsAfterItsReleaseReachesTwentyNine) {
     PassFixture f(100000);
     f.Releases({Song("Old", 30, {1000, 0, 0, 0}), Song("Young", 29, {1000, 0, 0, 0})});
