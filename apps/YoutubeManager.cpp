@@ -143,9 +143,13 @@ void YoutubeManager::MakeRows() {
     auto scope = ui().Building();
     list.SetCount(entries_.size());
     if (emptyNote) emptyNote->SetActive(entries_.empty());
+    // Videos out today are not listed yet: say so rather than that there are none.
+    const bool tooYoung = !audio && !videos_.empty();
     if (emptyText)
         emptyText->SetText(Run(game()).SortType == 1
                                ? LocalizationCont::UpdateTextStatic(game(), "NoAudioOnChannel", "Your releases show here from their release day.").ToString()
+                           : tooYoung
+                               ? LocalizationCont::UpdateTextStatic(game(), "VideosFromTomorrow", "Your new videos show here from the day after they come out.").ToString()
                                : LocalizationCont::UpdateTextStatic(game(), "NoVideosOnChannel", "No videos yet. Release one from the video studio.").ToString());
     contentContainer->MarkLayoutDirty();
 }

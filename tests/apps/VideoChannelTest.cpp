@@ -249,6 +249,19 @@ TEST(VideoChannel, OpensFromTheHomeScreenListsWhatIsOutAndGoesBack) {
     EXPECT_FALSE(c.d.Visible(c.At("Video")));
 }
 
+TEST(VideoChannel, AnEmptyListSaysWhetherAVideoOutTodayIsOnItsWay) {
+    const std::string line = "Channel/List/Empty/Line";
+    {
+        Channel c({});
+        EXPECT_EQ(c.Text(line), "No videos yet. Release one from the video studio.");
+    }
+    {
+        Channel c({Video("Today", 0), Video("Made", 9, 0, "Music", "false")});
+        ASSERT_EQ(c.Rows(), 0u);
+        EXPECT_EQ(c.Text(line), "Your new videos show here from the day after they come out.");
+    }
+}
+
 TEST(VideoChannel, FasterModeShowsTwelveThenFiveAtATimeAndEachAddedRowOpensItsOwnVideo) {
     std::vector<VideosReleased> videos;
     for (int i = 0; i < 20; ++i) videos.push_back(Video("Clip " + std::to_string(i), 40 - i));  // Clip 19 newest
