@@ -126,6 +126,7 @@ ui::Node& CoverTile(ui::Node& parent, const std::string& name) {
 }
 
 ui::Color CoverColor(const std::string& title) {
+    if (title.empty()) return theme::kRaised;  // no release here: a quiet empty square
     // A hue from the title's bytes (FNV-1a), at the saturation and lightness of the theme's
     // darker accents so the initials stay readable.
     std::uint32_t h = 2166136261u;

@@ -58,6 +58,7 @@ void CoverPlaceholder(ui::Node& cover, const std::string& title, float initialsS
 // A stored cover on a placeholder's node: the photo in its own colours, the initials hidden.
 // A name that gives no photo ("null", a missing file) leaves the placeholder.
 void ShowCoverPhoto(Game& game, ui::Image& cover, const Text& name);
+// A placeholder's colour from its title; no title, the raised surface.
 ui::Color CoverColor(const std::string& title);
 std::string Initials(const std::string& title);
 
