@@ -9,14 +9,7 @@
 
 namespace fs = std::filesystem;
 
-LateGame::LateGame(const std::string& name, int rows) : dir(fs::temp_directory_path() / name), releases(rows) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    GameOptions o;
-    o.dataDir = dir;
-    o.assetsDir = ASSETS_DIR;
-    o.random = std::make_unique<SystemRandom>(99);
-    game = std::make_unique<Game>(std::move(o));
+LateGame::LateGame(const std::string& name, int rows) : BenchFolder(name, std::make_unique<SystemRandom>(99)), releases(rows) {
     SampleSlot slot;
     slot.singles = releases / 2;  // every fifth has a remix: 600 rows of 1,000
     slot.albums = releases / 20;
@@ -36,13 +29,6 @@ LateGame::LateGame(const std::string& name, int rows) : dir(fs::temp_directory_p
     u->Tick(0.02f);
     for (const auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file()) snapshot[e.path()] = files::ReadAll(e.path()).value_or(std::vector<std::uint8_t>{});
-}
-
-LateGame::~LateGame() {
-    u.reset();
-    game.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 void LateGame::Restore() {

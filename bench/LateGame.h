@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Game.h"
+#include "BenchFolder.h"
 #include "platform/ui/Ui.h"
 
-struct LateGame {
-    std::filesystem::path dir;
+struct LateGame : BenchFolder {
     int releases;
-    std::unique_ptr<Game> game;
     std::unique_ptr<ui::Ui> u;
     std::map<std::filesystem::path, std::vector<std::uint8_t>> snapshot;
 
     // The slot written under a folder of its own name, and the phone scene started on it.
     // `rows` is a multiple of 20: half singles, a tenth remixes, two fifths album tracks.
     explicit LateGame(const std::string& name, int rows = 1000);
-    ~LateGame();
     // Every file of the slot back as it was when the scene had started.
     void Restore();
     // Whether the slot holds its `releases` rows.

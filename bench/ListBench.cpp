@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "core/Kit.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -22,20 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A slot with that many drafts and the song list built on a hidden panel.
-struct SongListSlot {
-    fs::path dir;
-    std::unique_ptr<Game> game;
+struct SongListSlot : BenchFolder {
     std::unique_ptr<ui::Ui> u;
     ui::Node* panel = nullptr;
     std::vector<ui::DrawItem> drawList;
 
-    explicit SongListSlot(int drafts) : dir(fs::temp_directory_path() / ("chartbound-listbench-" + std::to_string(drafts))) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        GameOptions o;
-        o.dataDir = dir;
-        o.assetsDir = ASSETS_DIR;
-        game = std::make_unique<Game>(std::move(o));
+    explicit SongListSlot(int drafts) : BenchFolder("chartbound-listbench-" + std::to_string(drafts)) {
         auto& songs = game->Get<SongDataManager>();
         songs.LoadSongsFromFile();
         for (int i = 0; i < drafts; ++i)
@@ -50,12 +43,6 @@ struct SongListSlot {
             SongListScene::Build(*panel);
         }
         u->Tick(1.0f / 60);
-    }
-    ~SongListSlot() {
-        u.reset();
-        game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     void Open() {
         panel->SetActive(true);
@@ -108,20 +95,12 @@ BENCHMARK(BM_SongListScrolledFrame)->Arg(10)->Arg(20)->Arg(1000)->Unit(benchmark
 
 // A slot with that many releases (every third with a feat) and the full list of releases built
 // on a hidden panel, in faster mode or not.
-struct ReleaseListSlot {
-    fs::path dir;
-    std::unique_ptr<Game> game;
+struct ReleaseListSlot : BenchFolder {
     std::unique_ptr<ui::Ui> u;
     ui::Node* panel = nullptr;
 
     ReleaseListSlot(int releases, bool fasterMode)
-        : dir(fs::temp_directory_path() / ("chartbound-listbench-releases-" + std::to_string(releases) + (fasterMode ? "-paged" : ""))) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        GameOptions o;
-        o.dataDir = dir;
-        o.assetsDir = ASSETS_DIR;
-        game = std::make_unique<Game>(std::move(o));
+        : BenchFolder("chartbound-listbench-releases-" + std::to_string(releases) + (fasterMode ? "-paged" : "")) {
         std::vector<SongReleased> table;
         for (int i = 0; i < releases; ++i) {
             SongReleased s = records::Released({.name = "Release " + std::to_string(i),
@@ -139,12 +118,6 @@ struct ReleaseListSlot {
             ReleasedSongsList::Build(*panel);
         }
         u->Tick(1.0f / 60);
-    }
-    ~ReleaseListSlot() {
-        u.reset();
-        game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 

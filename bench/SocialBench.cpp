@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "apps/InstManager.h"
 #include "apps/TTsManager.h"
 #include "apps/TwitManager.h"
@@ -23,20 +24,12 @@ namespace fs = std::filesystem;
 
 constexpr int kPosts = 2000;
 
-struct SocialSlot {
-    fs::path dir;
-    std::unique_ptr<Game> game;
+struct SocialSlot : BenchFolder {
     std::unique_ptr<ui::Ui> u;
     ui::Node* app = nullptr;
 
     SocialSlot(int which, bool fasterMode)
-        : dir(fs::temp_directory_path() / ("chartbound-socialbench-" + std::to_string(which) + (fasterMode ? "f" : "w"))) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        GameOptions o;
-        o.dataDir = dir;
-        o.assetsDir = ASSETS_DIR;
-        game = std::make_unique<Game>(std::move(o));
+        : BenchFolder("chartbound-socialbench-" + std::to_string(which) + (fasterMode ? "f" : "w")) {
         game->Prefs().SetInt("FasterMode", fasterMode ? 1 : 0);
         auto& profile = game->Get<PlayerProfileDB>();
         profile.Name = Text("Vera Nova");
@@ -64,12 +57,6 @@ struct SocialSlot {
             if (which == 2) app = &TwitManager::Build(screen, 788, 84, back).node();
         }
         u->Tick(1.0f / 60);
-    }
-    ~SocialSlot() {
-        u.reset();
-        game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
