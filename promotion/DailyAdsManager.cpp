@@ -40,22 +40,16 @@ const SongReleased* FindReleased(const Array<SongReleased>& songs, const Text& n
     return nullptr;
 }
 
-const AlbumData* FindAlbum(const Array<AlbumData>& albums, const Text& name) {
-    for (const auto& a : ItemsOf(albums))
-        if (a.albumName == name) return &a;
-    return nullptr;
-}
-
-bool HasCampaign(const Array<CampaignData>& campaigns, const Text& name, std::string_view kind) {
-    const auto& v = ItemsOf(campaigns);
-    return std::any_of(v.begin(), v.end(), [&](const CampaignData& c) { return c.songName == name && c.status == kind; });
-}
-
-CampaignData* FindCampaign(Array<CampaignData>& campaigns, const Text& name, const Text& kind) {
-    if (campaigns.IsNull()) return nullptr;
-    for (auto& c : campaigns.Vec())
+const CampaignData* FindCampaign(const Array<CampaignData>& campaigns, const Text& name, std::string_view kind) {
+    for (const auto& c : ItemsOf(campaigns))
         if (c.songName == name && c.status == kind) return &c;
     return nullptr;
+}
+CampaignData* FindCampaign(Array<CampaignData>& campaigns, const Text& name, std::string_view kind) {
+    return const_cast<CampaignData*>(FindCampaign(static_cast<const Array<CampaignData>&>(campaigns), name, kind));
+}
+bool HasCampaign(const Array<CampaignData>& campaigns, const Text& name, std::string_view kind) {
+    return FindCampaign(campaigns, name, kind) != nullptr;
 }
 
 std::string Points(const std::array<std::int32_t, 3>& v) {
@@ -363,7 +357,7 @@ void NewCampaign::OnEnable() {
         if (const SongReleased* song = FindReleased(songs, s.NameSong)) s.Genre = song->Genre;
     } else if (s.status == "album") {
         const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
-        const AlbumData* album = FindAlbum(albums, s.NameSong);
+        const AlbumData* album = AlbumDataManager::Find(albums, s.NameSong);
         s.Genre = album && !album->songGenres.IsNull() && album->songGenres.Count() > 0 ? album->songGenres[0] : Text("");
     } else if (s.status == "video") {
         // A video that is no music video of a released song is scored as a custom one.
@@ -421,7 +415,7 @@ void CampaignStat::OnEnable() {
     Game& g = game();
     auto& s = DailyAdsManager::Selection(g);
     Array<CampaignData> campaigns = g.Get<CampaignDatabase>().LoadCampaigns();
-    const CampaignData* c = FindCampaign(campaigns, s.NameSong, s.status);
+    const CampaignData* c = FindCampaign(campaigns, s.NameSong, s.status.View());
     if (!c) {
         g.Logger().Warning("No " + s.status.ToString() + " campaign for " + s.NameSong.ToString());
         return;
@@ -436,7 +430,7 @@ void CampaignStat::OnEnable() {
         caption = texts[2];
     } else if (c->status == "album") {
         const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
-        const AlbumData* album = FindAlbum(albums, s.NameSong);
+        const AlbumData* album = AlbumDataManager::Find(albums, s.NameSong);
         if (album && !album->songNames.IsNull() && album->songNames.Count() > 0)
             if (const SongReleased* first = FindReleased(songs, album->songNames[0])) s.Genre = first->Genre;
         header = s.NameSong.ToString() + " (" + texts[4] + ") / " + s.Genre.ToString();
@@ -511,7 +505,7 @@ void CampaignStat::UpdateSingleCampaign() {
     const std::int64_t costs = DailyCosts();
     auto& db = g.Get<CampaignDatabase>();
     Array<CampaignData> campaigns = db.LoadCampaigns();
-    if (CampaignData* c = FindCampaign(campaigns, s.NameSong, s.status)) {
+    if (CampaignData* c = FindCampaign(campaigns, s.NameSong, s.status.View())) {
         // The running totals and the profile it started with stay; the new figures show once charged.
         c->efficiency = efficiency;
         c->indexEff = Array<std::int32_t>(std::vector<std::int32_t>(indexes.begin(), indexes.end()));

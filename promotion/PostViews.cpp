@@ -29,8 +29,7 @@ std::optional<float> SingleRating(Game& game, const Text& name) {
 }
 
 std::optional<AlbumData> FindAlbum(Game& game, const Text& name) {
-    Array<AlbumData> albums = game.Get<AlbumDataManager>().Load();
-    if (albums.IsNull()) return std::nullopt;
+    const Array<AlbumData> albums = game.Get<AlbumDataManager>().Load();
     if (const AlbumData* album = AlbumDataManager::Find(albums, name)) return *album;
     return std::nullopt;
 }

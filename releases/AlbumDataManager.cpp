@@ -17,10 +17,15 @@ Array<AlbumData> AlbumDataManager::Load() {
     return ArrayStore::Load();
 }
 
-AlbumData* AlbumDataManager::Find(Array<AlbumData>& albums, const Text& albumName) {
-    auto& v = albums.Vec();
+const AlbumData* AlbumDataManager::Find(const Array<AlbumData>& albums, const Text& albumName) {
+    if (albums.IsNull()) return nullptr;
+    const auto& v = albums.Vec();
     auto it = std::find_if(v.begin(), v.end(), [&](const AlbumData& a) { return a.albumName == albumName; });
     return it == v.end() ? nullptr : &*it;
+}
+
+AlbumData* AlbumDataManager::Find(Array<AlbumData>& albums, const Text& albumName) {
+    return const_cast<AlbumData*>(Find(static_cast<const Array<AlbumData>&>(albums), albumName));
 }
 
 void AlbumDataManager::CreateAlbum(Text albumName, Text createDate, List<Text> songNames, List<Text> songGenres,

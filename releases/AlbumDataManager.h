@@ -38,8 +38,9 @@ public:
     // nothing else in them changes. The album as saved, or nothing when there is no such album.
     std::optional<AlbumData> SetAlbumCover(const Text& albumName, const Text& cover);
 
-    // The first album of exactly that name, or null.
+    // The first album of exactly that name, or null (a null table holds none).
     static AlbumData* Find(Array<AlbumData>& albums, const Text& albumName);
+    static const AlbumData* Find(const Array<AlbumData>& albums, const Text& albumName);
 
 private:
     // The shared checks of the two track removals; the album when they pass, else null.
