@@ -34,14 +34,9 @@ const Channel kSingleChannel{&kSingle, &InstPostsCreator::Base, true, 0.4f, 0.7f
 const Channel kAlbumChannel{&kAlbum, &InstPostsCreator::Base, true, 0.5f, 1.0f};
 
 bool Create(Game& game, const Channel& channel, const Text& name, std::int32_t num, bool album) {
-    const Array<InstPostReleased> posts = game.Get<InstPostDatabase>().LoadVideos();
-    const DateTime today = Today(game);
-    post_views::LogCreateDate(game, today);
-    const auto rating = album ? post_views::AlbumRating(game, name) : post_views::SingleRating(game, name);
-    if (!rating) return false;
-    const std::int64_t likes = post_views::PromotionViews(game, channel, *rating);
-    return post_views::Publish<InstPostDatabase>(game, posts, InstPostReleased(name, likes, 0, today, num, 0, Text::Empty()),
-                                                 !album, channel.hypeMin, channel.hypeMax);
+    return post_views::PromotionPost<InstPostDatabase>(game, channel, name, album, [&](std::int64_t likes, DateTime today) {
+        return InstPostReleased(name, likes, 0, today, num, 0, Text::Empty());
+    });
 }
 
 }  // namespace

@@ -78,4 +78,18 @@ bool Publish(Game& game, const Array<R>& loaded, R post, bool logId, float hypeM
     return true;
 }
 
+// A promotion post about the single or the album of that name: its rating, the count drawn for
+// it, the post `make(count, today)` published. False when there is no such release or the
+// table was not written.
+template <class Store, class Make>
+bool PromotionPost(Game& game, const Channel& channel, const Text& name, bool album, Make make) {
+    const auto posts = game.Get<Store>().LoadVideos();
+    const DateTime today = Today(game);
+    LogCreateDate(game, today);
+    const auto rating = album ? AlbumRating(game, name) : SingleRating(game, name);
+    if (!rating) return false;
+    const std::int64_t count = PromotionViews(game, channel, *rating);
+    return Publish<Store>(game, posts, make(count, today), !album, channel.hypeMin, channel.hypeMax);
+}
+
 }  // namespace post_views

@@ -36,14 +36,9 @@ const Channel kSingleChannel{&kSingle, &TwitPostsCreator::Base, false, 0.4f, 0.7
 const Channel kAlbumChannel{&kAlbum, &TwitPostsCreator::Base, false, 0.5f, 1.0f};
 
 bool Create(Game& game, const Channel& channel, const Text& name, const Text& text, bool album) {
-    const Array<TwitPostReleased> posts = game.Get<TwitPostDatabase>().LoadVideos();
-    const DateTime today = Today(game);
-    post_views::LogCreateDate(game, today);
-    const auto rating = album ? post_views::AlbumRating(game, name) : post_views::SingleRating(game, name);
-    if (!rating) return false;
-    const std::int64_t views = post_views::PromotionViews(game, channel, *rating);
-    return post_views::Publish<TwitPostDatabase>(game, posts, TwitPostReleased(name, views, 0, today, 0, 0, text), !album,
-                                                 channel.hypeMin, channel.hypeMax);
+    return post_views::PromotionPost<TwitPostDatabase>(game, channel, name, album, [&](std::int64_t views, DateTime today) {
+        return TwitPostReleased(name, views, 0, today, 0, 0, text);
+    });
 }
 
 }  // namespace
