@@ -8,12 +8,15 @@
 #include <exception>
 
 #include "apps/SpotifyManager.h"
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -21,11 +24,8 @@
 #include "platform/Log.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/PreloadManager.h"
-#include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 
 using service_page::ChartRow;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "apps/ServicePageRules.h"
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 struct ChartArrays;
 

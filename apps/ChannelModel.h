@@ -7,11 +7,11 @@
 #include "apps/ChannelRules.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
+#include "core/VideosReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
 #include "platform/List.h"
 #include "platform/ui/Widgets.h"
-#include "promotion/VideosReleased.h"
 
 class Game;
 

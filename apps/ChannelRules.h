@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
+#include "core/VideosReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
 #include "platform/List.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumData.h"
 
 class Game;
 

@@ -1,9 +1,10 @@
 // InstManager: the photo feed's header, tiles, panels and custom post.
 #include "apps/InstManager.h"
 
-#include "core/Kit.h"
+#include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/Kit.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Ui.h"
 #include "promotion/InstPostsCreator.h"
 #include "promotion/PostViews.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

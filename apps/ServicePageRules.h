@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
+#include "core/VideosReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/ui/Node.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumData.h"
 
 struct ChartArrays;
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/Kit.h"
+#include "core/ArtistsDatabase.h"
 #include "core/AvatarData.h"
 #include "core/GalleryManager.h"
+#include "core/Kit.h"
 #include "core/PlayerProfileDB.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/ui/Ui.h"

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ArtistData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
-#include "industry/ArtistData.h"
 #include "platform/Array.h"
 #include "platform/List.h"
 #include "platform/ui/Geometry.h"

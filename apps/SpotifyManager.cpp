@@ -6,6 +6,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/AvatarData.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
@@ -20,11 +22,9 @@
 #include "platform/NumberFormat.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
 #include "releases/PreloadManager.h"
-#include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 
 namespace spotify_page {

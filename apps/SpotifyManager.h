@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/ServicePageRules.h"
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
@@ -23,8 +25,6 @@
 #include "platform/Text.h"
 #include "platform/ui/Sequence.h"
 #include "platform/ui/Widgets.h"
-#include "apps/ServicePageRules.h"
-#include "releases/AlbumData.h"
 
 class Game;
 class iPhoneController;

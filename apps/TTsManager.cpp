@@ -1,11 +1,11 @@
 // TTsManager: the short-video app's header, clips and panels.
 #include "apps/TTsManager.h"
 
-#include "core/Kit.h"
+#include "core/AudienceTables.h"
 #include "core/CompactCount.h"
+#include "core/Kit.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
 
 void TTsManager::OnEnable() {
     SocialApp::OnEnable();

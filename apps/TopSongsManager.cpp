@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
+#include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
-#include "core/Kit.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 class Game;
 

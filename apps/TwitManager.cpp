@@ -1,9 +1,10 @@
 // TwitManager: the microblog's header, rows, panels and the player's own post.
 #include "apps/TwitManager.h"
 
-#include "core/Kit.h"
 #include "core/Animations.h"
+#include "core/AudienceTables.h"
 #include "core/CompactCount.h"
+#include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -14,7 +15,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Ui.h"
 #include "promotion/TwitPostsCreator.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // YoutubeDetail: a video's page, its viewers' reaction and its preview change.
 #include "apps/YoutubeDetail.h"
 
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
+#include "core/CompactCount.h"
 #include "core/GalleryManager.h"
 #include "core/Kit.h"
-#include "core/CompactCount.h"
 #include "core/Localization.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "core/Kit.h"
 #include "apps/YoutubeDetail.h"
+#include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "platform/Game.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
 #include "releases/AlbumLayout.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // BeatReviewDatabase: the clients' reviews ("BeatReviewData{0}.dat"), newest first.
 #pragma once
 
-#include "beats/BeatDatabase.h"
 #include "beats/BeatReviewData.h"
+#include "core/BeatDatabase.h"
 #include "core/Tables.h"
 
 class BeatReviewDatabase : public tables::ArrayStore<BeatReviewData> {

@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "beats/BeatDatabase.h"
 #include "beats/BeatsManager.h"
 #include "beats/ReruVeriDatabase.h"
 #include "beats/ReruVeriManager.h"
+#include "core/AudienceTables.h"
+#include "core/BeatDatabase.h"
+#include "core/DayContext.h"
+#include "core/HypeRepManager.h"
 #include "core/Localization.h"
 #include "core/Wallet.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
-#include "sim/DayContext.h"
-#include "sim/HypeRepManager.h"
 
 namespace beats {
 namespace {

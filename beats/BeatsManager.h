@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "beats/BeatData.h"
+#include "core/BeatData.h"
 #include "platform/ui/Widgets.h"
 
 class Game;

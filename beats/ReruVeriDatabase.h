@@ -1,8 +1,8 @@
 // ReruVeriDatabase: the marketplace inbox ("ReruVeriData{0}.dat"), newest conversation first.
 #pragma once
 
-#include "beats/BeatDatabase.h"
 #include "beats/ReruVeriData.h"
+#include "core/BeatDatabase.h"
 #include "core/Tables.h"
 
 class ReruVeriDatabase : public tables::ArrayStore<ReruVeriData> {

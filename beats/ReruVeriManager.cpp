@@ -7,10 +7,10 @@
 
 #include "beats/BeatsManager.h"
 #include "beats/ReruVeriDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "platform/Errors.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

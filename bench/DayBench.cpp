@@ -8,10 +8,10 @@
 #include <string>
 
 #include "LateGame.h"
+#include "day/TimeManager.h"
 #include "platform/Disk.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "sim/TimeManager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LateGame.h"
+#include "core/AlbumDataManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/PreloadManager.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "LateGame.h"
+#include "core/AlbumDataManager.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/DateSwitcher.h"
 #include "support/Records.h"
 

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "career/EventData.h"
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "career/WikiData.h"
+#include "core/LabelData.h"
 #include "core/Tables.h"
 #include "core/TourData.h"
-#include "industry/LabelData.h"
 
 class WikiDB : public tables::StaticRecordStore<WikiData>, public WikiData {
 public:

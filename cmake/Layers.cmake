@@ -13,12 +13,14 @@ function(chartbound_layer target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A subsystem or shell folder: every .cpp of the folder, its own include root, the listed
-# libraries it uses, and the warnings.
+# A folder above the platform: every .cpp of the folder, its own include root, the listed
+# libraries it uses, and the warnings. Links are PRIVATE: a library sees the headers of what
+# it names here and nothing of what those link in turn, so every folder names all it uses
+# (docs/ARCHITECTURE.md lists the sideways pairs that are allowed).
 function(chartbound_folder_library target)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${target}/*.cpp)
   add_library(${target} STATIC ${sources})
   chartbound_layer(${target} ${target})
-  target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE chartbound_warnings)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} chartbound_warnings)
 endfunction()

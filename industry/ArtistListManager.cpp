@@ -9,6 +9,7 @@
 #include <limits>
 #include <regex>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
@@ -17,14 +18,13 @@
 #include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
+#include "industry/SongsCreatorCont.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/Unicode.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
-#include "industry/SongsCreatorCont.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "industry/ArtistData.h"
+#include "core/ArtistData.h"
 #include "platform/Array.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
-#include "industry/ArtistsDatabase.h"
 #include "industry/FeatRequestDatabase.h"
 #include "platform/Game.h"
 #include "releases/PreloadManager.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "industry/IndustryDay.h"
 
 #include "career/EventManager.h"
+#include "core/AudienceTables.h"
+#include "core/DayContext.h"
 #include "industry/FeatRequestDatabase.h"
 #include "industry/FeatsFromArtists.h"
 #include "industry/LabelManager.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
-#include "sim/DayContext.h"
 
 namespace industry_day {
 

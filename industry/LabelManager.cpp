@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "industry/LabelDatabase.h"
+#include "core/AudienceTables.h"
+#include "core/LabelDatabase.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

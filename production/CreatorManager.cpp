@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
@@ -22,7 +23,6 @@
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
-#include "industry/ArtistsDatabase.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"

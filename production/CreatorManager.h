@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LabelData.h"
 #include "core/SongReleased.h"
-#include "industry/LabelData.h"
 #include "platform/Array.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"

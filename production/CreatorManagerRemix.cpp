@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
@@ -19,7 +20,6 @@
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
-#include "industry/ArtistsDatabase.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LabelDatabase.h"
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
-#include "industry/LabelDatabase.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"

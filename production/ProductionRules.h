@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ArtistData.h"
 #include "core/FeatHandOver.h"
+#include "core/LabelData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
-#include "industry/ArtistData.h"
-#include "industry/LabelData.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
 #include "platform/List.h"

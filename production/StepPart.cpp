@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
+#include "core/Kit.h"
 #include "core/MoneyText.h"
 #include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "core/Kit.h"
 #include "industry/ArtistListManager.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/SongsCreatorCont.h"
 #include "industry/LabelManager.h"
+#include "industry/SongsCreatorCont.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"

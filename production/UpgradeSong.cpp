@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
+#include "core/VideosReleased.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
 #include "production/ProductionTables.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 
 namespace {
 

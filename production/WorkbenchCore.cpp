@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/AlbumDataManager.h"
 #include "core/Animations.h"
 #include "core/ColorsManager.h"
 #include "core/Kit.h"
@@ -15,6 +16,7 @@
 #include "core/SaveUpgradeData.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
 #include "industry/SongsCreatorCont.h"
@@ -25,8 +27,6 @@
 #include "production/CreatorLayout.h"
 #include "production/ProductionRules.h"
 #include "production/StudioDatabase.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 
 namespace {
 

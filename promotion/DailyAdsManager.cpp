@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/AlbumDataManager.h"
 #include "core/Animations.h"
+#include "core/CampaignData.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/Unicode.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
-#include "promotion/CampaignData.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/ReleaseSceneManager.h"
 
 namespace {

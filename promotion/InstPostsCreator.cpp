@@ -1,8 +1,8 @@
 // InstPostsCreator: the photo-feed posts of a promotion.
 #include "promotion/InstPostsCreator.h"
 
+#include "core/AudienceTables.h"
 #include "promotion/PostViews.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SongDataManager.h"
 #include "platform/Random.h"
 #include "promotion/VideoLaunch.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/LaunchEngine.h"
-#include "sim/AudienceTables.h"
 
 namespace post_views {
 

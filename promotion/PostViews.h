@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/AlbumData.h"
+#include "core/HypeRepManager.h"
 #include "core/SocialPosts.h"
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "releases/AlbumData.h"
-#include "sim/HypeRepManager.h"
 
 class RandomSource;
 struct FansData;

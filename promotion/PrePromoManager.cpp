@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -17,7 +18,6 @@
 #include "promotion/TTsCreator.h"
 #include "promotion/TwitPostsCreator.h"
 #include "promotion/VideoCreator.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 
 using album_layout::kWidth;

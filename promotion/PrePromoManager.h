@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongData.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 class VideoCreator;
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/AlbumDataManager.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "releases/AlbumDataManager.h"
 
 namespace pre_promo {
 

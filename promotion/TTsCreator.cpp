@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SongDataManager.h"
 #include "platform/Random.h"
 #include "promotion/PostViews.h"
 #include "releases/HitDraws.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

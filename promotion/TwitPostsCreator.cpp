@@ -1,10 +1,10 @@
 // TwitPostsCreator: the microblog posts.
 #include "promotion/TwitPostsCreator.h"
 
+#include "core/AudienceTables.h"
 #include "platform/Random.h"
 #include "promotion/PostViews.h"
 #include "releases/LaunchEngine.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/Animations.h"
+#include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
 #include "core/GalleryManager.h"
+#include "core/HypeRepManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -14,20 +16,18 @@
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
-#include "promotion/VideoForm.h"
 #include "promotion/PostViews.h"
+#include "promotion/VideoForm.h"
 #include "promotion/VideoLaunch.h"
-#include "promotion/VideosReleased.h"
 #include "releases/AlbumLayout.h"
 #include "releases/ReleaseSceneManager.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
 
 using album_layout::kWidth;
 

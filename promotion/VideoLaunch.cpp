@@ -4,16 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "core/AudienceTables.h"
+#include "core/HypeRepManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "platform/Game.h"
 #include "platform/Random.h"
 #include "promotion/PostViews.h"
-#include "promotion/VideosReleased.h"
 #include "releases/HitDraws.h"
 #include "releases/LaunchEngine.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
 
 namespace video_launch {
 

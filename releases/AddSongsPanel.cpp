@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumListManager.h"
 #include "releases/AlbumRules.h"

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -17,7 +18,6 @@
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "releases/AddSongsPanel.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/DateSwitcher.h"
 

@@ -1,12 +1,12 @@
 // AlbumListManager: the shared album model and the showing steps of the album screens.
 #include "releases/AlbumListManager.h"
 
+#include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumRules.h"
 
 // ---------------------------------------------------------------- the shared model

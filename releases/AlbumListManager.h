@@ -18,10 +18,10 @@
 #include <optional>
 #include <string>
 
+#include "core/AlbumData.h"
 #include "platform/Array.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 class Game;
 

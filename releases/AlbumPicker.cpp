@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
 

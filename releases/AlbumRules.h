@@ -14,18 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/List.h"
 #include "platform/Text.h"
-#include "releases/AlbumData.h"
 
 namespace albums {
 
 // ---------------------------------------------------------------- markers
 
-inline constexpr const char* kSingleStatus = "%singlestatus%";  // a song in no album
 inline constexpr const char* kNotReleased = "Not released";
 inline constexpr const char* kReleased = "Released";
 inline constexpr int kMinTracks = 3;     // an album needs this many to be released

@@ -3,6 +3,7 @@
 // Sections: showing - the sub-panels - the cover - building.
 #include "releases/AlbumStreamsManager.h"
 
+#include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
 #include "core/Kit.h"
@@ -16,7 +17,6 @@
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumListManager.h"
 #include "releases/AlbumRules.h"

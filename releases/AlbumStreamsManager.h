@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 class AlbumStreamsManager : public ui::Component {
 public:

@@ -1,6 +1,7 @@
 // AlbumsManager: the new-album screen.
 #include "releases/AlbumsManager.h"
 
+#include "core/AlbumDataManager.h"
 #include "core/Animations.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
@@ -9,7 +10,6 @@
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 
 using album_layout::kWidth;

@@ -6,10 +6,14 @@
 
 #include <chrono>
 
+#include "core/AlbumDataManager.h"
 #include "core/Animations.h"
+#include "core/AudienceTables.h"
 #include "core/FeatHandOver.h"
 #include "core/GalleryManager.h"
+#include "core/HypeRepManager.h"
 #include "core/Kit.h"
+#include "core/LabelDatabase.h"
 #include "core/NotificationManager.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -19,14 +23,10 @@
 #include "core/SongDataManager.h"
 #include "core/Tables.h"
 #include "core/Today.h"
-#include "industry/LabelDatabase.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumRules.h"
 #include "releases/HitDraws.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
 
 namespace launch {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AudienceTables.h"
+#include "core/HypeRepManager.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
+#include "core/SoftwareIndex.h"
 #include "core/SongDataManager.h"
 #include "core/Today.h"
-#include "industry/SoftwareIndex.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
 
 namespace launch {
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/AlbumDataManager.h"
+#include "core/DayState.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
 #include "core/MonthStat.h"
@@ -10,13 +12,11 @@
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
-#include "platform/ui/RichText.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
-#include "sim/TimeManager.h"
 
 // ---------------------------------------------------------------- the catalogue rules
 
@@ -233,7 +233,7 @@ void CatalogueList::SetCover(const std::function<bool(const catalogue::Entry&)>&
 
 void PreloadManager::Awake() {
     if (LoadScene) LoadScene->SetActive(true);
-    if (timeManager) timeManager->LoadData();
+    if (loadDate) loadDate();
     auto& s = game().Get<Statics>();
     s.PrefabsSt = Prefabs;
     for (int k = 0; k < catalogue::kLists; ++k) {
@@ -249,7 +249,7 @@ void PreloadManager::Start() {
     allAlbums = g.Get<AlbumDataManager>().Load();
     allSongs = g.Get<ReleasesDatabase>().LoadSongs();
     if (showFigure) showFigure();
-    TimeManager::LoadIncomeComplexity(g);
+    DayState::LoadIncomeComplexity(g);
     StartSequence(StartPreload());
 }
 
@@ -262,7 +262,7 @@ void PreloadManager::OnDestroy() {
     }
 }
 
-DateTime PreloadManager::CurrentDate() { return timeManager ? timeManager->currentDate : Today(game()); }
+DateTime PreloadManager::CurrentDate() { return Today(game()); }
 
 ui::Sequence PreloadManager::StartPreload() {
     PopulateSpotify();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "platform/Array.h"
 #include "platform/DateTime.h"
@@ -32,10 +33,8 @@
 #include "platform/ui/Sequence.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
 
 class Game;
-class TimeManager;
 class MonthStatManager;
 
 namespace catalogue {
@@ -119,7 +118,8 @@ public:
     ui::Node* LoadScene = nullptr;  // the loading overlay
     RowTemplate Prefabs;            // the catalogue row
     std::array<ui::Node*, catalogue::kLists> Contents{};
-    TimeManager* timeManager = nullptr;
+    // The day engine's date, loaded from the slot as the scene opens (the shell's engine).
+    std::function<void()> loadDate;
     MonthStatManager* monthStatManager = nullptr;
     // The artist figure (the shell's look editor): placed and shown at the menu position, and
     // dressed in its look.

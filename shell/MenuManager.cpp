@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Animations.h"
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
@@ -16,7 +18,6 @@
 #include "core/Theme.h"
 #include "core/TitleRule.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/CloudDocuments.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -26,7 +27,6 @@
 #include "shell/SaveProblem.h"
 #include "shell/Scenes.h"
 #include "shell/StoreRegistry.h"
-#include "sim/AudienceTables.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // MusicPage: the Music tab.
 #include "shell/MusicPage.h"
 
+#include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
 #include "core/Kit.h"
-#include "core/Services.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
+#include "core/Services.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "promotion/PrePromoManager.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumRules.h"
 #include "releases/ReleaseSceneManager.h"
 

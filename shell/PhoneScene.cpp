@@ -2,38 +2,32 @@
 // is switched to by number, the status bar, the tab bar, the phone and the loading overlay.
 #include <array>
 
+#include "career/CreditManager.h"
+#include "career/MusicAwardsManager.h"
 #include "core/DailystatManager.h"
+#include "core/HypeRepManager.h"
 #include "core/Kit.h"
+#include "core/Localization.h"
 #include "core/MonthStat.h"
 #include "core/NotificationManager.h"
 #include "core/PersonSwitch.h"
-#include "career/CreditManager.h"
-#include "career/MusicAwardsManager.h"
-#include "sim/FansManager.h"
-#include "sim/SpotStatsManager.h"
-#include "sim/TimeManager.h"
-#include "core/Wallet.h"
-#include "sim/HypeRepManager.h"
-#include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ScenesController.h"
 #include "core/ScreenRatio.h"
+#include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "shell/DamageNotice.h"
-#include "shell/MoneyEnergyEditor.h"
-#include "shell/PersonEditor.h"
-#include "shell/Scenes.h"
-#include "shell/MusicPage.h"
-#include "shell/OptionsSave.h"
-#include "shell/RewardedAdShop.h"
-#include "shell/PhoneApps.h"
-#include "shell/StudioPage.h"
-#include "promotion/PrePromoManager.h"
-#include "promotion/VideoCreator.h"
 #include "production/CreatorManager.h"
 #include "production/CreatorManagerRemix.h"
+#include "production/SongListScene.h"
+#include "production/StudioManager.h"
 #include "production/SwitcherManager.h"
+#include "production/UpgradeManager.h"
+#include "production/UpgradeRemix.h"
+#include "production/UpgradeSong.h"
+#include "promotion/PrePromoManager.h"
+#include "promotion/VideoCreator.h"
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
 #include "releases/AlbumStreamsManager.h"
@@ -43,11 +37,17 @@
 #include "releases/ReleasedSongsList.h"
 #include "releases/RemixPicker.h"
 #include "releases/SinglesGrid.h"
-#include "production/SongListScene.h"
-#include "production/StudioManager.h"
-#include "production/UpgradeManager.h"
-#include "production/UpgradeRemix.h"
-#include "production/UpgradeSong.h"
+#include "shell/DamageNotice.h"
+#include "shell/MoneyEnergyEditor.h"
+#include "shell/MusicPage.h"
+#include "shell/OptionsSave.h"
+#include "shell/PersonEditor.h"
+#include "shell/PhoneApps.h"
+#include "shell/RewardedAdShop.h"
+#include "shell/Scenes.h"
+#include "shell/StudioPage.h"
+#include "sim/FansManager.h"
+#include "sim/SpotStatsManager.h"
 
 namespace scenes {
 
@@ -390,7 +390,7 @@ void BuildPhoneScene(ui::Node& root) {
     preload.LoadScene = &load;
     preload.Prefabs = apps.catalogueRow;
     preload.Contents = apps.contents;
-    preload.timeManager = &base.At("StatusBar/Wallet").Require<TimeManager>();
+    preload.loadDate = [&engine = base.At("StatusBar/Wallet").Require<TimeManager>()] { engine.LoadData(); };
     preload.monthStatManager = &statement;
     preload.showFigure = [&look] {
         look.ApplyPos();

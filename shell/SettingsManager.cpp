@@ -3,10 +3,10 @@
 // Sections: start - the cycles - links - sub-pages - localised texts - the page.
 #include "shell/SettingsManager.h"
 
+#include "core/ArtistsDatabase.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ScreenRatio.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "shell/BackgroundMusic.h"

@@ -11,9 +11,9 @@
 #include <exception>
 #include <string>
 
+#include "core/DayState.h"
 #include "core/Today.h"
 #include "platform/Game.h"
-#include "sim/TimeManager.h"
 
 // ---------------------------------------------------------------- stores
 
@@ -291,7 +291,7 @@ struct ChartEngine::AlbumSide {
     static Text Credit(const Release& r) { return charts::CollaborationText(r); }
     static std::int64_t Strength(ChartEngine& e, const Release& r) { return e.CalculateAll(r); }
     static Release* Occupant(ChartEngine& e, const Text& name) {
-        auto& albums = e.game_.Get<TimeManager::Statics>().LoadedAlbums;
+        auto& albums = e.game_.Get<DayState>().LoadedAlbums;
         if (albums.IsNull()) return nullptr;
         for (auto& a : albums)
             if (a.albumName == name) return &a;
@@ -335,11 +335,11 @@ ChartEngine::ChartEngine(Game& game, const ChartService& service, std::int32_t i
     : DaysDiff(initialDays), DaysDiffAlb(initialDays), game_(game), service_(service) {}
 
 const SongNameIndex& ChartEngine::SongIndex(std::optional<SongNameIndex>& own) {
-    return songIndex_ ? *songIndex_ : own.emplace(game_.Get<TimeManager::Statics>().LoadedSongs);
+    return songIndex_ ? *songIndex_ : own.emplace(game_.Get<DayState>().LoadedSongs);
 }
 
 SongReleased* ChartEngine::LoadedSong(const SongNameIndex& index, const Text& name) {
-    auto& songs = game_.Get<TimeManager::Statics>().LoadedSongs;
+    auto& songs = game_.Get<DayState>().LoadedSongs;
     if (songs.IsNull()) return nullptr;
     const auto row = index.Find(name);
     return row && *row < songs.Length() ? &songs[*row] : nullptr;
@@ -367,10 +367,10 @@ void ChartEngine::PlaceSong(SongReleased& Song, int DaysDifference, const SongNa
     GeneretePlace(place - 1);
 }
 
-void ChartEngine::PlaceAlbums() { PlaceAlbums(SongNameIndex(game_.Get<TimeManager::Statics>().LoadedSongs)); }
+void ChartEngine::PlaceAlbums() { PlaceAlbums(SongNameIndex(game_.Get<DayState>().LoadedSongs)); }
 
 void ChartEngine::PlaceAlbums(const SongNameIndex& songs) {
-    auto& statics = game_.Get<TimeManager::Statics>();
+    auto& statics = game_.Get<DayState>();
     if (statics.LoadedAlbums.IsNull()) return;
     const IndexScope scope(*this, &songs);
     for (AlbumData& a : statics.LoadedAlbums) {
@@ -391,7 +391,7 @@ void ChartEngine::PlaceAlbums(const SongNameIndex& songs) {
 
 std::int64_t ChartEngine::CalculateAll(const AlbumData& Album) {
     if (!(Album.releasedStatus == "Released") || Album.songNames.IsNull()) return 0;
-    if (game_.Get<TimeManager::Statics>().LoadedSongs.IsNull()) return 0;
+    if (game_.Get<DayState>().LoadedSongs.IsNull()) return 0;
     std::optional<SongNameIndex> own;
     const SongNameIndex& index = SongIndex(own);
     std::int64_t sum = 0;
@@ -533,7 +533,7 @@ void ChartsDay::ClearAll(Game& game) {
     game.Get<YTmusChartDB>().ClearData();
 }
 
-void ChartsDay::AlbumCharts(Game& game) { AlbumCharts(game, SongNameIndex(game.Get<TimeManager::Statics>().LoadedSongs)); }
+void ChartsDay::AlbumCharts(Game& game) { AlbumCharts(game, SongNameIndex(game.Get<DayState>().LoadedSongs)); }
 
 void ChartsDay::AlbumCharts(Game& game, const SongNameIndex& songs) {
     game.Get<SpotChartManager>().ChartSpotALB(songs);

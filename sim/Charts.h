@@ -15,13 +15,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/AlbumData.h"
 #include "core/SongNameIndex.h"
 #include "core/SongReleased.h"
 #include "core/Tables.h"
 #include "platform/Array.h"
 #include "platform/Text.h"
 #include "platform/nrbf/Schema.h"
-#include "releases/AlbumData.h"
 
 // ---------------------------------------------------------------- records
 
@@ -204,7 +204,7 @@ public:
 
     const ChartService& Service() const { return service_; }
 
-    // Songs. A release handed in must be an element of TimeManager::Statics::LoadedSongs
+    // Songs. A release handed in must be an element of DayState::LoadedSongs
     // (LoadedAlbums for albums): push-downs find occupants there by name.
     void GeneretePlace(int i);
     void CreateChart(int i, SongReleased& Song);
@@ -306,7 +306,7 @@ class ChartsDay {
 public:
     // Every chart starts empty and is saved empty (also the slot wipe's chart step).
     static void ClearAll(Game& game);
-    // The four album charts over TimeManager::Statics::LoadedAlbums, their tracks found in
+    // The four album charts over DayState::LoadedAlbums, their tracks found in
     // one index of LoadedSongs.
     static void AlbumCharts(Game& game);
     static void AlbumCharts(Game& game, const SongNameIndex& songs);

@@ -1,11 +1,10 @@
 // FansManager: the fan counter.
 #include "sim/FansManager.h"
 
+#include "core/AudienceTables.h"
 #include "core/Kit.h"
 #include "core/Today.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 
 void FansManager::OnEnable() {
     auto& fans = game().Get<FansDatabase>();

@@ -2,10 +2,10 @@
 // new game and the losses of a failure state.
 #include <cmath>
 
-#include "beats/BeatDatabase.h"
+#include "core/AudienceTables.h"
+#include "core/BeatDatabase.h"
 #include "core/PlayerProfileDB.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
 #include "sim/ListenersManager.h"
 
 namespace {

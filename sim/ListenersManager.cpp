@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudienceTables.h"
+#include "core/DayState.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Today.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "sim/AudienceTables.h"
 #include "sim/SpotStatsManager.h"
-#include "sim/TimeManager.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void ListenersManager::CalculateDayList(Game& game, const SongReleased& song, in
     else if (fans <= 4999) L = Floor(static_cast<float>(L) * random.Range(1.2f, 1.3f));
     else if (fans <= 9999) L = Floor(static_cast<float>(L) * random.Range(1.1f, 1.2f));
 
-    const std::int64_t top = game.Get<TimeManager::Statics>().TopSongStreams;
+    const std::int64_t top = game.Get<DayState>().TopSongStreams;
     const float q = (static_cast<float>(s) / static_cast<float>(top)) * 1.1f;
     // With no streams on the top song q is not a number (or infinite): the second form applies.
     std::int64_t V = std::isfinite(q) && q > 0.00039f ? Floor(q * static_cast<float>(L)) : Floor(static_cast<float>(L) * 0.0004f);

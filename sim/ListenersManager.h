@@ -15,7 +15,7 @@ public:
     // The most day streams on the main service of any song (a song lacking the figure counts
     // 0); 0 for no songs.
     static std::int64_t TopSongStreams(const Array<SongReleased>& songs);
-    // One song's listeners of the day, against TimeManager::Statics::TopSongStreams.
+    // One song's listeners of the day, against DayState::TopSongStreams.
     static void CalculateDayList(Game& game, const SongReleased& song, int daysDifference, float mult1);
     static float NewDayListeners2(Game& game, int daysDifference);
     static std::int64_t NewSubsListeners(Game& game, const Array<SongReleased>& songs);

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 
+#include "core/AudienceTables.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
@@ -16,7 +17,6 @@
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
 
 // ---------------------------------------------------------------- window updates
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "apps/SpotifyManager.h"
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/AvatarData.h"
 #include "core/GalleryManager.h"
 #include "core/PlayerProfileDB.h"
@@ -10,9 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "shell/Scenes.h"
-#include "sim/AudienceTables.h"
 #include "sim/Charts.h"
 #include "support/Records.h"
 #include "support/TestGame.h"

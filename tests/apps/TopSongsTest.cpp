@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "apps/TopSongsManager.h"
+#include "core/AlbumDataManager.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "support/Records.h"
 #include "support/TestGame.h"
 

@@ -8,18 +8,18 @@
 #include <limits>
 #include <optional>
 
-#include "beats/BeatDatabase.h"
 #include "beats/BeatsDay.h"
 #include "beats/BeatsManager.h"
 #include "beats/ReruVeriDatabase.h"
 #include "beats/ReruVeriManager.h"
+#include "core/AudienceTables.h"
+#include "core/BeatDatabase.h"
 #include "core/Localization.h"
 #include "core/PlayerData.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/Errors.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "beats/BeatDatabase.h"
 #include "beats/BeatReviewDatabase.h"
 #include "beats/ReruVeriDatabase.h"
+#include "core/BeatDatabase.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "career/EventData.h"
 #include "career/EventManager.h"
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "core/NotificationManager.h"
 #include "core/Today.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerData.h"
 #include "core/ReleasesDatabase.h"
@@ -12,9 +13,8 @@
 #include "core/Theme.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
-#include "industry/ArtistsDatabase.h"
-#include "platform/ui/Ui.h"
 #include "industry/SongsCreatorCont.h"
+#include "platform/ui/Ui.h"
 #include "production/UpgradeSong.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/NotificationData.h"
 #include "core/ReleasesDatabase.h"
-#include "industry/ArtistsDatabase.h"
+#include "day/TimeManager.h"
 #include "industry/FeatRequestDatabase.h"
 #include "industry/FeatsFromArtists.h"
 #include "industry/IndustryDay.h"
 #include "platform/ui/Ui.h"
 #include "releases/PreloadManager.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <set>
 
-#include "industry/ArtistsDatabase.h"
-#include "industry/DistributorIndex.h"
+#include "core/ArtistsDatabase.h"
+#include "core/DistributorIndex.h"
+#include "core/LabelDatabase.h"
+#include "core/SoftwareIndex.h"
 #include "industry/FeatRequestDatabase.h"
-#include "industry/LabelDatabase.h"
-#include "industry/SoftwareIndex.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The effects of the contract in force on streams, income, concerts and production costs.
 #include <gtest/gtest.h>
 
-#include "industry/LabelDatabase.h"
+#include "core/LabelDatabase.h"
 #include "industry/LabelManager.h"
 #include "support/TestGame.h"
 

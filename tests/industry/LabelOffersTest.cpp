@@ -6,12 +6,12 @@
 #include <set>
 
 #include "career/EventData.h"
+#include "core/AudienceTables.h"
+#include "core/LabelDatabase.h"
+#include "day/TimeManager.h"
 #include "industry/IndustryDay.h"
-#include "industry/LabelDatabase.h"
 #include "industry/LabelManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

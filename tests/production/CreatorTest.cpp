@@ -9,11 +9,11 @@
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
 #include "production/CreatorManager.h"
 #include "production/ProductionRules.h"
-#include "sim/TimeManager.h"
 #include "support/ProductionSlot.h"
 
 namespace {

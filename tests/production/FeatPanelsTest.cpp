@@ -3,12 +3,12 @@
 // and its stand-in copy, and the step and cover views.
 #include <gtest/gtest.h>
 
+#include "core/ArtistsDatabase.h"
 #include "core/PlayerData.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
-#include "industry/ArtistsDatabase.h"
-#include "platform/ui/Ui.h"
 #include "industry/SongsCreatorCont.h"
+#include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 

@@ -9,12 +9,12 @@
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/Base64.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
 #include "production/SwitcherManager.h"
 #include "production/TempSongData.h"
-#include "sim/TimeManager.h"
 #include "support/ProductionSlot.h"
 #include "support/TestGame.h"
 

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "core/ColorsManager.h"
+#include "core/LabelDatabase.h"
 #include "core/Panels.h"
 #include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
-#include "industry/LabelDatabase.h"
 #include "platform/Random.h"
 #include "production/ProductionRules.h"
 #include "production/UpgradeRemix.h"

@@ -5,20 +5,20 @@
 
 #include <limits>
 
+#include "core/AlbumDataManager.h"
+#include "core/ArtistsDatabase.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
 #include "production/BenchRules.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
 #include "production/UpgradeRemix.h"
-#include "releases/AlbumDataManager.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"
 

@@ -2,19 +2,19 @@
 // with everything that follows the title, and the counted delete.
 #include <gtest/gtest.h>
 
+#include "core/AlbumDataManager.h"
 #include "core/ColorsManager.h"
+#include "core/LabelDatabase.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SaveUpgradeData.h"
 #include "core/SongDataManager.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
-#include "industry/LabelDatabase.h"
 #include "industry/SongsCreatorCont.h"
 #include "platform/ui/Ui.h"
 #include "production/BenchRules.h"
 #include "production/UpgradeSong.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"
 

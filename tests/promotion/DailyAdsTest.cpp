@@ -3,15 +3,15 @@
 // new campaign, an edit that keeps the totals, and the kind markers in another language.
 #include <gtest/gtest.h>
 
+#include "core/AlbumDataManager.h"
+#include "core/CampaignData.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "platform/ui/Ui.h"
-#include "promotion/CampaignData.h"
 #include "promotion/DailyAdsManager.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 #include "support/Records.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"

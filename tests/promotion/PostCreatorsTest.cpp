@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
@@ -17,8 +19,6 @@
 #include "promotion/InstPostsCreator.h"
 #include "promotion/TTsCreator.h"
 #include "promotion/TwitPostsCreator.h"
-#include "releases/AlbumDataManager.h"
-#include "sim/AudienceTables.h"
 #include "support/AlbumPanels.h"
 #include "support/Records.h"
 #include "support/TestGame.h"

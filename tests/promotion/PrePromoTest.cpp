@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
 #include "platform/Random.h"
 #include "platform/ui/Ui.h"
 #include "promotion/PrePromoManager.h"
 #include "promotion/VideoLaunch.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
-#include "sim/AudienceTables.h"
 #include "support/AlbumPanels.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"

@@ -3,12 +3,12 @@
 // against the run's stores, in the order of its draws.
 #include <gtest/gtest.h>
 
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
+#include "core/VideosReleased.h"
 #include "promotion/VideoLaunch.h"
-#include "promotion/VideosReleased.h"
-#include "sim/AudienceTables.h"
 #include "support/Records.h"
 #include "support/TestGame.h"
 

@@ -1,7 +1,7 @@
 // The video table: the record as made, loading, saving, deleting and renaming by name.
 #include <gtest/gtest.h>
 
-#include "promotion/VideosReleased.h"
+#include "core/VideosReleased.h"
 #include "support/TestGame.h"
 
 namespace {

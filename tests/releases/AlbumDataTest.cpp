@@ -1,9 +1,9 @@
 // The album record and table: finding albums, adding and removing tracks, deleting albums.
 #include <gtest/gtest.h>
 
+#include "core/AlbumDataManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
-#include "releases/AlbumDataManager.h"
 #include "support/TestGame.h"
 
 namespace {

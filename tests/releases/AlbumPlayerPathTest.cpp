@@ -3,13 +3,13 @@
 // reordered, renamed, released with a cover on a picked date, and found in the released grid.
 #include <gtest/gtest.h>
 
+#include "core/AlbumDataManager.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/DateSwitcher.h"
 #include "shell/Scenes.h"
 #include "support/HeldPicker.h"

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <set>
 
+#include "core/AudienceTables.h"
+#include "core/LabelDatabase.h"
 #include "core/NotificationData.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "platform/ImageCodec.h"
 #include "releases/DateSwitcher.h"
-#include "sim/AudienceTables.h"
 #include "support/AlbumPanels.h"
 #include "support/HeldPicker.h"
 #include "support/Records.h"

@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
+#include "core/AlbumDataManager.h"
 #include "core/GalleryManager.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumStreamsManager.h"
 #include "releases/PreloadManager.h"
 #include "support/AlbumPanels.h"

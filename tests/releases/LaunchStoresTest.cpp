@@ -2,15 +2,15 @@
 // loads, and when the hit and flop steps write the profile.
 #include <gtest/gtest.h>
 
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
+#include "core/SoftwareIndex.h"
 #include "core/SongDataManager.h"
 #include "core/Today.h"
-#include "industry/SoftwareIndex.h"
 #include "releases/HitDraws.h"
 #include "releases/LaunchEngine.h"
-#include "sim/AudienceTables.h"
 #include "support/Records.h"
 #include "support/TestGame.h"
 

@@ -5,11 +5,11 @@
 
 #include <array>
 
+#include "core/AlbumDataManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/PreloadManager.h"
 #include "support/Records.h"
 #include "support/TestGame.h"

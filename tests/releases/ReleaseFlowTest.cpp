@@ -2,14 +2,15 @@
 // with every table they write, the cover picked on the way, and a release happening once.
 #include <gtest/gtest.h>
 
+#include "core/AudienceTables.h"
 #include "core/GalleryManager.h"
+#include "core/LabelDatabase.h"
 #include "core/NotificationData.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/SoftwareIndex.h"
 #include "core/Today.h"
-#include "industry/LabelDatabase.h"
-#include "industry/SoftwareIndex.h"
 #include "platform/Device.h"
 #include "platform/Disk.h"
 #include "platform/Files.h"
@@ -18,7 +19,6 @@
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "releases/DateSwitcher.h"
-#include "sim/AudienceTables.h"
 #include "support/HeldPicker.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"

@@ -2,12 +2,12 @@
 // the next day, changed, and ended.
 #include <gtest/gtest.h>
 
+#include "core/CampaignData.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
-#include "promotion/CampaignData.h"
 #include "shell/Scenes.h"
 #include "support/Records.h"
 #include "support/TestGame.h"

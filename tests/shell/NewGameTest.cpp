@@ -6,15 +6,15 @@
 #include <memory>
 #include <optional>
 
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SaveUpgradeData.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
 #include "shell/MenuManager.h"
 #include "shell/Scenes.h"
-#include "sim/AudienceTables.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 

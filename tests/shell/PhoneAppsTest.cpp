@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "apps/iPhoneController.h"
+#include "core/AlbumDataManager.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/PreloadManager.h"
 #include "shell/Scenes.h"
 #include "support/Records.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/AudienceTables.h"
 #include "core/DailystatManager.h"
 #include "core/NotificationManager.h"
 #include "core/Panels.h"
@@ -16,10 +17,9 @@
 #include "core/Theme.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
 #include "shell/Scenes.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"
 #include "support/TestGame.h"

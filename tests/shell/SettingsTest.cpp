@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ArtistsDatabase.h"
 #include "core/Localization.h"
-#include "industry/ArtistsDatabase.h"
 #include "platform/ui/Ui.h"
 #include "shell/BackgroundMusic.h"
 #include "shell/HelpManager.h"

@@ -7,14 +7,14 @@
 #include "career/CreditDB.h"
 #include "career/JobDB.h"
 #include "career/WikiDB.h"
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
+#include "core/DistributorIndex.h"
 #include "core/PlayerProfileDB.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/DistributorIndex.h"
-#include "industry/SoftwareIndex.h"
+#include "core/SoftwareIndex.h"
 #include "platform/Disk.h"
 #include "shell/MenuManager.h"
 #include "shell/StoreRegistry.h"
-#include "sim/AudienceTables.h"
 #include "support/TestGame.h"
 
 namespace {

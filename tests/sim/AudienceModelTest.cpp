@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/Today.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
 #include "sim/FansManager.h"
 #include "sim/ListenersManager.h"
-#include "sim/TimeManager.h"
-#include "core/Today.h"
 #include "support/TestGame.h"
 
 namespace {

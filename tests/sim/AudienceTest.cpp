@@ -1,9 +1,9 @@
 // Audience tables and the rules of hype and reputation.
 #include <gtest/gtest.h>
 
+#include "core/AudienceTables.h"
+#include "core/HypeRepManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <climits>
 
 #include "core/Today.h"
+#include "day/TimeManager.h"
 #include "platform/nrbf/Schema.h"
 #include "sim/Charts.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

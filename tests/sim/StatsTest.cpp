@@ -4,11 +4,11 @@
 
 #include <numeric>
 
+#include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "core/Theme.h"
 #include "core/Today.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
 #include "sim/SpotStatsManager.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AlbumDataManager.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -15,7 +16,6 @@
 #include "production/SongListScene.h"
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/AlbumEditor.h"
 #include "releases/AlbumList.h"
 #include "releases/AlbumStreamsManager.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumData.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/Kit.h"
+#include "core/LabelDatabase.h"
 #include "core/Panels.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
@@ -13,8 +15,6 @@
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/LabelDatabase.h"
 #include "production/SongListScene.h"
 #include "production/StudioDatabase.h"
 #include "production/SwitcherManager.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/LabelData.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
-#include "industry/LabelData.h"
 #include "platform/DateTime.h"
 
 namespace records {

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumDataManager.h"
+#include "core/BeatDatabase.h"
+#include "core/CampaignData.h"
+#include "core/LabelDatabase.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
-#include "beats/BeatDatabase.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/SocialPosts.h"
 #include "core/TourDatabase.h"
-#include "industry/LabelDatabase.h"
+#include "core/VideosReleased.h"
 #include "platform/Game.h"
 #include "platform/Random.h"
-#include "promotion/CampaignData.h"
-#include "promotion/VideosReleased.h"
-#include "releases/AlbumDataManager.h"
 
 namespace {
 

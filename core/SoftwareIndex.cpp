@@ -1,5 +1,5 @@
 // SoftwareIndex: load, save, clear and the entries' fees and bonuses.
-#include "industry/SoftwareIndex.h"
+#include "core/SoftwareIndex.h"
 
 void SoftwareIndex::LoadData() {
     try {

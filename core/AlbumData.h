@@ -47,3 +47,8 @@ inline const auto& SchemaOf(nrbf::Tag<AlbumData>) {
         Prop("SalesDebut", &R::SalesDebut), Field("PrePromoPoints", &R::PrePromoPoints));
     return s;
 }
+
+namespace albums {
+// The album field of a song in no album.
+inline constexpr const char* kSingleStatus = "%singlestatus%";
+}  // namespace albums

@@ -1,9 +1,9 @@
 // TimeManager: the day engine — its driver, the date, the order of the day and the
 // household steps (energy, job, date, birthday, month start, taxes, credit, fees).
 //
-// Sections: driver - date - difficulty tables - the order of the day - household steps -
+// Sections: driver - date - the order of the day - household steps -
 // the steps of the release, promotion, industry, beats and career features.
-#include "sim/TimeManager.h"
+#include "day/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,31 +13,31 @@
 #include "career/CreditDB.h"
 #include "career/CreditManager.h"
 #include "career/JobDB.h"
+#include "core/AlbumDataManager.h"
+#include "core/ArtistsDatabase.h"
+#include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
 #include "core/DailystatManager.h"
+#include "core/DistributorIndex.h"
+#include "core/HypeRepManager.h"
+#include "core/LabelDatabase.h"
 #include "core/Localization.h"
 #include "core/MonthStat.h"
 #include "core/NotificationManager.h"
 #include "core/PersonSwitch.h"
-#include "platform/Disk.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
 #include "core/SlotWipe.h"
+#include "core/SoftwareIndex.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "industry/ArtistsDatabase.h"
-#include "industry/DistributorIndex.h"
-#include "industry/LabelDatabase.h"
-#include "industry/SoftwareIndex.h"
+#include "day/DaySteps.h"
 #include "platform/Ads.h"
+#include "platform/Disk.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
-#include "sim/AudienceTables.h"
-#include "sim/DaySteps.h"
-#include "sim/HypeRepManager.h"
 
 namespace {
 
@@ -196,33 +196,6 @@ void TimeManager::ClearAllReleases() {
 void TimeManager::ClearAllArtists() { game().Get<ArtistsDatabase>().ClearAllArtists(); }
 
 void TimeManager::DeleteSave() { WipeSlot(ui()); }
-
-// ---------------------------------------------------------------- difficulty tables
-
-void TimeManager::LoadIncomeComplexity(Game& game) {
-    auto& s = game.Get<Statics>();
-    const int level = game.Get<PlayerProfileDB>().LevelComplexity;
-    // Normal is installed explicitly: a Normal slot played after an Easy or Hard one in the
-    // same run must not keep that slot's rates.
-    if (level == -1) {
-        s.IncomePlatforms = {0.0036f, 0.0067f, 0.0039f, 0.0023f};
-        s.IncomeYT = {0.0021f, 0.0031f, 0.0044f};
-    } else if (level == 1) {
-        s.IncomePlatforms = {0.0026f, 0.0049f, 0.0029f, 0.0017f};
-        s.IncomeYT = {0.0016f, 0.0024f, 0.0034f};
-    } else if (level == 0) {
-        s.IncomePlatforms = {0.0032f, 0.0059f, 0.0035f, 0.0021f};
-        s.IncomeYT = {0.0019f, 0.0028f, 0.0039f};
-    }
-}
-
-void TimeManager::LoadTaxesComplexity(Game& game) {
-    auto& s = game.Get<Statics>();
-    const int level = game.Get<PlayerProfileDB>().LevelComplexity;
-    if (level == -1) s.TaxesIncome = {0.20f, 0.18f, 0.15f, 0.12f, 0.08f};
-    else if (level == 1) s.TaxesIncome = {0.30f, 0.26f, 0.22f, 0.18f, 0.12f};
-    else if (level == 0) s.TaxesIncome = {0.24f, 0.21f, 0.18f, 0.14f, 0.10f};
-}
 
 // ---------------------------------------------------------------- the order of the day
 

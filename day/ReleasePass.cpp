@@ -4,21 +4,21 @@
 #include <cmath>
 #include <set>
 
+#include "core/AlbumDataManager.h"
+#include "core/CampaignData.h"
 #include "core/DailyStatDB.h"
+#include "core/HypeRepManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/SongNameIndex.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "promotion/CampaignData.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/PreloadManager.h"
-#include "sim/HypeRepManager.h"
 #include "sim/SpotStatsManager.h"
-#include "sim/TimeManager.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 // DaySteps: the day's steps of the other features.
-#include "sim/DaySteps.h"
+#include "day/DaySteps.h"
 
 #include <optional>
 
 #include "beats/BeatsDay.h"
 #include "career/AwardsManager.h"
 #include "career/EventManager.h"
+#include "core/AlbumDataManager.h"
+#include "core/AudienceTables.h"
+#include "core/HypeRepManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongNameIndex.h"
 #include "core/TourDatabase.h"
+#include "day/TimeManager.h"
 #include "industry/IndustryDay.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
-#include "releases/AlbumDataManager.h"
 #include "releases/PreloadManager.h"
 #include "sim/Charts.h"
-#include "sim/HypeRepManager.h"
 #include "sim/ListenersManager.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 
 namespace day_steps {
 

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
+#include "core/AlbumDataManager.h"
+#include "core/CampaignData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
-#include "promotion/CampaignData.h"
-#include "releases/AlbumDataManager.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "core/AlbumData.h"
 #include "core/SongReleased.h"
 #include "core/Tables.h"
-#include "releases/AlbumData.h"
 
 class AlbumDataManager : public tables::ArrayStore<AlbumData> {
 public:

@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "career/WikiDB.h"
+#include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
+#include "core/LabelDatabase.h"
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
 #include "core/TourDatabase.h"
 #include "core/Wallet.h"
-#include "industry/LabelDatabase.h"
+#include "day/TimeManager.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 
 float TimeManager::TicketRate(int scale, int dc) {
     // Per scale: days 1 to 7 since the tour was planned, then days 8 to 14, then 15 to 30.

@@ -1,11 +1,10 @@
 // AlbumDataManager: the album table and the shared album operations.
-#include "releases/AlbumDataManager.h"
+#include "core/AlbumDataManager.h"
 
 #include <algorithm>
 
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
-#include "releases/AlbumRules.h"
 
 Array<AlbumData> AlbumDataManager::Load() {
     if (!tables::TableExists(game_, GetFilePath())) {

@@ -1,13 +1,13 @@
 // Hype and reputation.
-#include "sim/HypeRepManager.h"
+#include "core/HypeRepManager.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudienceTables.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "sim/AudienceTables.h"
 
 void HypeRepManager::Awake() {
     auto& s = game().Get<Statics>();

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudienceTables.h"
+#include "core/CampaignData.h"
 #include "core/DailyStatDB.h"
+#include "core/HypeRepManager.h"
 #include "core/SocialPosts.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
+#include "day/TimeManager.h"
 #include "platform/Game.h"
-#include "promotion/CampaignData.h"
-#include "promotion/VideosReleased.h"
-#include "sim/AudienceTables.h"
-#include "sim/HypeRepManager.h"
-#include "sim/TimeManager.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // LabelDatabase: the label table, its removal by name and the contract in force.
-#include "industry/LabelDatabase.h"
+#include "core/LabelDatabase.h"
 
 #include <algorithm>
 

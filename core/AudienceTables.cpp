@@ -1,5 +1,5 @@
 // Audience tables: load, save and clear.
-#include "sim/AudienceTables.h"
+#include "core/AudienceTables.h"
 
 void HypeRepDatabase::Load() {
     if (auto r = ReadRecordOr("Error loading hype data: ")) {

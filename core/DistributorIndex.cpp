@@ -1,5 +1,5 @@
 // DistributorIndex: load, save, clear and the entries' fees and factors.
-#include "industry/DistributorIndex.h"
+#include "core/DistributorIndex.h"
 
 void DistributorIndex::LoadData() {
     try {

@@ -4,15 +4,15 @@
 #include <climits>
 
 #include "career/WikiDB.h"
+#include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
+#include "core/LabelDatabase.h"
 #include "core/NotificationData.h"
 #include "core/PlayerData.h"
 #include "core/TourDatabase.h"
 #include "core/Wallet.h"
-#include "industry/LabelDatabase.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // DayContext: one day's context.
-#include "sim/DayContext.h"
+#include "core/DayContext.h"
 
 #include "core/Wallet.h"
 #include "platform/Game.h"

@@ -1,15 +1,15 @@
 // Posts of the three social apps: their tables, numbering, and the day's growth by age.
 #include <gtest/gtest.h>
 
+#include "core/AudienceTables.h"
+#include "core/CampaignData.h"
 #include "core/DailyStatDB.h"
 #include "core/PlayerData.h"
 #include "core/SocialPosts.h"
+#include "core/VideosReleased.h"
 #include "core/Wallet.h"
-#include "promotion/CampaignData.h"
-#include "promotion/VideosReleased.h"
+#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
-#include "sim/AudienceTables.h"
-#include "sim/TimeManager.h"
 #include "support/TestGame.h"
 
 namespace {

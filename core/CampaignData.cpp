@@ -1,5 +1,5 @@
 // CampaignData: the ad campaign table.
-#include "promotion/CampaignData.h"
+#include "core/CampaignData.h"
 
 Array<CampaignData> CampaignDatabase::DeleteCampaignFromArray(const Array<CampaignData>& campaigns, const Text& name,
                                                               const Text& status) {

@@ -1,5 +1,5 @@
 // The artist rosters: load with defaults, save, clear, and the built-in artists.
-#include "industry/ArtistsDatabase.h"
+#include "core/ArtistsDatabase.h"
 
 const std::array<std::string_view, ArtistRoster::kDefaultCount> ArtistRoster::kDefaultNames{
     "Velvet Dynamo",   "Orrin Flux",       "Marlo Quartz",    "Sable Ruckus",     "Tavi Monsoon",   "Lux Corrigan",

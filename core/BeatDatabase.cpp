@@ -1,5 +1,5 @@
 // BeatDatabase: the count of beats on sale.
-#include "beats/BeatDatabase.h"
+#include "core/BeatDatabase.h"
 
 #include <algorithm>
 

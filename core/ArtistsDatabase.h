@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/ArtistData.h"
 #include "core/Tables.h"
-#include "industry/ArtistData.h"
 
 // What both rosters share: a load that writes the defaults when the file is missing.
 class ArtistRoster : protected tables::ArrayStore<ArtistData> {

@@ -1,8 +1,8 @@
 // LabelDatabase: the slot's label offers and contract ("LabelData{0}.dat"), in table order.
 #pragma once
 
+#include "core/LabelData.h"
 #include "core/Tables.h"
-#include "industry/LabelData.h"
 
 class LabelDatabase : public tables::ArrayStore<LabelData> {
 public:

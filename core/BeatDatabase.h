@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "beats/BeatData.h"
+#include "core/BeatData.h"
 #include "core/Tables.h"
 
 namespace beats {

@@ -1,5 +1,5 @@
 // VideosReleased: the video table.
-#include "promotion/VideosReleased.h"
+#include "core/VideosReleased.h"
 
 #include <string>
 

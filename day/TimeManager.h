@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AlbumData.h"
+#include "core/DayContext.h"
+#include "core/DayState.h"
 #include "core/SongReleased.h"
 #include "platform/DateTime.h"
 #include "platform/ui/Widgets.h"
-#include "releases/AlbumData.h"
-#include "sim/DayContext.h"
 
 class EnergyManager;
 class MoneyManager;
@@ -23,18 +24,8 @@ class ReruVeriManager;
 
 class TimeManager : public ui::Component {
 public:
-    struct Statics {
-        std::int32_t end = 0;  // 0 while a day runs, 1 when it is done
-        Array<SongReleased> LoadedSongs;
-        Array<AlbumData> LoadedAlbums;
-        // The day streams on the main service of the day's top song (its share sets each
-        // song's listeners); 0 before the first day.
-        std::int64_t TopSongStreams = 0;
-        // The Normal tables; the difficulty installs its own.
-        std::array<float, 4> IncomePlatforms{0.0032f, 0.0059f, 0.0035f, 0.0021f};
-        std::array<float, 3> IncomeYT{0.0019f, 0.0028f, 0.0039f};
-        std::array<float, 5> TaxesIncome{0.24f, 0.21f, 0.18f, 0.14f, 0.10f};
-    };
+    // The day's state lives in core, where the features read it.
+    using Statics = DayState;
 
     ui::Text* timeText = nullptr;
     DateTime currentDate;  // the engine's copy of the game's date (core/Today), moved on together
@@ -62,8 +53,8 @@ public:
     void ClearAllReleases();
     void ClearAllArtists();
     void DeleteSave();
-    static void LoadIncomeComplexity(Game& game);
-    static void LoadTaxesComplexity(Game& game);
+    static void LoadIncomeComplexity(Game& game) { DayState::LoadIncomeComplexity(game); }
+    static void LoadTaxesComplexity(Game& game) { DayState::LoadTaxesComplexity(game); }
 
     // Today's context, for the steps of a day played now (and for tests of a step).
     DayContext Context();
