@@ -3,7 +3,6 @@
 
 #include "core/NotificationManager.h"
 #include "core/Today.h"
-#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 

@@ -196,6 +196,18 @@ TEST(LaunchRemix, OneCeilingCoversTheShareAndTheFeatTerm) {
     EXPECT_EQ(s.AllStreams, 103);
 }
 
+TEST(LaunchRemix, TheShareProductIsRoundedBeforeTheFeatTermIsAdded) {
+    // 0x1.d4d6b8p-5 x 8885 = 508.50003056... is stored as 508.500030517578125; adding 3.5 lands
+    // exactly halfway between 512 and the next float, so the sum rounds to even: 512, and the
+    // ceiling keeps 512. A fused multiply-add rounds 512.0000305622... once, up to 512.00006,
+    // and the ceiling would give 513 (the build turns contraction off).
+    DrawScript r;
+    r.Float(0x1.d4d6b8p-5f).Float(3.5f);
+    LaunchState s;
+    launch::StartStreamsRemix(s, r, {.rating = 1.0f, .originalStreams = 8885, .featPrice1 = 1});
+    EXPECT_EQ(s.AllStreams, 512);
+}
+
 TEST(LaunchRemix, FeatsTheOriginalAlreadyHasEarnNothing) {
     struct Case {
         const char* name;

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "StreamBytes.h"
+#include "platform/nrbf/StreamBytes.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "StreamBytes.h"
+#include "platform/nrbf/StreamBytes.h"
 #include "core/PlayerProfile.h"
 #include "core/SongData.h"
 #include "core/SongReleased.h"
