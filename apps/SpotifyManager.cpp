@@ -11,6 +11,7 @@
 #include "core/AvatarData.h"
 #include "core/GalleryManager.h"
 #include "core/Localization.h"
+#include "core/MoneyText.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
@@ -269,7 +270,7 @@ void SpotifyManager::CreateEmptyReleasePrefab() {
 void SpotifyManager::UpdateDescText() {
     const auto& listeners = game().Get<SpotifyListenersDB>();
     const auto figure = [](std::int64_t value, const std::string& word) {
-        std::string n = MoneyManager::FormatString(static_cast<float>(value));
+        std::string n = money_text::CompactAmount(static_cast<float>(value));
         std::replace(n.begin(), n.end(), ',', '.');
         return n + "\n<size=33><font=Montserrat-SemiBold SDF2><color=#969696>" + word + "</size></font></color>";
     };

@@ -1,4 +1,4 @@
-// Money and count texts.
+// Money and count texts: the compact forms, one function each.
 #include "core/MoneyText.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@ namespace money_text {
 namespace {
 
 std::string F(float v, int decimals) { return NumberFormat::Format(v, "F" + std::to_string(decimals)); }
+std::string FDouble(double v, int decimals) { return NumberFormat::Format(v, "F" + std::to_string(decimals)); }
 std::string Shortest(float v) { return NumberFormat::ToString(v); }
 float Floor(float v) { return std::floor(v); }
 std::string Unsigned(std::string s) {
@@ -19,7 +20,7 @@ std::string Unsigned(std::string s) {
 
 }  // namespace
 
-std::string FormatMoney(float v) {
+std::string StatusBarMoney(float v) {
     if (v == 0) return "$0";
     if (v > 0) {
         if (v < 1000) return "$" + F(v, 0);
@@ -38,7 +39,7 @@ std::string FormatMoney(float v) {
     return F(v, 0);
 }
 
-std::string FormatString(float v) {
+std::string CompactAmount(float v) {
     if (v == 0) return "0";
     if (v > 0) {
         if (v < 1000) return F(v, 0);
@@ -65,7 +66,47 @@ std::string FormatString(float v) {
     return F(v, 0);
 }
 
-std::string StringMoneyReward(std::int64_t n) {
+std::string OneScreenSummaryCost(std::int64_t amount) {
+    if (amount < 100000) return "$" + NumberFormat::Format(amount, "N0");
+    return "$" + CompactAmount(static_cast<float>(amount));
+}
+
+std::string StepSummaryMoney(std::int64_t a) {
+    const double d = static_cast<double>(a);
+    if (a <= 0) return "0";
+    if (a < 1000) return std::to_string(a);
+    if (a < 10000) return FDouble(std::floor(d / 100) / 10, 1) + "K";
+    if (a < 1000000) {
+        const bool decimal = a <= 99999 && a % 1000 != 0;
+        return FDouble(std::floor(d / 100) / 10, decimal ? 1 : 0) + "K";
+    }
+    if (a < 100000000) return FDouble(std::floor(d / 10000) / 100, 1) + "M";
+    if (a < 1000000000) return FDouble(std::floor(d / 1000000), 0) + "M";
+    return FDouble(std::floor(d / 10000000) / 100, 1) + "B";
+}
+
+std::string FeatFee(std::int64_t amount) {
+    if (amount <= 0) return "0";
+    if (amount < 1000) return std::to_string(amount);
+    const float a = static_cast<float>(amount);
+    if (amount < 1'000'000) return F(Floor(a / 100.0f) / 10.0f, 1) + "K";
+    if (amount < 100'000'000) return F(Floor(a / 10000.0f) / 100.0f, 1) + "M";
+    if (amount < 1'000'000'000) return F(Floor(a / 1000000.0f), 1) + "M";
+    return F(Floor(a / 10000000.0f) / 100.0f, 1) + "B";
+}
+
+std::string StudioPrice(float a) {
+    if (std::isnan(a) || a == 0) return "$0";
+    if (a > 0 && a < 1000) return "$" + F(a, 0);
+    if (a >= 1000 && a < 10000) return "$" + F(Floor(a / 100) / 10, 1) + "K";
+    if (a >= 10000 && a < 100000) return "$" + Shortest(a / 1000) + "K";
+    if (a >= 100000) return "$" + F(a, 0);
+    if (a >= -1000) return "-$" + F(std::fabs(a), 0);
+    // Hundredths of thousands, shown with one decimal: the runtime's rounding of the tenth.
+    return "-$" + F(Floor(std::fabs(a) / 10) / 100, 1) + "K";
+}
+
+std::string AdRewardMoney(std::int64_t n) {
     if (n <= 999) return std::to_string(n);
     if (n <= 9999) {
         if (n % 1000 == 0) return Shortest(static_cast<float>(n) / 1000) + "K";
@@ -75,7 +116,7 @@ std::string StringMoneyReward(std::int64_t n) {
     return std::to_string(n);
 }
 
-std::string EnergyText(std::int32_t e) {
+std::string StatusBarEnergy(std::int32_t e) {
     if (e <= 999) return std::to_string(e);
     return F(Floor(static_cast<float>(e) / 100) / 10, 1) + "K";
 }

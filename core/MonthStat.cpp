@@ -75,13 +75,13 @@ std::string Loss(const std::string& text) { return "<color=" + theme::kLoss.ToHe
 
 std::string MonthStatManager::NetText(const ::MonthStat& m) {
     const std::int64_t net = m.Income - m.Costs;
-    if (net >= 0) return "+$" + money_text::FormatString(static_cast<float>(net));
-    return Loss("-$" + money_text::FormatString(static_cast<float>(-net)));
+    if (net >= 0) return "+$" + money_text::CompactAmount(static_cast<float>(net));
+    return Loss("-$" + money_text::CompactAmount(static_cast<float>(-net)));
 }
 
 std::string MonthStatManager::TotalsText(const ::MonthStat& m) {
-    return "$" + money_text::FormatString(static_cast<float>(m.Income)) + "\n" +
-           Loss("$" + money_text::FormatString(static_cast<float>(m.Costs)));
+    return "$" + money_text::CompactAmount(static_cast<float>(m.Income)) + "\n" +
+           Loss("$" + money_text::CompactAmount(static_cast<float>(m.Costs)));
 }
 
 ui::Node& MonthStatManager::FillRow(ui::Node& row, const ::MonthStat& m) {

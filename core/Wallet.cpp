@@ -246,7 +246,7 @@ ui::Color MoneyManager::RestingMoneyColor() const { return wallet().money() < 0 
 
 void MoneyManager::UpdateMoneyText() {
     if (!moneyText) return;
-    moneyText->SetText(money_text::FormatMoney(static_cast<float>(wallet().money())));
+    moneyText->SetText(money_text::StatusBarMoney(static_cast<float>(wallet().money())));
     // A debt reads in the loss colour; a flash running ends on it by itself.
     if (RunningSequences() == 0) moneyText->SetColor(RestingMoneyColor());
 }
@@ -260,9 +260,6 @@ void MoneyManager::ShowEnergy() {
 void MoneyManager::FlashEnergy(float seconds) {
     if (energyManager) energyManager->FlashShort(seconds);
 }
-
-std::string MoneyManager::FormatString(float amount) { return money_text::FormatString(amount); }
-std::string MoneyManager::StringMoneyReward(std::int64_t amount) { return money_text::StringMoneyReward(amount); }
 
 void MoneyManager::FlashShort(float seconds) {
     if (moneyText && node().ActiveInHierarchy()) StartSequence(Flash(*moneyText, kWarningFlash, RestingMoneyColor(), seconds));
@@ -287,7 +284,7 @@ void EnergyManager::SetEnergy(std::int32_t value) { game().Get<Wallet>().SetEner
 void EnergyManager::AddEnergy(std::int32_t amount) { game().Get<Wallet>().AddEnergy(amount); }
 
 void EnergyManager::UpdateEnergyText() {
-    if (energyText) energyText->SetText(money_text::EnergyText(game().Get<Wallet>().energy()));
+    if (energyText) energyText->SetText(money_text::StatusBarEnergy(game().Get<Wallet>().energy()));
 }
 
 void EnergyManager::FlashShort(float seconds) {

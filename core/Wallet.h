@@ -108,8 +108,6 @@ public:
     void UpdateMoneyText();
     void SaveData();
     void ClearPlayerData();
-    static std::string FormatString(float amount);
-    static std::string StringMoneyReward(std::int64_t amount);
 
     // The money text flashes from the warning colour back to its own, for a refused payment.
     void FlashShort(float seconds = 1.0f);

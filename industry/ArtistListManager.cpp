@@ -14,6 +14,7 @@
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
@@ -115,16 +116,6 @@ void ShowFriendship(ui::Slider* meter, float friendship) {
 std::int64_t ArtistListManager::ReducedFee(std::int64_t fee, int share) {
     const float off = static_cast<float>(share) / 250.0f * static_cast<float>(fee);
     return fee - static_cast<std::int64_t>(std::ceil(off));
-}
-
-std::string ArtistListManager::FormatMoney(std::int64_t amount) {
-    if (amount <= 0) return "0";
-    if (amount < 1000) return std::to_string(amount);
-    const float a = static_cast<float>(amount);
-    if (amount < 1'000'000) return NumberFormat::Format(std::floor(a / 100.0f) / 10.0f, "F1") + "K";
-    if (amount < 100'000'000) return NumberFormat::Format(std::floor(a / 10000.0f) / 100.0f, "F1") + "M";
-    if (amount < 1'000'000'000) return NumberFormat::Format(std::floor(a / 1000000.0f), "F1") + "M";
-    return NumberFormat::Format(std::floor(a / 10000000.0f) / 100.0f, "F1") + "B";
 }
 
 std::string ArtistListManager::DollarText(std::int64_t amount) { return "$" + N0(amount); }
@@ -350,7 +341,7 @@ void ArtistListManager::ShowShare(int share) {
 }
 
 void ArtistListManager::UpdatePriceText() {
-    if (FeatPrice) FeatPrice->SetText("OK - " + FormatMoney(Fees(game())));
+    if (FeatPrice) FeatPrice->SetText("OK - " + money_text::FeatFee(Fees(game())));
 }
 
 void ArtistListManager::CancelFeat() {

@@ -34,8 +34,6 @@ public:
     // The fee for a feat that takes `share` percent of the income: F - ceil(share / 250 x F),
     // in single precision. 100 % takes 40 % off.
     static std::int64_t ReducedFee(std::int64_t fee, int share);
-    // The short amount of the price button: "0", "950", "9.9K", "90.0K", "1.2M", "123.0M", "1.2B".
-    static std::string FormatMoney(std::int64_t amount);
     // "$190,000".
     static std::string DollarText(std::int64_t amount);
     // The name without the size tag an artist row carries after it.

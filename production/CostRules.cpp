@@ -76,29 +76,9 @@ std::int32_t TotalCost(std::int64_t lyrics, std::int64_t producer, std::int64_t 
 
 std::string CostText(std::int64_t amount) { return "$" + NumberFormat::Format(amount, "N0"); }
 
-std::string CompactCostText(std::int64_t amount) {
-    if (amount < 100000) return CostText(amount);
-    return "$" + money_text::FormatString(static_cast<float>(amount));
-}
-
 std::string DiscountTag(std::int32_t discount) { return Fmt(" <size=80%><color=#007906>(-{0}%)", std::to_string(discount)); }
 
 // ---------------------------------------------------------------- the step-by-step summaries
-
-std::string FormatMoney(std::int64_t a) {
-    const auto fl = [](double x) { return std::floor(x); };
-    const double d = static_cast<double>(a);
-    if (a <= 0) return "0";
-    if (a < 1000) return std::to_string(a);
-    if (a < 10000) return Fixed(fl(d / 100) / 10, 1) + "K";
-    if (a < 1000000) {
-        const bool decimal = a <= 99999 && a % 1000 != 0;
-        return Fixed(fl(d / 100) / 10, decimal ? 1 : 0) + "K";
-    }
-    if (a < 100000000) return Fixed(fl(d / 10000) / 100, 1) + "M";
-    if (a < 1000000000) return Fixed(fl(d / 1000000), 0) + "M";
-    return Fixed(fl(d / 10000000) / 100, 1) + "B";
-}
 
 float ParseMoneyValue(std::string_view text) {
     std::string s;
@@ -122,7 +102,7 @@ std::string SummaryPrice(std::string_view priceText) {
 
 std::string FeatsCostText(std::int64_t featsCost) {
     if (featsCost <= 99999) return "$" + NumberFormat::Format(featsCost, "N0");
-    return "$" + FormatMoney(featsCost);
+    return "$" + money_text::StepSummaryMoney(featsCost);
 }
 
 std::int32_t TotalAmount(float sum, float discount) { return HeldCost(std::ceil(SaneDiscount(discount) * std::max(sum, 0.0f))); }
@@ -130,9 +110,9 @@ std::int32_t TotalAmount(float sum, float discount) { return HeldCost(std::ceil(
 std::string TotalText(float sum, float discount) {
     const auto n0 = [](double v) { return NumberFormat::Format(v, "N0"); };
     if (sum == 0 || (discount == 1.0f && sum < 100000)) return "$" + n0(sum);
-    if (discount == 1.0f) return "$" + FormatMoney(static_cast<std::int64_t>(sum));
+    if (discount == 1.0f) return "$" + money_text::StepSummaryMoney(static_cast<std::int64_t>(sum));
     const std::int32_t total = TotalAmount(sum, discount);
-    const std::string amount = sum < 100000 ? n0(total) : FormatMoney(total);
+    const std::string amount = sum < 100000 ? n0(total) : money_text::StepSummaryMoney(total);
     const auto off = static_cast<std::int32_t>(100.0f - std::ceil(discount * 100.0f));
     return Fmt("${0} <size=80%><color=#007906>(-{1}%)", amount, std::to_string(off));
 }

@@ -31,16 +31,13 @@ void FitStudioPrices(std::vector<std::string>& prices, bool labelSigned);
 // total past what a cost holds is held at its largest.
 std::int32_t TotalCost(std::int64_t lyrics, std::int64_t producer, std::int64_t studio, std::int64_t feat1, std::int64_t feat2,
                        float discount);
-// "$1,200"; from 100,000 on, the compact form where the summary uses it ("$100K").
+// "$1,200". From 100,000 on the summary shows money_text::OneScreenSummaryCost ("$100K").
 std::string CostText(std::int64_t amount);
-std::string CompactCostText(std::int64_t amount);
 // " <size=80%><color=#007906>(-20%)", after the total while a label is signed.
 std::string DiscountTag(std::int32_t discount);
 
 // ---------------------------------------------------------------- the step-by-step summaries
 
-// The compact money text: "0", "850", "1.2K", "12.5K", "250K", "1.2M", "120M", "1.5B".
-std::string FormatMoney(std::int64_t amount);
 // A price text as a number: commas dropped, the first character (the "$") dropped, the rest
 // read as a decimal number; no text, or one that does not read, is 0.
 float ParseMoneyValue(std::string_view text);
@@ -48,7 +45,7 @@ float ParseMoneyValue(std::string_view text);
 std::string GetMoneyValue(std::string_view text);
 // A chosen price as the summary shows it: "$1,200"; the own options' "0$" reads "$0".
 std::string SummaryPrice(std::string_view priceText);
-// The feats' line: "$" + the fee in thousands form up to 99,999, compact above.
+// The feats' line: "$" + the fee in thousands form up to 99,999, money_text::StepSummaryMoney above.
 std::string FeatsCostText(std::int64_t featsCost);
 // The total to pay: ceil(discount x sum) in single precision, held to what a cost holds.
 std::int32_t TotalAmount(float sum, float discount);

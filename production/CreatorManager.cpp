@@ -13,6 +13,7 @@
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
+#include "core/MoneyText.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -228,8 +229,8 @@ void CreatorManager::TotalCosts() {
     const std::int64_t a = PriceOf(0), b = PriceOf(1), c = PriceOf(2);
     const std::int64_t d = FeatHandOver::Price(prefs, 1), e = FeatHandOver::Price(prefs, 2);
     AllCosts = TotalCost(a, b, c, d, e, LabelManager::CalculateDiscounts(game()));
-    const std::array<std::string, 5> texts{CostText(a), CostText(b), CostText(c), CompactCostText(d + e),
-                                           CompactCostText(AllCosts) + (Label ? DiscountTag(Label->Discount) : "")};
+    const std::array<std::string, 5> texts{CostText(a), CostText(b), CostText(c), money_text::OneScreenSummaryCost(d + e),
+                                           money_text::OneScreenSummaryCost(AllCosts) + (Label ? DiscountTag(Label->Discount) : "")};
     for (std::size_t k = 0; k < 5; ++k)
         if (costsText[k]) costsText[k]->SetText(texts[k]);
     game().Get<Statics>().indexsUpg = moneyIndex;

@@ -10,6 +10,7 @@
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
 #include "core/Kit.h"
+#include "core/MoneyText.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -169,8 +170,8 @@ void CreatorManagerRemix::TotalCosts() {
     const std::int64_t a = PriceOf(kProducer), b = PriceOf(kStudio);
     const std::int64_t c = FeatHandOver::Price(prefs, 1), d = FeatHandOver::Price(prefs, 2);
     AllCosts = TotalCost(0, a, b, c, d, LabelManager::CalculateDiscounts(game()));
-    const std::array<std::string, 4> texts{CostText(a), CostText(b), CompactCostText(c + d),
-                                           CompactCostText(AllCosts) + (Label ? DiscountTag(Label->Discount) : "")};
+    const std::array<std::string, 4> texts{CostText(a), CostText(b), money_text::OneScreenSummaryCost(c + d),
+                                           money_text::OneScreenSummaryCost(AllCosts) + (Label ? DiscountTag(Label->Discount) : "")};
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (costsText[k]) costsText[k]->SetText(texts[k]);
     game().Get<Statics>().indexsUpg = {currentIndex[kProducer], currentIndex[kStudio]};

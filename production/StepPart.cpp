@@ -122,7 +122,7 @@ void StepPart::ShowFeatsCost() {
 }
 
 void StepPart::ShowWallet() {
-    if (walletMoneyText) walletMoneyText->SetText(money_text::FormatMoney(static_cast<float>(game().Get<Wallet>().money())));
+    if (walletMoneyText) walletMoneyText->SetText(money_text::StatusBarMoney(static_cast<float>(game().Get<Wallet>().money())));
 }
 
 void StepPart::Pay(std::int32_t energyCost, const char* what) {

@@ -10,6 +10,7 @@
 #include "core/ColorsManager.h"
 #include "core/DailyStatDB.h"
 #include "core/Kit.h"
+#include "core/MoneyText.h"
 #include "core/Wallet.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -73,18 +74,6 @@ StudioManager::StudioManager()
 
 // ---------------------------------------------------------------- texts
 
-std::string StudioManager::FormatPrice(float a) {
-    using NumberFormat::Format;
-    if (std::isnan(a) || a == 0) return "$0";
-    if (a > 0 && a < 1000) return "$" + Format(a, "F0");
-    if (a >= 1000 && a < 10000) return "$" + Format(std::floor(a / 100) / 10, "F1") + "K";
-    if (a >= 10000 && a < 100000) return "$" + NumberFormat::ToString(a / 1000) + "K";
-    if (a >= 100000) return "$" + Format(a, "F0");
-    if (a >= -1000) return "-$" + Format(std::fabs(a), "F0");
-    // Hundredths of thousands, shown with one decimal: the runtime's rounding of the tenth.
-    return "-$" + Format(std::floor(std::fabs(a) / 10) / 100, "F1") + "K";
-}
-
 void StudioManager::UpdateLvlText(std::int32_t Points, ui::Text* text) {
     if (text) text->SetText("Level " + std::to_string(Points) + " / 10");
 }
@@ -92,7 +81,7 @@ void StudioManager::UpdateLvlText(std::int32_t Points, ui::Text* text) {
 void StudioManager::UpdateMoneyText(std::int32_t index, ui::Text* text, const PriceTable& Prices) {
     if (!text) return;
     if (index <= 0 || index >= kMaxLevel) text->SetText("MAX.");
-    else text->SetText(FormatPrice(static_cast<float>(Prices[static_cast<std::size_t>(index)])));
+    else text->SetText(money_text::StudioPrice(static_cast<float>(Prices[static_cast<std::size_t>(index)])));
 }
 
 std::string StudioManager::RatingText(float rating) {
@@ -169,7 +158,7 @@ void StudioManager::Refresh() {
             if (button) button->SetInteractable(false);
         } else {
             this->*p.index = level;
-            (this->*p.price)->SetText(FormatPrice(static_cast<float>((this->*p.prices)[static_cast<std::size_t>(level)])));
+            (this->*p.price)->SetText(money_text::StudioPrice(static_cast<float>((this->*p.prices)[static_cast<std::size_t>(level)])));
             if (button) button->SetInteractable(true);
         }
     }

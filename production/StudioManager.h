@@ -56,11 +56,9 @@ public:
 
     // Deletes the slot's studio file and shows what is left.
     void ClearStudioData();
-    // A price as the screen shows it: $60, $1.9K, $24K.
-    static std::string FormatPrice(float amount);
     // "Level N / 10".
     static void UpdateLvlText(std::int32_t Points, ui::Text* text);
-    // The next price from the table, or "MAX." once the index has come round to 0.
+    // The next price from the table (money_text::StudioPrice), or "MAX." once the index has come round to 0.
     static void UpdateMoneyText(std::int32_t currentIndex, ui::Text* text, const PriceTable& Prices);
     // Writes the six levels and their rating to the studio's file.
     void SaveStudioData();

@@ -451,7 +451,7 @@ void CampaignStat::OnEnable() {
 }
 
 void CampaignStat::PopulateStat(const CampaignData& c) {
-    const auto count = [](std::int64_t v) { return money_text::FormatString(static_cast<float>(v)); };
+    const auto count = [](std::int64_t v) { return money_text::CompactAmount(static_cast<float>(v)); };
     const bool charged = c.statusEff == 1;
     const std::array<std::string, 6> shown{count(c.allAuditions),
                                            count(c.allScreenings),

@@ -55,12 +55,12 @@ void RewardedAdShop::ShowOffer(int offer) {
 }
 
 void RewardedAdShop::ShowMoneyLine() {
-    if (moneyMenuText) moneyMenuText->SetText(money_text::FormatMoney(static_cast<float>(game().Get<Wallet>().money())));
+    if (moneyMenuText) moneyMenuText->SetText(money_text::StatusBarMoney(static_cast<float>(game().Get<Wallet>().money())));
 }
 
 void RewardedAdShop::CalculateMoney() {
     moneyReward = MoneyRewardFor(game().Get<Wallet>().money());
-    if (RewardMoneyText) RewardMoneyText->SetText(MoneyManager::StringMoneyReward(moneyReward));
+    if (RewardMoneyText) RewardMoneyText->SetText(money_text::AdRewardMoney(moneyReward));
     ShowMoneyLine();
 }
 

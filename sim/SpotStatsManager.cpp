@@ -157,7 +157,7 @@ constexpr Label kLabels[6] = {{"RevenueFor", "Revenue for"}, {"Total", "Total"},
 const std::string kPrefix = "<size=33><font=Montserrat-SemiBold SDF2><color=#969696>";
 const std::string kSeparatorPlus = std::string(SpotStatsManager::kSeparator) + "+";
 
-std::string Compact(std::int64_t v) { return money_text::FormatString(static_cast<float>(v)); }
+std::string Compact(std::int64_t v) { return money_text::CompactAmount(static_cast<float>(v)); }
 
 // Sets a bar's maximum and value as the scene's sliders take them, and draws its fill; a
 // maximum below 0 (only damaged values are negative) draws every bar empty.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/DailyStatDB.h"
+#include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
@@ -60,7 +61,7 @@ TEST(CreatorRules, CostsAndTheirTexts) {
     for (const auto& c : {Case{0, "$0", "$0"}, Case{1200, "$1,200", "$1,200"}, Case{99999, "$99,999", "$99,999"},
                           Case{100000, "$100,000", "$100K"}, Case{1234567, "$1,234,567", "$1.23M"}}) {
         EXPECT_EQ(production::CostText(c.amount), c.full);
-        EXPECT_EQ(production::CompactCostText(c.amount), c.compact);
+        EXPECT_EQ(money_text::OneScreenSummaryCost(c.amount), c.compact);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/DailyStatDB.h"
+#include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
@@ -80,7 +81,7 @@ TEST(MultiStepRules, CompactMoney) {
                           Case{12500, "12.5K"}, Case{12000, "12K"}, Case{99999, "99.9K"}, Case{100000, "100K"}, Case{123456, "123K"},
                           Case{250000, "250K"}, Case{999999, "1000K"}, Case{1234567, "1.2M"}, Case{99999999, "100.0M"},
                           Case{120000000, "120M"}, Case{1500000000, "1.5B"}})
-        EXPECT_EQ(production::FormatMoney(c.amount), c.text) << c.amount;
+        EXPECT_EQ(money_text::StepSummaryMoney(c.amount), c.text) << c.amount;
 }
 
 TEST(MultiStepRules, PricesTotalsAndTheirTexts) {

@@ -7,6 +7,7 @@
 
 #include "core/DailyStatDB.h"
 #include "core/Kit.h"
+#include "core/MoneyText.h"
 #include "core/PlayerData.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
@@ -84,7 +85,7 @@ struct Fixture {
     }
 };
 
-TEST(StudioPrices, FormatPriceTable) {
+TEST(StudioPrices, PriceTable) {
     struct Case {
         float amount;
         const char* text;
@@ -93,7 +94,7 @@ TEST(StudioPrices, FormatPriceTable) {
                           Case{1900, "$1.9K"}, Case{1950, "$1.9K"}, Case{9800, "$9.8K"}, Case{12000, "$12K"}, Case{12345, "$12.345K"},
                           Case{15000, "$15K"}, Case{24000, "$24K"}, Case{100000, "$100000"}, Case{-500, "-$500"}, Case{-1000, "-$1000"},
                           Case{-1234, "-$1.2K"}, Case{NAN, "$0"}})
-        EXPECT_EQ(StudioManager::FormatPrice(c.amount), c.text) << c.amount;
+        EXPECT_EQ(money_text::StudioPrice(c.amount), c.text) << c.amount;
 }
 
 TEST(StudioScreen, ANewSlotShowsBarePiecesAndTheirFirstPrices) {
