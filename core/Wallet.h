@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/MoneyText.h"
 #include "platform/ui/Widgets.h"
 
 class Game;
@@ -108,6 +109,9 @@ public:
     void UpdateMoneyText();
     void SaveData();
     void ClearPlayerData();
+    // The wallet's names for two of the money forms (core/MoneyText holds them all).
+    static std::string FormatString(float amount) { return money_text::CompactAmount(amount); }
+    static std::string StringMoneyReward(std::int64_t amount) { return money_text::AdRewardMoney(amount); }
 
     // The money text flashes from the warning colour back to its own, for a refused payment.
     void FlashShort(float seconds = 1.0f);
