@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "apps/YoutubeDetail.h"
 #include "core/CompactCount.h"
@@ -228,7 +229,7 @@ void YoutubeManager::OnClickSort(int i) {
 }
 
 void YoutubeManager::LoadDetailVideo(const std::string& name) {
-    game().Prefs().SetString("SelectedName", name);
+    hand_over::kSelectedName.Write(game().Prefs(), name);
     if (scene[0]) scene[0]->SetActive(false);
     if (scene[1]) scene[1]->SetActive(true);
 }
