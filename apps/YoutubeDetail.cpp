@@ -5,6 +5,7 @@
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "platform/Format.h"
@@ -47,7 +48,7 @@ void YoutubeDetail::DetailVideoInfo() {
     Game& g = game();
     channel::LoadAvatar(g, AvatarObject);
     if (ChannelName) ChannelName->SetText(model.NameArtist);
-    NameText = g.Prefs().GetString("SelectedName", "");
+    NameText = hand_over::kSelectedName.Read(g.Prefs());
     g.Logger().Info("NAME VIDEO = " + NameText);
     VideoDetail.reset();
     const int at = VideosDatabase::IndexOf(model.SavedVideos, Text(NameText));

@@ -8,6 +8,7 @@
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
@@ -228,7 +229,7 @@ void YoutubeManager::OnClickSort(int i) {
 }
 
 void YoutubeManager::LoadDetailVideo(const std::string& name) {
-    game().Prefs().SetString("SelectedName", name);
+    hand_over::kSelectedName.Write(game().Prefs(), name);
     if (scene[0]) scene[0]->SetActive(false);
     if (scene[1]) scene[1]->SetActive(true);
 }

@@ -7,6 +7,7 @@
 
 #include "LateGame.h"
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
@@ -32,7 +33,7 @@ void BM_ReleaseASingleOn1000Releases(benchmark::State& state) {
         drafts.LoadSongsFromFile();
         drafts.AddSong(records::Drafted({.name = "Bench Single", .quality = 7.5f, .points = {60, 60}}));
         drafts.SaveSongsToFile();
-        game.Prefs().SetString("SelectedSongName", "Bench Single");
+        hand_over::kSelectedSongName.Write(game.Prefs(), "Bench Single");
         bench->SetActive(true);
         DateSwitcher& release = bench->Find("Workbench")->Require<DateSwitcher>();
         state.ResumeTiming();
@@ -69,7 +70,7 @@ void BM_ReleaseA20TrackAlbumOn1000Releases(benchmark::State& state) {
         drafts.SaveSongsToFile();
         game.Get<AlbumDataManager>().CreateAlbum(album, Text("01.06.2024"), titles, genres, themes, Text("Not released"), Text::Empty(),
                                                  {0, 0, 0, 0});
-        game.Prefs().SetString("SelectedAlbumName", "Bench Album");
+        hand_over::kSelectedAlbumName.Write(game.Prefs(), "Bench Album");
         editor->SetActive(false);
         editor->SetActive(true);
         DateSwitcher& release = editor->Find("AlbumEditor")->Require<DateSwitcher>();

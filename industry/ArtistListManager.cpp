@@ -12,6 +12,7 @@
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using namespace feat_keys;
+using namespace hand_over;
 
 // Prices live in 32-bit preferences; a fee beyond that range is held at its edge rather
 // than wrapping into a negative price.
@@ -190,9 +191,9 @@ struct ArtistListManager::Slot {
     int& income;
     std::string& featSong;
     ui::Text* artistName;
-    const char* featKey;
-    const char* priceKey;
-    const char* remixKey;
+    const hand_over::TextKey& featKey;
+    const hand_over::IntKey& priceKey;
+    const hand_over::IntKey& remixKey;
 };
 
 ArtistListManager::Slot ArtistListManager::SlotOf(int k) {
@@ -223,7 +224,7 @@ void ArtistListManager::CheckFeat(int k) {
     auto show = [&](std::initializer_list<std::size_t> children, bool on) {
         for (std::size_t i : children) SetActive(ChildOf(s.node, i), on);
     };
-    std::string feat = prefs.GetString(s.featKey, "");
+    std::string feat = s.featKey.Read(prefs);
     if (feat.empty()) {
         show({0}, false);
         show({3}, true);
@@ -237,25 +238,25 @@ void ArtistListManager::CheckFeat(int k) {
     }
 
     feat = StripSizeTags(feat);
-    prefs.SetString(s.featKey, feat);
+    s.featKey.Write(prefs, feat);
     if (ui::Text* name = SlotText(s.node, 0)) name->SetText(feat);
     const ArtistData* artist = FindArtist(feat);
     if (!artist) game().Logger().Warning("Feat artist not in the roster: " + feat);
     const std::int64_t fee = artist ? artist->fitCost : 0;
-    const bool carried = prefs.GetInt(s.remixKey, 0) != 0;
+    const bool carried = s.remixKey.Read(prefs) != 0;
     ui::Text* feeText = SlotText(s.node, 1);
     auto setFee = [&](std::int64_t amount) {
         if (feeText) feeText->SetText(DollarText(amount));
     };
     if (s.income == 0 && !carried) {
         setFee(fee);
-        prefs.SetInt(s.priceKey, s.featSong.empty() ? Narrow(fee) : 0);
-    } else if (s.income == 0 && RemixText && prefs.GetInt(s.remixKey, 0) == 1) {
+        s.priceKey.Write(prefs, s.featSong.empty() ? Narrow(fee) : 0);
+    } else if (s.income == 0 && RemixText && s.remixKey.Read(prefs) == 1) {
         setFee(0);
     } else if (s.income > 0 && !carried) {
         const std::int64_t reduced = ReducedFee(fee, s.income);
         setFee(reduced);
-        prefs.SetInt(s.priceKey, s.featSong.empty() ? Narrow(reduced) : 0);
+        s.priceKey.Write(prefs, s.featSong.empty() ? Narrow(reduced) : 0);
     }
 
     if (s.featSong.empty()) {
@@ -291,15 +292,15 @@ void ArtistListManager::SlotMoved(int k) {
     if (k == 1 && TextShareFeat) TextShareFeat->SetText(shareLine(incomeFeat1));
     if (TextShareFeat2) TextShareFeat2->SetText(shareLine(incomeFeat2));
 
-    if (prefs.GetInt(s.remixKey, 0) == 0) {
-        const ArtistData* artist = FindArtist(StripSizeTags(prefs.GetString(s.featKey, "")));
+    if (s.remixKey.Read(prefs) == 0) {
+        const ArtistData* artist = FindArtist(StripSizeTags(s.featKey.Read(prefs)));
         std::int64_t price = artist && s.featSong.empty() ? artist->fitCost : 0;
         if (artist && s.slider) {
             const std::int64_t reduced = ReducedFee(artist->fitCost, s.income);
             if (ui::Text* feeText = SlotText(s.node, 1)) feeText->SetText(DollarText(reduced));
             price = s.featSong.empty() ? reduced : 0;
         }
-        prefs.SetInt(s.priceKey, Narrow(price));
+        s.priceKey.Write(prefs, Narrow(price));
     }
 
     int share = 100 - incomeFeat1 - incomeFeat2;
@@ -313,7 +314,7 @@ void ArtistListManager::SlotMoved(int k) {
                 break;
             }
     }
-    prefs.SetInt(kYourShare, share);
+    kYourShare.Write(prefs, share);
     ShowShare(share);
     UpdatePriceText();
 }
@@ -346,29 +347,29 @@ void ArtistListManager::UpdatePriceText() {
 
 void ArtistListManager::CancelFeat() {
     auto& prefs = game().Prefs();
-    if (prefs.GetInt(kFeat1Remix, 0) == 0) {
-        prefs.DeleteKey(kFeat1);
-        prefs.DeleteKey(kFeat1Price);
-        prefs.DeleteKey(kYourShare);
+    if (kFeat1Remix.Read(prefs) == 0) {
+        kFeat1.Clear(prefs);
+        kFeat1Price.Clear(prefs);
+        kYourShare.Clear(prefs);
         // The second feat moves up into the first slot, with its fee and its share.
-        prefs.SetString(kFeat1, prefs.GetString(kFeat2, ""));
-        prefs.SetInt(kFeat1Price, prefs.GetInt(kFeat2Price, 0));
-        prefs.DeleteKey(kFeat2);
-        prefs.DeleteKey(kFeat2Price);
+        kFeat1.Write(prefs, kFeat2.Read(prefs));
+        kFeat1Price.Write(prefs, kFeat2Price.Read(prefs));
+        kFeat2.Clear(prefs);
+        kFeat2Price.Clear(prefs);
         if (slider && slider2) slider->SetValue(slider2->Value());
         CheckFeat2();
         UpdateText();
         CheckFeat1();
-        if (ButtonFeat2) ButtonFeat2->SetInteractable(!prefs.GetString(kFeat1, "").empty());
+        if (ButtonFeat2) ButtonFeat2->SetInteractable(!kFeat1.Read(prefs).empty());
     }
     UpdatePriceText();
 }
 
 void ArtistListManager::CancelFeat2() {
     auto& prefs = game().Prefs();
-    if (prefs.GetInt(kFeat2Remix, 0) == 0) {
-        prefs.DeleteKey(kFeat2);
-        prefs.DeleteKey(kFeat2Price);
+    if (kFeat2Remix.Read(prefs) == 0) {
+        kFeat2.Clear(prefs);
+        kFeat2Price.Clear(prefs);
         CheckFeat2();
     }
     UpdatePriceText();
@@ -405,7 +406,7 @@ void ArtistListManager::BackFeats() {
         if (songsCreatorCont) songsCreatorCont->FeatsOff();
         return;
     }
-    if (prefs.GetInt(kYourShare, 100) < 0) {
+    if (kYourShare.Read(prefs) < 0) {
         Flash(textToChange2, kWhite);
         return;
     }
@@ -435,8 +436,8 @@ void ArtistListManager::BackFeats() {
         const std::int64_t fee = artist ? artist->fitCost : 0;
         return static_cast<std::int64_t>(std::ceil(g.Random().Range(0.7f, 0.95f) * static_cast<float>(fee)));
     };
-    const std::string feat1 = StripSizeTags(prefs.GetString(kFeat1, ""));
-    const std::string feat2 = StripSizeTags(prefs.GetString(kFeat2, ""));
+    const std::string feat1 = StripSizeTags(kFeat1.Read(prefs));
+    const std::string feat2 = StripSizeTags(kFeat2.Read(prefs));
     if (!feat1.empty()) {
         song->Feat1 = Text(feat1);
         song->FeatPrice1 = feeWeight(feat1);
@@ -445,7 +446,7 @@ void ArtistListManager::BackFeats() {
         song->Feat2 = Text(feat2);
         song->FeatPrice2 = feeWeight(feat2);
     }
-    song->YourShare = prefs.GetInt(kYourShare, 100);
+    song->YourShare = kYourShare.Read(prefs);
     log.Info("FeatSong1 = " + song->Feat1.ToString());
     log.Info("FeatSong2 = " + song->Feat2.ToString());
     log.Info("song.FeatPrice1 = " + std::to_string(song->FeatPrice1));
@@ -457,8 +458,8 @@ void ArtistListManager::BackFeats() {
     wallet.SpendMoney(amount);
     g.Get<DailyStatDB>().Book(&DailyStat::OtherSpend, amount);
     // What is paid for is on the song now: another confirm must not charge it again.
-    prefs.SetInt(kFeat1Price, 0);
-    prefs.SetInt(kFeat2Price, 0);
+    kFeat1Price.Write(prefs, 0);
+    kFeat2Price.Write(prefs, 0);
     UpdatePriceText();
 
     if (featsLine) featsLine(bookedFeat1, bookedFeat2);
@@ -538,7 +539,7 @@ void ArtistListManager::BindArtist(ui::Node& row, std::size_t index) {
 
 void ArtistListManager::PopulateArtistsList() {
     ClearRows();
-    Fill(SortedByName(roster_, game().Prefs().GetString(kFeat1, "")));
+    Fill(SortedByName(roster_, kFeat1.Read(game().Prefs())));
 }
 
 void ArtistListManager::PopulateArtistsList2() {
@@ -625,7 +626,7 @@ void ArtistListManager::ApplySort() {
             for (const auto& a : roster)
                 if (blank || unicode::ToUpper(a.artistName.View()).find(needle) != std::string::npos) chosen.push_back(a);
     }
-    Fill(SortedByName(Array<ArtistData>(std::move(chosen)), game().Prefs().GetString(kFeat1, "")));
+    Fill(SortedByName(Array<ArtistData>(std::move(chosen)), kFeat1.Read(game().Prefs())));
     OnOffFilt("B");
 }
 
@@ -667,7 +668,7 @@ void ArtistListManager::OnEnable() {
     log.Info("Number of artists loaded: " + std::to_string(roster_.IsNull() ? 0 : roster_.Length()));
     // 3. The feats the song already carries.
     if (SongName) {
-        log.Info("NameSongCont: " + prefs.GetString("SelectedSongName", ""));
+        log.Info("NameSongCont: " + kSelectedSongName.Read(prefs));
         FeatSong1.clear();
         FeatSong2.clear();
         auto& drafts = g.Get<SongDataManager>();
@@ -676,14 +677,14 @@ void ArtistListManager::OnEnable() {
             if (!(song.songName == SongName->GetText())) continue;
             if (!song.Feat1.IsNullOrEmpty()) {
                 FeatSong1 = song.Feat1.ToString();
-                prefs.SetInt(kYourShare, song.YourShare);
-                prefs.SetString(kFeat1, FeatSong1);
+                kYourShare.Write(prefs, song.YourShare);
+                kFeat1.Write(prefs, FeatSong1);
                 ShowShare(song.YourShare);
             }
             if (!song.Feat2.IsNullOrEmpty()) {
                 FeatSong2 = song.Feat2.ToString();
-                prefs.SetInt(kYourShare, song.YourShare);
-                prefs.SetString(kFeat2, FeatSong2);
+                kYourShare.Write(prefs, song.YourShare);
+                kFeat2.Write(prefs, FeatSong2);
                 ShowShare(song.YourShare);
             }
             break;
@@ -696,7 +697,7 @@ void ArtistListManager::OnEnable() {
     // 4. A remix carries its song's feats.
     if (RemixText) CheckFeats();
     // 5. The second slot opens once the first is taken.
-    if (ButtonFeat2) ButtonFeat2->SetInteractable(!prefs.GetString(kFeat1, "").empty());
+    if (ButtonFeat2) ButtonFeat2->SetInteractable(!kFeat1.Read(prefs).empty());
     // 6. The lists.
     if (contentContainer) {
         if (artistRowTemplate) PopulateArtistsList();
@@ -719,7 +720,7 @@ void ArtistListManager::OnEnable() {
     CheckFeat1();
     CheckFeat2();
     UpdatePriceText();
-    if (YourShareText) ShowShare(prefs.GetInt(kYourShare, 100));
+    if (YourShareText) ShowShare(kYourShare.Read(prefs));
 }
 
 void ArtistListManager::OnDisable() {

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
-using namespace feat_keys;
+using namespace hand_over;
 
 ui::Text* FirstText(ui::Node* n) {
     if (!n) return nullptr;
@@ -56,7 +57,7 @@ void SongsCreatorCont::FeatsOn() {
 }
 
 void SongsCreatorCont::FeatsOff() {
-    const int share = game().Prefs().GetInt(kYourShare, 100);
+    const int share = kYourShare.Read(game().Prefs());
     if (!featsObject) {
         game().Logger().Warning(kNoObjects);
         return;
@@ -70,14 +71,14 @@ void SongsCreatorCont::FeatsOff() {
 }
 
 void SongsCreatorCont::ArtistsOn() {
-    game().Prefs().SetInt(kFeatNumber, 1);
+    kFeatNumber.Write(game().Prefs(), 1);
     Show(artistsObject, true);
     Show(featsObject, false);
     Show(MoneyObject, true);
 }
 
 void SongsCreatorCont::ArtistsOn2() {
-    game().Prefs().SetInt(kFeatNumber, 2);
+    kFeatNumber.Write(game().Prefs(), 2);
     Show(artistsObject, true);
     Show(featsObject, false);
     Show(MoneyObject, true);
@@ -95,14 +96,14 @@ void SongsCreatorCont::SaveFeat(Game& game, const std::string& text) {
     auto& prefs = game.Prefs();
     const auto& views = game.Get<Statics>().FeatSceneSt;
     auto view = [&](std::size_t i) { return i < views.size() ? views[i].Get() : nullptr; };
-    const int slot = prefs.GetInt(kFeatNumber, 0);
+    const int slot = kFeatNumber.Read(prefs);
     if (slot == 1) {
-        prefs.SetString(kFeat1, text);
+        kFeat1.Write(prefs, text);
         game.Logger().Info("Feat1 Save: " + text);
         SetActive(view(0), false);
         for (std::size_t i : {1u, 2u, 4u}) SetActive(view(i), true);
     } else if (slot == 2) {
-        prefs.SetString(kFeat2, text);
+        kFeat2.Write(prefs, text);
         game.Logger().Info("Feat2 Save: " + text);
         SetActive(view(0), false);
         for (std::size_t i : {1u, 3u, 5u}) SetActive(view(i), true);

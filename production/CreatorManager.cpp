@@ -12,6 +12,7 @@
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/MoneyText.h"
 #include "core/Panels.h"
@@ -279,8 +280,8 @@ void CreatorManager::CreateSong() {
     const FeatHandOver handOver = FeatHandOver::Read(g.Prefs(), log);
     log.Info("YourShare = " + std::to_string(handOver.share));
     const Array<ArtistData> roster = g.Get<ArtistsDatabase>().LoadArtists();
-    const std::int64_t fee1 = DrawFee(g.Random(), roster, handOver.feat1, feat_keys::kFeat1, log);
-    const std::int64_t fee2 = DrawFee(g.Random(), roster, handOver.feat2, feat_keys::kFeat2, log);
+    const std::int64_t fee1 = DrawFee(g.Random(), roster, handOver.feat1, hand_over::kFeat1.name, log);
+    const std::int64_t fee2 = DrawFee(g.Random(), roster, handOver.feat2, hand_over::kFeat2.name, log);
     log.Info(Fmt("FeatPrice1 = {0} / FeatPrice2 = {1}", std::to_string(fee1), std::to_string(fee2)));
 
     const auto& idx = g.Get<Statics>().indexsUpg;

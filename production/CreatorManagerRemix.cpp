@@ -9,6 +9,7 @@
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/MoneyText.h"
 #include "core/Panels.h"
@@ -61,7 +62,7 @@ void CreatorManagerRemix::OnEnable() {
     // 2. The song to remix.
     NameArtist = g.Get<PlayerProfileDB>().NameArtist();
     SavedSongs = g.Get<ReleasesDatabase>().LoadSongs();
-    const std::string selected = g.Prefs().GetString("SelectedName", "");
+    const std::string selected = hand_over::kSelectedName.Read(g.Prefs());
     Song.reset();
     if (!SavedSongs.IsNull())
         for (const auto& s : SavedSongs)
@@ -205,8 +206,8 @@ void CreatorManagerRemix::CreateSong() {
     log.Info("Feat1 = " + handOver.feat1);
     log.Info("YourShare = " + std::to_string(handOver.share));
     const Array<ArtistData> roster = g.Get<ArtistsDatabase>().LoadArtists();
-    const std::int64_t fee1 = DrawFee(g.Random(), roster, handOver.feat1, feat_keys::kFeat1, log);
-    const std::int64_t fee2 = DrawFee(g.Random(), roster, handOver.feat2, feat_keys::kFeat2, log);
+    const std::int64_t fee1 = DrawFee(g.Random(), roster, handOver.feat1, hand_over::kFeat1.name, log);
+    const std::int64_t fee2 = DrawFee(g.Random(), roster, handOver.feat2, hand_over::kFeat2.name, log);
     log.Info(Fmt("FeatPrice1 = {0} / FeatPrice2 = {1}", std::to_string(fee1), std::to_string(fee2)));
 
     // 4. The quality.

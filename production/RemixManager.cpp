@@ -5,6 +5,7 @@
 #include "production/RemixManager.h"
 
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -67,7 +68,7 @@ void RemixManager::SetUp() {
     }
     if (RemixManager1) RemixManager1->NextUpdate();
     if (songNameInput && GenreText && ThemeTxt) {
-        const std::string name = g.Prefs().GetString("SelectedName", "");
+        const std::string name = hand_over::kSelectedName.Read(g.Prefs());
         songNameInput->SetText(remix::Title(name));
         // The remix keeps its source's genre and theme.
         Array<SongReleased> releases = g.Get<ReleasesDatabase>().LoadSongs();
@@ -82,7 +83,7 @@ void RemixManager::SetUp() {
 // Hiding keeps the feat hand-over: the carried feats live as long as the scene.
 
 std::optional<SongReleased> RemixManager::Source(Array<SongReleased>& releases, std::size_t* at) {
-    const std::string name = game().Prefs().GetString("SelectedName", "");
+    const std::string name = hand_over::kSelectedName.Read(game().Prefs());
     if (releases.IsNull() || name.empty()) return std::nullopt;
     for (std::size_t i = 0; i < releases.Length(); ++i)
         if (releases[i].SongName == name) {
@@ -146,8 +147,8 @@ void RemixManager::MoneySummary() {
     tempSongData->DeserializeAndLoad(g);
     const std::int32_t producer = ProducerMoneySwitcher ? ProducerMoneySwitcher->currentIndexMoney2 : 0;
     const std::int32_t studio = StudioMoneySwitcher ? StudioMoneySwitcher->currentIndexMoney3 : 0;
-    g.Prefs().SetInt("SelectedProducerIndex", producer);
-    g.Prefs().SetInt("SelectedStudioIndex", studio);
+    hand_over::kSelectedProducerIndex.Write(g.Prefs(), producer);
+    hand_over::kSelectedStudioIndex.Write(g.Prefs(), studio);
     g.Get<Statics>().indexsUpg = std::array<std::int32_t, 2>{producer, studio};
     g.Logger().Info(Fmt("indexUpg[0] = {0} / indexUpg[1] = {1}", std::to_string(producer), std::to_string(studio)));
 }
@@ -163,8 +164,8 @@ void RemixManager::TempMoneyDataSave() {
 void RemixManager::LoadAndDisplayMoneyValues() {
     using namespace production;
     const auto& prefs = game().Prefs();
-    const std::string producer = Entry(amountsMoneyProducer, prefs.GetInt("SelectedProducerIndex", 0));
-    const std::string studio = Entry(amountsMoneyStudio, prefs.GetInt("SelectedStudioIndex", 0));
+    const std::string producer = Entry(amountsMoneyProducer, hand_over::kSelectedProducerIndex.Read(prefs));
+    const std::string studio = Entry(amountsMoneyStudio, hand_over::kSelectedStudioIndex.Read(prefs));
     if (producerText) producerText->SetText(SummaryPrice(producer));
     if (studioText) studioText->SetText(SummaryPrice(studio));
     ShowFeatsCost();
@@ -175,7 +176,7 @@ void RemixManager::LoadAndDisplayMoneyValues() {
 
 std::string RemixManager::CannotCreate() {
     Game& g = game();
-    const std::string name = g.Prefs().GetString("SelectedName", "");
+    const std::string name = hand_over::kSelectedName.Read(g.Prefs());
     if (!tempSongData || tempSongData->songName.IsNullOrEmpty()) return "no remix title was carried from step 1";
     Array<SongReleased> releases = g.Get<ReleasesDatabase>().LoadSongs();
     if (!Source(releases)) return "no release is named \"" + name + "\"";
@@ -205,7 +206,7 @@ void RemixManager::CreateSong() {
     Array<SongReleased> releases = releasesDb.LoadSongs();
     std::size_t at = 0;
     const auto source = Source(releases, &at);
-    CheckIndexs(g.Prefs().GetInt("SelectedStudioIndex", 0));
+    CheckIndexs(hand_over::kSelectedStudioIndex.Read(g.Prefs()));
     const std::int32_t sourcePoints = production::RemixSourcePoints(source ? source->SongOVR : 0.0f);
     const float quality = production::RemixQuality(0, 0, sourcePoints, studioPoints);
     // 9, 10. The remix is kept first, so a table that cannot be written leaves the source as it was.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ColorsManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -162,7 +163,7 @@ void SongListScene::BindRow(ui::Node& row, std::size_t index) {
 void SongListScene::NextSceneUpg(const std::string& title) { NextSceneUpg(game(), title); }
 
 void SongListScene::NextSceneUpg(Game& game, const std::string& title) {
-    game.Prefs().SetString("SelectedSongName", title);
+    hand_over::kSelectedSongName.Write(game.Prefs(), title);
     NextSceneManager::NextSceneSt(game, panels::kSongList, remix::IsRemix(title) ? panels::kRemixWorkbench : panels::kSongWorkbench);
 }
 
@@ -171,9 +172,9 @@ void SongListScene::CreateSong(const std::string& title, const std::string& genr
     newSongGenre = genre;
     newSongTheme = theme;
     auto& prefs = game().Prefs();
-    prefs.SetString("SelectedSongName", newSongName);
-    prefs.SetString("SelectedSongGenre", newSongGenre);
-    prefs.SetString("SelectedSongTheme", newSongTheme);
+    hand_over::kSelectedSongName.Write(prefs, newSongName);
+    hand_over::kSelectedSongGenre.Write(prefs, newSongGenre);
+    hand_over::kSelectedSongTheme.Write(prefs, newSongTheme);
     const SongData* draft = game().Get<SongDataManager>().FindSong(newSongName);
     if (!draft) return;
     if (draft->Remixed == "false") ui().LoadScene(scenes::kSongWorkbench);

@@ -5,6 +5,7 @@
 
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/MoneyText.h"
 #include "core/SaveUpgradeData.h"
@@ -112,7 +113,7 @@ void StepPart::CarryIn() {
 
 void StepPart::ShowFeatsCost() {
     const auto& prefs = game().Prefs();
-    if (!prefs.GetString(feat_keys::kFeat1, "").empty()) {
+    if (!hand_over::kFeat1.Read(prefs).empty()) {
         featsCost = FeatHandOver::Price(prefs, 1) + FeatHandOver::Price(prefs, 2);
         if (featsText) featsText->SetText(production::FeatsCostText(featsCost));
     } else {
@@ -152,11 +153,11 @@ StepPart::Feats StepPart::TakeFeats(const std::string& title) {
     Game& g = game();
     auto& prefs = g.Prefs();
     Feats f{FeatHandOver::Read(prefs, g.Logger())};
-    prefs.SetString(title + feat_keys::kFeat1, f.handOver.feat1);
-    prefs.SetString(title + feat_keys::kFeat2, f.handOver.feat2);
+    prefs.SetString(title + hand_over::kFeat1.name, f.handOver.feat1);
+    prefs.SetString(title + hand_over::kFeat2.name, f.handOver.feat2);
     const Array<ArtistData> roster = g.Get<ArtistsDatabase>().LoadArtists();
-    f.fee1 = production::RosterFee(roster, f.handOver.feat1, feat_keys::kFeat1, g.Logger());
-    f.fee2 = production::RosterFee(roster, f.handOver.feat2, feat_keys::kFeat2, g.Logger());
+    f.fee1 = production::RosterFee(roster, f.handOver.feat1, hand_over::kFeat1.name, g.Logger());
+    f.fee2 = production::RosterFee(roster, f.handOver.feat2, hand_over::kFeat2.name, g.Logger());
     g.Logger().Info(Fmt("featCost = {0} & featCost2 = {1}", std::to_string(f.fee1), std::to_string(f.fee2)));
     return f;
 }
@@ -187,7 +188,7 @@ bool StepPart::KeepPaid(SongData draft, const std::string& title, std::int32_t e
     drafts.LoadSongsFromFile();
     if (production::KeepDraft(drafts, std::move(draft))) return true;
     // Paid for already: a draft that could not be kept is given back, and the step stays.
-    for (const char* suffix : {feat_keys::kFeat1, feat_keys::kFeat2, "_DateIndex"}) g.Prefs().DeleteKey(title + suffix);
+    for (const char* suffix : {hand_over::kFeat1.name, hand_over::kFeat2.name, "_DateIndex"}) g.Prefs().DeleteKey(title + suffix);
     auto& wallet = g.Get<Wallet>();
     wallet.AddMoney(totalAmountInt);
     g.Get<DailyStatDB>().Book(&DailyStat::Production, -static_cast<std::int64_t>(totalAmountInt));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/FeatHandOver.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -113,9 +114,9 @@ void SwitcherManager::MoneySummary() {
     const std::int32_t producer = ProducerMoneySwitcher ? ProducerMoneySwitcher->currentIndexMoney2 : 0;
     const std::int32_t studio = StudioMoneySwitcher ? StudioMoneySwitcher->currentIndexMoney3 : 0;
     auto& prefs = g.Prefs();
-    prefs.SetInt("SelectedLyricsIndex", lyrics);
-    prefs.SetInt("SelectedProducerIndex", producer);
-    prefs.SetInt("SelectedStudioIndex", studio);
+    hand_over::kSelectedLyricsIndex.Write(prefs, lyrics);
+    hand_over::kSelectedProducerIndex.Write(prefs, producer);
+    hand_over::kSelectedStudioIndex.Write(prefs, studio);
     g.Get<Statics>().indexsUpg = std::array<std::int32_t, 3>{lyrics, producer, studio};
     g.Logger().Info(Fmt("indexUpg[0] = {0} / indexUpg[1] = {1} / indexUpg[2] = {2}", std::to_string(lyrics), std::to_string(producer),
                         std::to_string(studio)));
@@ -133,9 +134,9 @@ void SwitcherManager::TempMoneyDataSave() {
 void SwitcherManager::LoadAndDisplayMoneyValues() {
     using namespace production;
     const auto& prefs = game().Prefs();
-    const std::string lyrics = Entry(amountsMoneyLyrics, prefs.GetInt("SelectedLyricsIndex", 0));
-    const std::string producer = Entry(amountsMoneyProducer, prefs.GetInt("SelectedProducerIndex", 0));
-    const std::string studio = Entry(amountsMoneyStudio, prefs.GetInt("SelectedStudioIndex", 0));
+    const std::string lyrics = Entry(amountsMoneyLyrics, hand_over::kSelectedLyricsIndex.Read(prefs));
+    const std::string producer = Entry(amountsMoneyProducer, hand_over::kSelectedProducerIndex.Read(prefs));
+    const std::string studio = Entry(amountsMoneyStudio, hand_over::kSelectedStudioIndex.Read(prefs));
     if (lyricsText) lyricsText->SetText(SummaryPrice(lyrics));
     if (producerText) producerText->SetText(SummaryPrice(producer));
     if (studioText) studioText->SetText(SummaryPrice(studio));
@@ -185,7 +186,8 @@ void SwitcherManager::CreateSong() {
     skills.Load();
     voicePoints = skills.UpgradePoints3;
     const std::array<std::int32_t, 3> idx = g.Get<Statics>().indexsUpg.value_or(std::array<std::int32_t, 3>{});
-    CheckIndexs(prefs.GetInt("SelectedProducerIndex", 0), prefs.GetInt("SelectedLyricsIndex", 0), prefs.GetInt("SelectedStudioIndex", 0));
+    CheckIndexs(hand_over::kSelectedProducerIndex.Read(prefs), hand_over::kSelectedLyricsIndex.Read(prefs),
+                hand_over::kSelectedStudioIndex.Read(prefs));
     const float quality = production::SongQuality(producerPoints, ghostwriterPoints, studioPoints, voicePoints);
     // 8, 9.
     const DateTime date = StampDate(title);

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "core/HandOver.h"
 #include "platform/Base64.h"
 #include "platform/Game.h"
 
@@ -24,17 +25,18 @@ std::optional<TempSongData> TempSongData::FromBase64(std::string_view text, std:
 
 void TempSongData::SerializeAndSave(Game& game) const {
     auto& prefs = game.Prefs();
-    prefs.SetString(kPrefKey, ToBase64());
+    hand_over::kSerializedTempSongData.Write(prefs, ToBase64());
     prefs.Save();
 }
 
 bool TempSongData::DeserializeAndLoad(Game& game) {
-    const std::string stored = game.Prefs().GetString(kPrefKey, "");
+    const std::string stored = hand_over::kSerializedTempSongData.Read(game.Prefs());
     if (stored.empty()) return false;
     std::string why;
     const auto record = FromBase64(stored, &why);
     if (!record) {
-        game.Logger().Warning(std::string(kPrefKey) + " does not hold a song record (" + why + "); nothing is carried");
+        game.Logger().Warning(std::string(hand_over::kSerializedTempSongData.name) + " does not hold a song record (" + why +
+                              "); nothing is carried");
         return false;
     }
     songName = record->songName;

@@ -1,7 +1,7 @@
 // TempSongData: the title, genre and theme that the step-by-step creators carry from their
 // first step to the later ones (and across scene loads), kept as the Base64 text of its
-// save-format bytes in the preference "SerializedTempSongData". TempMoneyData: the chosen
-// price texts of the production step, kept in memory only.
+// save-format bytes in the hand-over key hand_over::kSerializedTempSongData. TempMoneyData:
+// the chosen price texts of the production step, kept in memory only.
 #pragma once
 
 #include <optional>
@@ -14,8 +14,6 @@
 class Game;
 
 struct TempSongData {
-    static constexpr const char* kPrefKey = "SerializedTempSongData";
-
     Text songName;
     Text genre;
     Text theme;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -89,7 +90,7 @@ void UpgradeRemix::OnEnable() {
     SetCurrentSongName(currentSongName);
     const SongData& d = State().LoadedSong;
     // The release engine reads which release the remix was made from.
-    game().Prefs().SetString("SelectedOriginalName", SubstringKey());
+    hand_over::kSelectedOriginalName.Write(game().Prefs(), SubstringKey());
     ShowReleaseButtons();
     if (textFeats) textFeats->SetText(production::FeatsLine(d.Feat1.ToString(), d.Feat2.ToString()));
     if (SongGenreTheme) SongGenreTheme->SetText(d.genre.ToString() + " / " + d.theme.ToString());

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -252,7 +253,7 @@ UpgradeSong::TitleCheck UpgradeSong::ApplyNewTitle() {
         State().LoadedSong = *draft;
         currentSongName = title;
         if (SongNameText) SongNameText->SetText(title);
-        g.Prefs().SetString("SelectedSongName", title);
+        hand_over::kSelectedSongName.Write(g.Prefs(), title);
         g.Get<SongDataManager>().SaveSongsToFile();
 
         const auto videos = g.Get<VideosDatabase>().RenameSongVideos(Text(old), Text(title));

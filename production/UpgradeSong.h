@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/HandOver.h"
 #include "production/ProductionRules.h"
 #include "production/WorkbenchCore.h"
 
@@ -22,10 +23,11 @@ public:
     static constexpr int maxUpgradePoints = production::kMaxBarPoints;
     using TitleCheck = production::TitleCheck;  // why ApplyNewTitle refused a title
 
-    // The suffixes of the preference keys a song owns: its title followed directly by one.
+    // The suffixes of the preference keys a song owns: its title followed directly by one
+    // (its feats under the feat hand-over's names, as the creators store them).
     static constexpr std::array<const char*, 10> kSongPrefSuffixes{
-        "_UpgradePoints", "_UpgradePoints2", "_ProdIndex", "_StudioAVG", "PrePromo_Inst",
-        "PrePromo_Yt",    "PrePromo_TT",     "PrePromo_Twit", "Feat1",   "Feat2"};
+        "_UpgradePoints", "_UpgradePoints2", "_ProdIndex",    "_StudioAVG",          "PrePromo_Inst",
+        "PrePromo_Yt",    "PrePromo_TT",     "PrePromo_Twit", hand_over::kFeat1.name, hand_over::kFeat2.name};
     // Moves a song's preference keys to a new title (whatever their kind); a key the old
     // title lacks is removed from the new one, so nothing stale is inherited.
     static void MoveSongPrefs(Game& game, const std::string& from, const std::string& to);

@@ -10,6 +10,7 @@
 #include "core/AlbumDataManager.h"
 #include "core/Animations.h"
 #include "core/ColorsManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -79,7 +80,7 @@ bool WorkbenchCore::RemoveDraft(Game& game, const std::string& songName, bool wi
     const Text albumStatus = list[at].albumStatus;
     if (withVideo) game.Get<VideosDatabase>().DeleteVideoByName(Text(songName));
     Preferences& prefs = game.Prefs();
-    for (const char* key : {"SelectedSongName", "SelectedSongGenre", "SelectedSongTheme"}) prefs.DeleteKey(key);
+    hand_over::ClearSongOnBench(prefs);
     list.RemoveAt(at);
     drafts.SaveSongsToFile();
     for (const char* suffix : suffixes) prefs.DeleteKey(songName + suffix);
@@ -119,7 +120,8 @@ bool WorkbenchCore::OpenSelected() {
     if (TextDeleteButton) TextDeleteButton->SetText(Localized(Caption::DeleteThisSong));
     Game& g = game();
     g.Get<SongDataManager>().LoadSongsFromFile();
-    const std::string name = g.Prefs().GetString("SelectedSongName", "DefaultSongName");
+    // Before any pick the bench shows a placeholder title of its own, not an empty one.
+    const std::string name = hand_over::kSelectedSongName.ReadOr(g.Prefs(), "DefaultSongName");
     if (SongNameText) SongNameText->SetText(name);
     currentSongName = name;
     auto& s = State();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -70,8 +71,8 @@ void PrePromoManager::OnEnable() {
         songs.LoadSongsFromFile();
         st.SavedAlbums = g.Get<AlbumDataManager>().Load();
     }
-    if (g.Prefs().HasKey("SelectedName") && textName) {
-        const std::string name = g.Prefs().GetString("SelectedName");
+    if (hand_over::kSelectedName.Has(g.Prefs()) && textName) {
+        const std::string name = hand_over::kSelectedName.Read(g.Prefs());
         textName->SetText(name);
         LoadedAlbum.reset();
         LoadedSong.reset();
@@ -349,7 +350,7 @@ void PrePromoManager::Populate(int channel, bool albums) {
 }
 
 void PrePromoManager::SaveName(int code) {
-    if (textName) game().Prefs().SetString("SelectedName", textName->GetText());
+    if (textName) hand_over::kSelectedName.Write(game().Prefs(), textName->GetText());
     OnOffScene(code);
 }
 

@@ -7,6 +7,7 @@
 #include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/HypeRepManager.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
@@ -88,13 +89,13 @@ void VideoCreator::Refresh() {
     if (NameVideo) NameVideo->SetTextWithoutNotify("");
     currentIndex = 0;
     if (musicPart || customPart) {
-        const int status = g.Prefs().GetInt("StatusVidNext", 0);
+        const int status = hand_over::kStatusVidNext.Read(g.Prefs());
         g.Logger().Info("SaveStatus: " + std::to_string(status));
         if (musicPart) musicPart->SetActive(status != 1);
         if (customPart) customPart->SetActive(status == 1);
     }
-    if (TextName) TextName->SetText(g.Prefs().GetString("SelectedName", ""));
-    if (DateText2) DateText2->SetText(g.Prefs().GetString("SelectedDate", ""));
+    if (TextName) TextName->SetText(hand_over::kSelectedName.Read(g.Prefs()));
+    if (DateText2) DateText2->SetText(hand_over::kSelectedDate.Read(g.Prefs()));
     if (pageCover && TextName) {
         const std::string shown = TextName->GetText();
         if (auto* image = pageCover->Get<ui::Image>()) image->SetColor(album_layout::CoverColor(shown));
@@ -132,8 +133,8 @@ ui::VirtualList& VideoCreator::List() {
                         if (!at || *at >= videos_.size()) return;
                         // The row's name and line go to the video page, with the kind it is.
                         Game& g = game();
-                        g.Prefs().SetString("SelectedName", videos_[*at].name);
-                        g.Prefs().SetString("SelectedDate", videos_[*at].line);
+                        hand_over::kSelectedName.Write(g.Prefs(), videos_[*at].name);
+                        hand_over::kSelectedDate.Write(g.Prefs(), videos_[*at].line);
                         g.Get<Statics>().SelectedType = videos_[*at].type;
                         NextSceneManager::NextSceneSt(g, panels::kVideoList, panels::kVideoRelease);
                     });
@@ -234,7 +235,7 @@ void VideoCreator::OnOffChoice(int i) {
 void VideoCreator::SaveStatusNext(int i) {
     if (i != 0 && i != 1) return;
     Game& g = game();
-    g.Prefs().SetInt("StatusVidNext", i);
+    hand_over::kStatusVidNext.Write(g.Prefs(), i);
     OnOffChoice(0);
     NextSceneManager::NextSceneSt(g, panels::kVideoList, i == 0 ? panels::kVideoChoice0 : panels::kVideoChoice1);
 }
@@ -302,7 +303,7 @@ void VideoCreator::CreateVideo() {
     drafts.LoadSongsFromFile();
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
-    const Text name(g.Prefs().GetString("SelectedName", ""));
+    const Text name(hand_over::kSelectedName.Read(g.Prefs()));
     // The budget stays the 64-bit number typed; only the discounted cost is a float product.
     const std::int64_t typed = Typed();
     const std::int64_t cost = video_form::DiscountedCost(LabelManager::CalculateDiscounts(g), typed);
@@ -742,7 +743,7 @@ VideoCreator& VideoCreator::BuildForm(ui::Node& panel) {
     Game* game = &panel.ui().game();
     ui::Node& root = Body(panel, "VideoForm", "NewVideo", "New video", [game] {
         // A music video goes back to its song choice, a custom one to the studio's home.
-        const bool music = game->Prefs().GetInt("StatusVidNext", 0) != 1;
+        const bool music = hand_over::kStatusVidNext.Read(game->Prefs()) != 1;
         NextSceneManager::NextSceneSt(*game, panels::kVideoChoice1, music ? panels::kVideoChoice0 : panels::kVideoList);
     });
     auto& m = root.Add<VideoCreator>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -91,7 +92,7 @@ void AddSongsPanel::SinglesTransition() {
 
 void AddSongsPanel::AddSongInAlbum(const Text& title, ui::Image* row) {
     Game& g = game();
-    const Text album(g.Prefs().GetString("SelectedAlbumName", ""));
+    const Text album(hand_over::kSelectedAlbumName.Read(g.Prefs()));
     auto& drafts = g.Get<SongDataManager>();
     SongData* song = drafts.FindSong(title.View());
     if (!song) {
@@ -113,7 +114,7 @@ void AddSongsPanel::AddSongInAlbum(const Text& title, ui::Image* row) {
 
 void AddSongsPanel::AddSingleInAlbum(const Text& title, ui::Image* row) {
     Game& g = game();
-    const Text album(g.Prefs().GetString("SelectedAlbumName", ""));
+    const Text album(hand_over::kSelectedAlbumName.Read(g.Prefs()));
     auto& releasesDb = g.Get<ReleasesDatabase>();
     Array<SongReleased> releases = releasesDb.LoadSongs();
     SongReleased* single = FindRelease(releases, title);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -52,7 +53,7 @@ void AlbumEditor::Shown() {
     if (RenameNotice) RenameNotice->SetActive(false);
     if (AddSongScene) AddSongScene->node().SetActive(false);
     if (TextDeleteButton) TextDeleteButton->SetText(Localized(DeleteThisAlbum));
-    const std::string title = g.Prefs().GetString("SelectedAlbumName", "");
+    const std::string title = hand_over::kSelectedAlbumName.Read(g.Prefs());
     if (textAlbumTitle) textAlbumTitle->SetText(title);
     Shared().SetAlbum1(Text(title));
     ApplyReleaseRule();
@@ -194,7 +195,7 @@ albums::TitleCheck AlbumEditor::ApplyNewTitle() {
         album->albumName = to;
         shared.SetAlbum1(to);
         if (textAlbumTitle) textAlbumTitle->SetText(title);
-        g.Prefs().SetString("SelectedAlbumName", title);
+        hand_over::kSelectedAlbumName.Write(g.Prefs(), title);
         shared.Save(g);
         drafts.SaveSongsToFile();
         if (linked) releasesDb.SaveSongs(releases);

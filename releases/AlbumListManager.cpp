@@ -3,6 +3,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
+#include "core/HandOver.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SongDataManager.h"
@@ -56,7 +57,7 @@ void AlbumScreens::MoveSong(Game& game, const Text& name, int direction) {
 AlbumScreens& AlbumListManager::Shared(Game& game) { return game.Get<AlbumScreens>(); }
 
 void AlbumListManager::SaveAlbumPrefs(Game& game, const std::string& albumName) {
-    game.Prefs().SetString("SelectedAlbumName", albumName);
+    hand_over::kSelectedAlbumName.Write(game.Prefs(), albumName);
 }
 
 std::string AlbumListManager::AlbumWord(Game& game) {

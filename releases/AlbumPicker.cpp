@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/SongDataManager.h"
 #include "platform/Game.h"
@@ -18,7 +19,7 @@ constexpr float kCardInner = kCardWidth - 2 * theme::kSpace4;
 constexpr float kTop = 160;
 
 // The song on the bench: the draft "SelectedSongName" names, in the list as held.
-SongData* BenchSong(Game& game) { return game.Get<SongDataManager>().FindSong(game.Prefs().GetString("SelectedSongName", "")); }
+SongData* BenchSong(Game& game) { return game.Get<SongDataManager>().FindSong(hand_over::kSelectedSongName.Read(game.Prefs())); }
 
 // Promotion starts again when a song changes album; 99 and more marks a viral short video.
 void ResetPromotion(SongData& song) {

@@ -6,6 +6,7 @@
 #include "core/AlbumDataManager.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
@@ -74,7 +75,7 @@ void AlbumStreamsManager::Fill() {
         log.Error(std::string("The profile cannot be read: ") + e.what());
         NameArtist.clear();
     }
-    ReleaseName = Text(g.Prefs().GetString("SelectedAlbumName", ""));
+    ReleaseName = Text(hand_over::kSelectedAlbumName.Read(g.Prefs()));
     AllAlbums = g.Get<AlbumDataManager>().Load();
     const AlbumData* found = AlbumDataManager::Find(AllAlbums, ReleaseName);
     album = found ? std::optional<AlbumData>(*found) : std::nullopt;

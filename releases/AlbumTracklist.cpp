@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/Game.h"
@@ -29,7 +30,7 @@ const SongReleased* FindRelease(const Array<SongReleased>& releases, const Text&
 
 void AlbumTracklist::Shown() {
     Game& g = game();
-    const std::string name = g.Prefs().GetString("SelectedAlbumName", "");
+    const std::string name = hand_over::kSelectedAlbumName.Read(g.Prefs());
     if (title) title->SetText(name);
     if (!releasedTrackContainer || !releasedRowTemplate) return;
     ClearRows(*releasedTrackContainer);

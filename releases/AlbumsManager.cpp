@@ -3,6 +3,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/Animations.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/ScenesController.h"
@@ -17,7 +18,7 @@ using album_layout::kWidth;
 void AlbumsManager::OnEnable() {
     if (albumNameInput) albumNameInput->SetTextWithoutNotify("");
     Game& g = game();
-    const std::string selected = g.Prefs().GetString("SelectedAlbumName", "");
+    const std::string selected = hand_over::kSelectedAlbumName.Read(g.Prefs());
     auto albums = g.Get<AlbumDataManager>().Load();
     if (const AlbumData* a = AlbumDataManager::Find(albums, Text(selected))) {
         if (!a->songNames.IsNull())

@@ -11,6 +11,7 @@
 #include "core/AudienceTables.h"
 #include "core/FeatHandOver.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/HypeRepManager.h"
 #include "core/Kit.h"
 #include "core/LabelDatabase.h"
@@ -179,7 +180,7 @@ void DateSwitcher::SaveReleaseDate(int i) {
     Game& g = game();
     auto& log = g.Logger();
     ReleaseBench& bench = *upgradeSong;
-    const std::string name = g.Prefs().GetString("SelectedSongName", "");
+    const std::string name = hand_over::kSelectedSongName.Read(g.Prefs());
     const SongData* held = g.Get<SongDataManager>().FindSong(name);
     if (!held) {
         log.Warning("No song in production is named \"" + name + "\": nothing was released");
@@ -219,8 +220,8 @@ void DateSwitcher::ReleaseRemix(int i) {
     auto& log = g.Logger();
     ReleaseBench& bench = *upgradeRemix;
     auto& prefs = g.Prefs();
-    const std::string name = prefs.GetString("SelectedSongName", "");
-    const std::string originalName = prefs.GetString("SelectedOriginalName", "");
+    const std::string name = hand_over::kSelectedSongName.Read(prefs);
+    const std::string originalName = hand_over::kSelectedOriginalName.Read(prefs);
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
     const SongData* held = drafts.FindSong(name);

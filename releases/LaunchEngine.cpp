@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/AudienceTables.h"
+#include "core/HandOver.h"
 #include "core/HypeRepManager.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -300,8 +301,8 @@ void StartStreamsAlbum(Game& game, LaunchState& state, const Text& title) {
 }
 
 void StartStreamsRemix(Game& game, LaunchState& state, float remixRating) {
-    const std::string remixTitle = game.Prefs().GetString("SelectedSongName");
-    const std::string originalTitle = game.Prefs().GetString("SelectedOriginalName");
+    const std::string remixTitle = hand_over::kSelectedSongName.Read(game.Prefs());
+    const std::string originalTitle = hand_over::kSelectedOriginalName.Read(game.Prefs());
     const Array<SongReleased> releases = game.Get<ReleasesDatabase>().LoadSongs();
     const SongReleased* original = FindRelease(releases, originalTitle);
     auto& songs = game.Get<SongDataManager>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -145,14 +146,14 @@ ui::Sequence ReleaseRow::LoadCover(Text coverName) {
 void ReleaseRow::LoadedRelease(int backTarget) {
     Game& g = game();
     g.Get<ReleaseStreamsManager::Statics>().StatusScene = backTarget;
-    g.Prefs().SetString("ReleaseName", Title());
+    hand_over::kReleaseName.Write(g.Prefs(), Title());
     NextSceneManager::NextSceneSt(g, panels::kReleaseList, panels::kReleaseStats);
 }
 
 void ReleaseRow::LoadedRelease2(int backTarget) {
     Game& g = game();
     g.Get<ReleaseStreamsManager::Statics>().StatusScene = backTarget;
-    g.Prefs().SetString("ReleaseName", Title());
+    hand_over::kReleaseName.Write(g.Prefs(), Title());
     const auto& panels = g.Get<ScenesController::Statics>().scenesSt;
     if (panels.size() <= panels::kReleaseStats || !panels[panels::kReleaseStats]) return;
     ui::Node& page = *panels[panels::kReleaseStats];
@@ -161,9 +162,9 @@ void ReleaseRow::LoadedRelease2(int backTarget) {
     page.SetActive(true);
 }
 
-void ReleaseRow::LoadedSceneREMIX() { game().Prefs().SetString("SelectedName", Title()); }
+void ReleaseRow::LoadedSceneREMIX() { hand_over::kSelectedName.Write(game().Prefs(), Title()); }
 
-void ReleaseRow::LoadedSceneVideo() { game().Prefs().SetString("SelectedName", Title()); }
+void ReleaseRow::LoadedSceneVideo() { hand_over::kSelectedName.Write(game().Prefs(), Title()); }
 
 ui::VirtualList& ReleaseSceneManager::List() {
     auto* list = contentContainer->Get<ui::VirtualList>();

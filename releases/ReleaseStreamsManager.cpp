@@ -3,6 +3,7 @@
 
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Services.h"
 #include "core/Panels.h"
@@ -64,7 +65,7 @@ void ReleaseStreamsManager::OnEnable() {
         return true;
     });
     Game& g = game();
-    ReleaseName = g.Prefs().GetString("ReleaseName", "");
+    ReleaseName = hand_over::kReleaseName.Read(g.Prefs());
     AllSongs = g.Get<ReleasesDatabase>().LoadSongs();
     song.reset();
     if (!AllSongs.IsNull())

@@ -11,6 +11,7 @@
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/VideosReleased.h"
@@ -277,7 +278,7 @@ TEST(VideoChannel, FasterModeShowsTwelveThenFiveAtATimeAndEachAddedRowOpensItsOw
     c.d.Tick();
     EXPECT_EQ(c.Rows(), 20u);
     c.Open(19);
-    EXPECT_EQ(c.t.game().Prefs().GetString("SelectedName", ""), "Clip 0");
+    EXPECT_EQ(hand_over::kSelectedName.Read(c.t.game().Prefs()), "Clip 0");
     EXPECT_EQ(c.Page("Title/Text").substr(0, 19), "Vera Nova - Clip 0\n");
 }
 

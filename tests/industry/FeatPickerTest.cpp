@@ -7,6 +7,7 @@
 
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/PlayerData.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -172,7 +173,7 @@ TEST(FeatPicker, EachPercentGivenLowersTheFeeUpToFortyPercentOff) {
         f.Share(1, c.fraction);
         EXPECT_EQ(f.d.Text("Slot1/ShareText"), std::string("% OF INCOME: ") + c.share);
         EXPECT_EQ(f.d.Text("Slot1/Fee"), c.fee);
-        EXPECT_EQ(f.prefs().GetInt("Feat1Price"), c.price);
+        EXPECT_EQ(hand_over::kFeat1Price.Read(f.prefs()), c.price);
         EXPECT_EQ(f.d.Text("Slot2/Fee"), "$131,000");
         EXPECT_EQ(f.Price(), c.button);
     }
@@ -198,7 +199,7 @@ TEST(FeatPicker, SharesAboveTheWholeSongAreRefusedEvenWithPlentyOfMoney) {
     EXPECT_EQ(f.YourShare(), "Your share: -10");
     EXPECT_NE(f.d.Node("Split/YourShare").Require<ui::Text>().GetText().find("<color=#FF5A5F>-10</color>"), std::string::npos)
         << "a negative share shows in red";
-    EXPECT_EQ(f.prefs().GetInt("YourShare"), -10);
+    EXPECT_EQ(hand_over::kYourShare.Read(f.prefs()), -10);
 
     f.d.Press("FeatsPanel/Confirm");
     EXPECT_EQ(f.d.ColorOf("Split/YourShare"), kRed);
@@ -227,13 +228,13 @@ TEST(FeatPicker, EmptyingSlotOneMovesTheSecondFeatUpWithItsFeeAndShare) {
     f.Share(1, 0.1f);
     f.Share(2, 0.25f);
     f.d.Press("Slot1/Artist/Remove");
-    EXPECT_EQ(f.prefs().GetString("Feat1"), "dj Lowkey");
+    EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "dj Lowkey");
     EXPECT_EQ(f.d.Text("Slot1/Name"), "dj Lowkey");
     EXPECT_EQ(f.d.Text("Slot1/Fee"), "$90,000");
     EXPECT_EQ(f.d.Text("Slot1/ShareText"), "% OF INCOME: 25");
     EXPECT_FLOAT_EQ(f.p.feats->slider->Value(), f.p.feats->slider2->Value() + 0.25f);
-    EXPECT_EQ(f.prefs().GetString("Feat2"), "");
-    EXPECT_EQ(f.prefs().GetInt("Feat2Price", -1), 0);
+    EXPECT_EQ(hand_over::kFeat2.Read(f.prefs()), "");
+    EXPECT_EQ(f.prefs().GetInt(hand_over::kFeat2Price.name, -1), 0);
     EXPECT_EQ(f.p.feats->incomeFeat2, 0);
     EXPECT_TRUE(f.d.Visible("Slot2/Add"));
     EXPECT_FALSE(f.d.Visible("Slot2/Name"));
@@ -241,7 +242,7 @@ TEST(FeatPicker, EmptyingSlotOneMovesTheSecondFeatUpWithItsFeeAndShare) {
     EXPECT_EQ(f.Price(), "OK - 90.0K");
 
     f.d.Press("Slot1/Artist/Remove");  // the last feat goes: the second slot closes again
-    EXPECT_EQ(f.prefs().GetString("Feat1"), "");
+    EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "");
     EXPECT_EQ(f.Price(), "OK - 0");
     EXPECT_EQ(f.YourShare(), "Your share: 100");
     EXPECT_FALSE(f.p.feats->ButtonFeat2->Interactable());
@@ -254,8 +255,8 @@ TEST(FeatPicker, EmptyingSlotTwoLeavesSlotOne) {
     f.Pick(2, "Ozzo Kade");
     f.Share(2, 0.3f);
     f.d.Press("Slot2/Artist/Remove");
-    EXPECT_EQ(f.prefs().GetString("Feat1"), "Pim Lark");
-    EXPECT_EQ(f.prefs().GetString("Feat2"), "");
+    EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "Pim Lark");
+    EXPECT_EQ(hand_over::kFeat2.Read(f.prefs()), "");
     EXPECT_EQ(f.Price(), "OK - 12.5K");
     EXPECT_EQ(f.YourShare(), "Your share: 100");
 }
@@ -292,7 +293,7 @@ TEST(FeatPicker, ConfirmingWithNothingToPayOnlyClosesAndWritesNothing) {
     Picker f;
     f.title->SetText("Old Flame");
     f.Open();
-    f.prefs().SetInt("YourShare", 55);  // even a changed share is not written
+    hand_over::kYourShare.Write(f.prefs(), 55);  // even a changed share is not written
     f.d.Press("FeatsPanel/Confirm");
     EXPECT_FALSE(f.d.Visible("FeatsPanel"));
     EXPECT_EQ(f.Song("Old Flame").YourShare, 70);
@@ -319,19 +320,19 @@ TEST(FeatPicker, ARemixCarriesBothFeatsOfItsSongAtNoFeeAndTheyCannotBeRemoved) {
         f.t.game().Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>{released});
         f.Open();
         if (!c.carried) {
-            EXPECT_EQ(f.prefs().GetString("Feat1"), "");
+            EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "");
             continue;
         }
         EXPECT_EQ(f.d.Text("Slot1/Fee"), "$0");
         EXPECT_EQ(f.d.Text("Slot2/Fee"), "$0");
         EXPECT_EQ(f.Price(), "OK - 0");
-        EXPECT_EQ(f.prefs().GetInt("Feat1Remix"), 1);
-        EXPECT_EQ(f.prefs().GetInt("Feat2Remix"), 1);
+        EXPECT_EQ(hand_over::kFeat1Remix.Read(f.prefs()), 1);
+        EXPECT_EQ(hand_over::kFeat2Remix.Read(f.prefs()), 1);
         f.d.Press("Slot1/Artist/Remove");
         f.p.feats->CancelFeat();
         f.p.feats->CancelFeat2();
-        EXPECT_EQ(f.prefs().GetString("Feat1"), "Velvet Dynamo");
-        EXPECT_EQ(f.prefs().GetString("Feat2"), "Ozzo Kade");
+        EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "Velvet Dynamo");
+        EXPECT_EQ(hand_over::kFeat2.Read(f.prefs()), "Ozzo Kade");
         f.Share(1, 0.5f);  // a share for a carried feat leaves its fee at nothing
         EXPECT_EQ(f.Price(), "OK - 0");
     }
@@ -370,7 +371,7 @@ TEST(FeatPicker, AScrolledRowShowsAndPicksTheArtistItNowShows) {
     EXPECT_EQ(f.d.Node(row + "/Friendship/Track/Fill").Require<ui::Image>().GetColor(), theme::kMoney);
     f.d.Press(row);
     f.d.Tick();
-    EXPECT_EQ(f.prefs().GetString("Feat1"), "Artist 20");
+    EXPECT_EQ(hand_over::kFeat1.Read(f.prefs()), "Artist 20");
 }
 
 TEST(FeatPicker, FiltersByNameIgnoringCaseAndByAnInclusiveFeeRange) {
@@ -519,16 +520,16 @@ TEST(FeatPicker, ADraftThatIsGoneIsNeitherWrittenNorCharged) {
 
 TEST(FeatPicker, ChargingWithoutWritingTakesTheFeesOnlyWhenTheyCanBePaid) {
     Picker f(Picker::Mode::Workbench, 100000);
-    f.prefs().SetInt("Feat1Price", 60000);
-    f.prefs().SetInt("Feat2Price", 50000);
+    hand_over::kFeat1Price.Write(f.prefs(), 60000);
+    hand_over::kFeat2Price.Write(f.prefs(), 50000);
     f.p.feats->BackFeat();
     EXPECT_EQ(f.wallet->money(), 100000);
-    f.prefs().SetInt("Feat2Price", 40000);
+    hand_over::kFeat2Price.Write(f.prefs(), 40000);
     f.p.feats->BackFeat();
     EXPECT_EQ(f.wallet->money(), 0);
     EXPECT_EQ(f.OtherSpend(), 100000);
-    f.prefs().SetInt("Feat1Price", -70000);  // a damaged price never pays the player
-    f.prefs().SetInt("Feat2Price", 0);
+    hand_over::kFeat1Price.Write(f.prefs(), -70000);  // a damaged price never pays the player
+    hand_over::kFeat2Price.Write(f.prefs(), 0);
     f.p.feats->BackFeat();
     EXPECT_EQ(f.wallet->money(), 0);
 }
@@ -538,10 +539,12 @@ TEST(FeatPicker, ThePicksAreForgottenWhenThePickerGoes) {
     f.Open();
     f.Pick(1, "Pim Lark");
     f.Share(1, 0.5f);
-    ASSERT_TRUE(f.prefs().HasKey("Feat1"));
+    ASSERT_TRUE(hand_over::kFeat1.Has(f.prefs()));
     f.d.Node("Screen").Destroy();
     f.d.Tick();
-    for (const char* key : {"Feat1", "Feat2", "Feat1Price", "Feat2Price", "YourShare", "Feat1Remix", "Feat2Remix"})
+    using namespace hand_over;
+    for (const char* key :
+         {kFeat1.name, kFeat2.name, kFeat1Price.name, kFeat2Price.name, kYourShare.name, kFeat1Remix.name, kFeat2Remix.name})
         EXPECT_FALSE(f.prefs().HasKey(key)) << key;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -155,9 +156,9 @@ TEST(CreatorScreen, APlayerMakesASongPageByPage) {
 
     // A feat picked on the feats panel arrives through the hand-over keys.
     auto& prefs = c.G().Prefs();
-    prefs.SetString("Feat1", "Mira Vale");
-    prefs.SetInt("Feat1Price", 2000);
-    prefs.SetInt("YourShare", 70);
+    hand_over::kFeat1.Write(prefs, "Mira Vale");
+    hand_over::kFeat1Price.Write(prefs, 2000);
+    hand_over::kYourShare.Write(prefs, 70);
     c.Press("Page2/Continue");
     EXPECT_TRUE(c.Visible("Page3"));
     EXPECT_EQ(c.Shown("Page3/Summary/LyricsCost/Value"), "$250");
@@ -198,8 +199,8 @@ TEST(CreatorScreen, APlayerMakesASongPageByPage) {
     EXPECT_EQ(ledger.Production, 2650);
     EXPECT_FALSE(c.d.Visible("Panel10"));
     EXPECT_TRUE(c.d.Visible("Panel9"));
-    EXPECT_FALSE(prefs.HasKey("Feat1"));
-    EXPECT_FALSE(prefs.HasKey("YourShare"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(prefs));
+    EXPECT_FALSE(hand_over::kYourShare.Has(prefs));
     EXPECT_TRUE(c.t.log().Has(LogLevel::Info, "SongOVR = 1.76"));
     EXPECT_EQ(c.t.random().Remaining(), 0u);
 }
@@ -317,11 +318,11 @@ TEST(CreatorScreen, ShowingAgainKeepsGenreAndThemeAndResetsTheRest) {
     c.ToProduction();
     c.Press("Page2/Lyrics/Next");
     c.Press("Page2/Studio/Next");
-    c.G().Prefs().SetString("Feat1", "Odd Tide");
+    hand_over::kFeat1.Write(c.G().Prefs(), "Odd Tide");
     c.Press("Page2/Continue");
     c.Press("Close");
     EXPECT_FALSE(c.d.Visible("Panel10"));
-    EXPECT_FALSE(c.G().Prefs().HasKey("Feat1"));  // the feat hand-over ends with the visit
+    EXPECT_FALSE(hand_over::kFeat1.Has(c.G().Prefs()));  // the feat hand-over ends with the visit
 
     c.Open();
     EXPECT_TRUE(c.Visible("Page1"));
@@ -387,11 +388,11 @@ TEST(CreatorScreen, AnAcceptedTitleIsKeptVerbatimInTheTableAndThePreferences) {
     const std::string title = c.Drafts()[0].songName.ToString();
     EXPECT_EQ(title, "Ночь — café ✨");
     // The song list hands it to the workbench by preference, and per-song keys are built on it.
-    c.G().Prefs().SetString("SelectedSongName", title);
+    hand_over::kSelectedSongName.Write(c.G().Prefs(), title);
     c.G().Prefs().SetInt(title + "_UpgradePoints", 7);
     ASSERT_TRUE(c.G().Prefs().Save());
     c.t.Restart();
-    EXPECT_EQ(c.t.game().Prefs().GetString("SelectedSongName"), title);
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(c.t.game().Prefs()), title);
     EXPECT_EQ(c.t.game().Prefs().GetInt(title + "_UpgradePoints"), 7);
     auto& drafts = c.t.game().Get<SongDataManager>();
     drafts.LoadSongsFromFile();
@@ -471,9 +472,9 @@ TEST(CreatorScreen, FeatHandOverValuesThatDoNotFit) {
         c.Open();
         c.ToProduction();
         auto& prefs = c.G().Prefs();
-        prefs.SetString("Feat1", k.feat1);
-        prefs.SetInt("Feat1Price", k.featPrice);
-        prefs.SetInt("YourShare", k.share);
+        hand_over::kFeat1.Write(prefs, k.feat1);
+        hand_over::kFeat1Price.Write(prefs, k.featPrice);
+        hand_over::kYourShare.Write(prefs, k.share);
         c.Press("Page2/Continue");
         EXPECT_EQ(c.Shown("Page3/Summary/FeatsCost/Value"), k.featsCost);
         c.Press("Page3/Create");
@@ -496,12 +497,12 @@ TEST(CreatorScreen, TheFeatsPanelOpensOverTheSummaryAndItsFeatsCount) {
     ASSERT_TRUE(c.Visible("Page3/FeatsPanel"));
     // What the picker hands over while the panel is open.
     auto& prefs = c.G().Prefs();
-    prefs.SetString("Feat1", "Odd Tide");
-    prefs.SetInt("Feat1Price", 120000);
-    prefs.SetInt("YourShare", -10);
+    hand_over::kFeat1.Write(prefs, "Odd Tide");
+    hand_over::kFeat1Price.Write(prefs, 120000);
+    hand_over::kYourShare.Write(prefs, -10);
     c.u.Back();  // the feats take more than the whole song: the panel stays
     EXPECT_TRUE(c.Visible("Page3/FeatsPanel"));
-    prefs.SetInt("YourShare", 60);
+    hand_over::kYourShare.Write(prefs, 60);
     c.u.Back();
     EXPECT_FALSE(c.Visible("Page3/FeatsPanel"));
     EXPECT_TRUE(c.Visible("Page3"));

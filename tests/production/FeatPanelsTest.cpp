@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ArtistsDatabase.h"
+#include "core/HandOver.h"
 #include "core/PlayerData.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
@@ -78,8 +79,8 @@ TEST(FeatPanels, ClosingTheFeatsPanelRefusesANegativeShareWithAFlash) {
         e.Open();
         ASSERT_TRUE(e.d.Visible("FeatsPanel"));
         EXPECT_TRUE(e.money->ActiveSelf()) << "the money display comes with the feats panel";
-        if (c.share) e.prefs().SetInt("YourShare", *c.share);
-        else e.prefs().DeleteKey("YourShare");
+        if (c.share) hand_over::kYourShare.Write(e.prefs(), *c.share);
+        else hand_over::kYourShare.Clear(e.prefs());
         e.d.Press("FeatsPanel/Confirm");
         EXPECT_EQ(e.d.Visible("FeatsPanel"), !c.closes);
         EXPECT_EQ(e.money->ActiveSelf(), !c.closes);
@@ -102,7 +103,7 @@ TEST(FeatPanels, PicksFillSlotOneFirstThenSlotTwoAndReturnToTheFeats) {
     EXPECT_FALSE(e.d.Visible("ArtistsPanel")) << "slot 2 opens only once slot 1 holds an artist";
 
     e.d.Press("Slot1/Add");
-    EXPECT_EQ(e.prefs().GetInt("FeatNumber"), 1);
+    EXPECT_EQ(hand_over::kFeatNumber.Read(e.prefs()), 1);
     EXPECT_TRUE(e.d.Visible("ArtistsPanel"));
     EXPECT_FALSE(e.d.Visible("FeatsPanel"));
     e.cont->MoneyTxtOn(1);  // a panel over the display: the copy stands in
@@ -114,16 +115,16 @@ TEST(FeatPanels, PicksFillSlotOneFirstThenSlotTwoAndReturnToTheFeats) {
     EXPECT_TRUE(e.money->ActiveSelf());
     EXPECT_FALSE(e.copy->ActiveSelf());
     EXPECT_EQ(e.CopyText(), "$1,500");
-    EXPECT_EQ(e.prefs().GetString("Feat1"), "Velvet Dynamo") << "the slot keeps the bare name";
+    EXPECT_EQ(hand_over::kFeat1.Read(e.prefs()), "Velvet Dynamo") << "the slot keeps the bare name";
     EXPECT_EQ(e.d.Text("Slot1/Name"), "Velvet Dynamo");
     EXPECT_EQ(e.d.Text("Slot1/Fee"), "$190,000");
     EXPECT_TRUE(e.d.Visible("Slot1/Share"));
 
     e.d.Press("Slot2/Add");
-    EXPECT_EQ(e.prefs().GetInt("FeatNumber"), 2);
+    EXPECT_EQ(hand_over::kFeatNumber.Read(e.prefs()), 2);
     e.PressRow("Pim Lark");
-    EXPECT_EQ(e.prefs().GetString("Feat1"), "Velvet Dynamo");
-    EXPECT_EQ(e.prefs().GetString("Feat2"), "Pim Lark");
+    EXPECT_EQ(hand_over::kFeat1.Read(e.prefs()), "Velvet Dynamo");
+    EXPECT_EQ(hand_over::kFeat2.Read(e.prefs()), "Pim Lark");
     EXPECT_EQ(e.d.Text("FeatsPanel/Confirm/Price"), "OK - 202.5K");
 
     // Back from the list without a pick.
@@ -131,7 +132,7 @@ TEST(FeatPanels, PicksFillSlotOneFirstThenSlotTwoAndReturnToTheFeats) {
     e.d.Press("Slot2/Add");
     e.d.Press("ArtistsPanel/Header/Back");
     EXPECT_TRUE(e.d.Visible("FeatsPanel"));
-    EXPECT_EQ(e.prefs().GetString("Feat2"), "");
+    EXPECT_EQ(hand_over::kFeat2.Read(e.prefs()), "");
 }
 
 TEST(FeatPanels, TheBackKeyClosesTheFilterThenTheList) {
@@ -151,8 +152,8 @@ TEST(FeatPanels, ASaveWithNoSlotChosenStoresNothingAndRestoresTheMoneyDisplay) {
     Editor e;
     e.cont->MoneyTxtOn(1);
     e.cont->SaveFeat("Velvet Dynamo");
-    EXPECT_FALSE(e.prefs().HasKey("Feat1"));
-    EXPECT_FALSE(e.prefs().HasKey("Feat2"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(e.prefs()));
+    EXPECT_FALSE(hand_over::kFeat2.Has(e.prefs()));
     EXPECT_TRUE(e.money->ActiveSelf());
     EXPECT_FALSE(e.copy->ActiveSelf());
 }
@@ -228,7 +229,7 @@ TEST(FeatPanels, SharedViewsAreThoseOfTheScreenShownLastAndOutliveNoScreen) {
     cont2.MoneyObjectCopy = &copy2;
     other.SetActive(true);
 
-    a.prefs().SetInt("FeatNumber", 2);
+    hand_over::kFeatNumber.Write(a.prefs(), 2);
     a.cont->SaveFeat("Pim Lark");  // the first editor's component acts on the views of the one shown last
     EXPECT_FALSE(views[0]->ActiveSelf());
     for (int i : {1, 3, 5}) EXPECT_TRUE(views[static_cast<std::size_t>(i)]->ActiveSelf()) << i;
@@ -241,7 +242,7 @@ TEST(FeatPanels, SharedViewsAreThoseOfTheScreenShownLastAndOutliveNoScreen) {
     a.d.Tick();
     a.cont->SaveFeat("Velvet Dynamo");  // its views are gone: only the preference is written
     a.cont->MoneyTxtOn(1);
-    EXPECT_EQ(a.prefs().GetString("Feat2"), "Velvet Dynamo");
+    EXPECT_EQ(hand_over::kFeat2.Read(a.prefs()), "Velvet Dynamo");
     EXPECT_EQ(a.CopyText(), "");
 }
 

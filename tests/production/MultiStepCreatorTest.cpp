@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongDataManager.h"
@@ -53,7 +54,7 @@ TEST(TempSongDataRecord, DamagedValuesCarryNothing) {
                                      TempSongData{Text("Cut"), Text("Pop"), Text("Love")}.ToBase64().substr(0, 40)}) {
         EXPECT_FALSE(TempSongData::FromBase64(value)) << value;
         TestGame t;
-        t.game().Prefs().SetString(TempSongData::kPrefKey, value);
+        hand_over::kSerializedTempSongData.Write(t.game().Prefs(), value);
         TempSongData kept{Text("Before"), Text("Pop"), Text("Love")};
         EXPECT_FALSE(kept.DeserializeAndLoad(t.game()));
         EXPECT_EQ(kept.songName, "Before");
@@ -168,9 +169,9 @@ TEST(MultiStepCreator, APlayerMakesASongStepByStep) {
     auto& prefs = c.G().Prefs();
     c.Press("Step2/Body/Continue");
     ASSERT_TRUE(c.Visible("Step3"));
-    EXPECT_EQ(prefs.GetInt("SelectedLyricsIndex", -1), 0);
-    EXPECT_EQ(prefs.GetInt("SelectedProducerIndex", -1), 12);
-    EXPECT_EQ(prefs.GetInt("SelectedStudioIndex", -1), 9);
+    EXPECT_EQ(prefs.GetInt(hand_over::kSelectedLyricsIndex.name, -1), 0);
+    EXPECT_EQ(prefs.GetInt(hand_over::kSelectedProducerIndex.name, -1), 12);
+    EXPECT_EQ(prefs.GetInt(hand_over::kSelectedStudioIndex.name, -1), 9);
     EXPECT_EQ(c.Shown("Step3/Body/Summary/LyricsCost/Value"), "$0");
     EXPECT_EQ(c.Shown("Step3/Body/Summary/ProducerCost/Value"), "$35,000");
     EXPECT_EQ(c.Shown("Step3/Body/Summary/StudioCost/Value"), "$4,000");
@@ -179,9 +180,9 @@ TEST(MultiStepCreator, APlayerMakesASongStepByStep) {
 
     // One feat, picked on the feats panel for a fee of its own: the song keeps the roster fee.
     c.Press("Step3/Body/Feats");
-    prefs.SetString("Feat1", "Mira Vale");
-    prefs.SetInt("Feat1Price", 24000);
-    prefs.SetInt("YourShare", 70);
+    hand_over::kFeat1.Write(prefs, "Mira Vale");
+    hand_over::kFeat1Price.Write(prefs, 24000);
+    hand_over::kYourShare.Write(prefs, 70);
     c.u.Back();
     EXPECT_EQ(c.Shown("Step3/Body/Summary/FeatsCost/Value"), "$24,000");
     EXPECT_EQ(c.Shown("Step3/Body/Summary/TotalCost/Value"), "$63,000");
@@ -217,8 +218,8 @@ TEST(MultiStepCreator, APlayerMakesASongStepByStep) {
     EXPECT_EQ(c.Booked(), 63000);
     EXPECT_FALSE(c.d.Visible("Panel10"));
     EXPECT_TRUE(c.d.Visible("Panel9"));
-    EXPECT_FALSE(prefs.HasKey("Feat1"));
-    EXPECT_FALSE(prefs.HasKey("YourShare"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(prefs));
+    EXPECT_FALSE(hand_over::kYourShare.Has(prefs));
     // The panel opens on the one-screen creator again, and the steps start over at step 1.
     c.d.Node("Panel10").SetActive(true);
     EXPECT_TRUE(c.d.Visible("SongCreator"));
@@ -326,10 +327,10 @@ TEST(MultiStepCreator, ALabelAddsItsStudioAndTakesItsDiscount) {
     // The feats alone make a sum of 12,345.
     auto& prefs = c.G().Prefs();
     c.Press("Step3/Body/Feats");
-    prefs.SetString("Feat1", "Odd Tide");
-    prefs.SetInt("Feat1Price", 12000);
-    prefs.SetString("Feat2", "Mira Vale");
-    prefs.SetInt("Feat2Price", 345);
+    hand_over::kFeat1.Write(prefs, "Odd Tide");
+    hand_over::kFeat1Price.Write(prefs, 12000);
+    hand_over::kFeat2.Write(prefs, "Mira Vale");
+    hand_over::kFeat2Price.Write(prefs, 345);
     c.u.Back();
     EXPECT_EQ(c.Shown("Step3/Body/Summary/TotalCost/Value"), "$11,111 (-10%)");
     c.Press("Step3/Body/Create");
@@ -376,8 +377,10 @@ TEST(MultiStepCreator, ASongThatCannotBeMadeCostsNothing) {
         const char* why;
     };
     const std::vector<Case> cases{
-        {"carried record gone", [](Steps& c) { c.G().Prefs().DeleteKey(TempSongData::kPrefKey); }, "no song title was carried"},
-        {"carried record damaged", [](Steps& c) { c.G().Prefs().SetString(TempSongData::kPrefKey, "@@@@"); }, "no song title was carried"},
+        {"carried record gone", [](Steps& c) { hand_over::kSerializedTempSongData.Clear(c.G().Prefs()); },
+         "no song title was carried"},
+        {"carried record damaged", [](Steps& c) { hand_over::kSerializedTempSongData.Write(c.G().Prefs(), "@@@@"); },
+         "no song title was carried"},
         {"title taken meanwhile",
          [](Steps& c) {
              auto& drafts = c.G().Get<SongDataManager>();
@@ -429,12 +432,12 @@ TEST(MultiStepCreator, ClosingAndSwitchingCreatorsEndsTheFeatHandOver) {
     Steps c;
     c.Open();
     auto& prefs = c.G().Prefs();
-    prefs.SetString("Feat1", "Odd Tide");
-    prefs.SetInt("Feat1Remix", 1);
+    hand_over::kFeat1.Write(prefs, "Odd Tide");
+    hand_over::kFeat1Remix.Write(prefs, 1);
     c.u.Back();  // Esc on step 1 closes the panel
     EXPECT_FALSE(c.d.Visible("Panel10"));
-    EXPECT_FALSE(prefs.HasKey("Feat1"));
-    EXPECT_FALSE(prefs.HasKey("Feat1Remix"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(prefs));
+    EXPECT_FALSE(hand_over::kFeat1Remix.Has(prefs));
 
     SwitcherManager::OpenOneScreen(c.G());
     EXPECT_TRUE(c.d.Visible("SongCreator"));

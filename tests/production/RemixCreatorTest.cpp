@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/ScenesController.h"
@@ -49,7 +50,7 @@ TEST(RemixPicker, AScrolledRowOffersTheReleaseItNowShows) {
     EXPECT_EQ(p.d.Text("RemixPicker/List/Content/Row29/Title"), "Release 0");
     p.d.Press(row);
     p.d.Tick();
-    EXPECT_EQ(p.G().Prefs().GetString("SelectedName"), "Release 9");
+    EXPECT_EQ(hand_over::kSelectedName.Read(p.G().Prefs()), "Release 9");
     EXPECT_TRUE(p.d.Visible("Panel19"));
 }
 
@@ -211,7 +212,7 @@ TEST(RemixCreatorScreen, SourceFeatsComeFreeButTheirFeesAreDrawnAgain) {
     EXPECT_EQ(drafts[0].FeatPrice2, 2850);
     EXPECT_EQ(c.Wallet().money(), 100000);
     // The carried feats went with the screen.
-    EXPECT_FALSE(c.G().Prefs().HasKey("Feat1"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(c.G().Prefs()));
 }
 
 TEST(RemixCreatorScreen, LabelDiscountShowsItsTag) {
@@ -272,7 +273,7 @@ TEST(RemixCreatorScreen, AReleaseThatIsGoneMakesNothing) {
     c.G().Get<ReleasesDatabase>().SaveSongs(Array<SongReleased>(std::vector<SongReleased>{}));  // gone since the list was shown
     c.d.Press("RemixCreator/Close");
     c.d.Press("RemixPicker/Header/Back");
-    c.G().Prefs().SetString("SelectedName", "Night Drive");
+    hand_over::kSelectedName.Write(c.G().Prefs(), "Night Drive");
     c.d.Press("StudioHub/OpenRemix");
     c.d.Tick();
     EXPECT_EQ(c.d.Node("RemixPicker/List/Content").ChildCount(), 0u);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
@@ -73,12 +74,12 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(c.Shown("Step1/Body/Theme/Value"), "Money");
     // Both of its feats are carried over at no cost.
     auto& prefs = c.G().Prefs();
-    EXPECT_EQ(prefs.GetString("Feat1"), "Mira Vale");
-    EXPECT_EQ(prefs.GetString("Feat2"), "Odd Tide");
-    EXPECT_EQ(prefs.GetInt("Feat1Price", -1), 0);
-    EXPECT_EQ(prefs.GetInt("Feat2Price", -1), 0);
-    EXPECT_EQ(prefs.GetInt("Feat1Remix"), 1);
-    EXPECT_EQ(prefs.GetInt("Feat2Remix"), 1);
+    EXPECT_EQ(hand_over::kFeat1.Read(prefs), "Mira Vale");
+    EXPECT_EQ(hand_over::kFeat2.Read(prefs), "Odd Tide");
+    EXPECT_EQ(prefs.GetInt(hand_over::kFeat1Price.name, -1), 0);
+    EXPECT_EQ(prefs.GetInt(hand_over::kFeat2Price.name, -1), 0);
+    EXPECT_EQ(hand_over::kFeat1Remix.Read(prefs), 1);
+    EXPECT_EQ(hand_over::kFeat2Remix.Read(prefs), 1);
 
     c.Press("Step1/Body/Continue");
     ASSERT_TRUE(c.Visible("Step2"));
@@ -116,8 +117,8 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(remix.IndexesUpg, (Array<std::int32_t>{0, 5}));
     EXPECT_EQ(c.Source().Remixed, "Remixed");
     EXPECT_EQ(c.Source("Paper Moon").Remixed, "false");
-    EXPECT_EQ(prefs.GetString(title + "Feat1"), "Mira Vale");
-    EXPECT_EQ(prefs.GetString(title + "Feat2"), "Odd Tide");
+    EXPECT_EQ(prefs.GetString(title + hand_over::kFeat1.name), "Mira Vale");
+    EXPECT_EQ(prefs.GetString(title + hand_over::kFeat2.name), "Odd Tide");
     EXPECT_EQ(prefs.GetString(title + "_DateIndex"), remix.CreateDate.ToString());
     EXPECT_EQ(c.Wallet().money(), 0);
     EXPECT_EQ(c.Energy().energy(), 0);
@@ -129,8 +130,8 @@ TEST(RemixSetupScene, APlayerRemixesAReleasedSong) {
     EXPECT_EQ(c.u.SceneIndex(), scenes::kPhone);
     EXPECT_EQ(c.Wallet().money(), 0);
     EXPECT_EQ(c.Energy().energy(), 0);
-    EXPECT_FALSE(prefs.HasKey("Feat1"));
-    EXPECT_FALSE(prefs.HasKey("Feat2Remix"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(prefs));
+    EXPECT_FALSE(hand_over::kFeat2Remix.Has(prefs));
     // It opens on the song list, where the new remix is.
     EXPECT_TRUE(c.d.Visible("Panel9"));
     EXPECT_EQ(c.d.Text("SongList/List/Content/Row0/Title"), "Gold Rush (Remix)");
@@ -200,15 +201,15 @@ TEST(RemixSetupScene, WhichFeatsAreCarried) {
         s.selected = k.source.SongName.ToString();
         Remix c(s);
         auto& prefs = c.G().Prefs();
-        EXPECT_EQ(prefs.HasKey("Feat1"), k.feat1 != nullptr) << s.selected;
-        EXPECT_EQ(prefs.HasKey("Feat2"), k.feat2 != nullptr) << s.selected;
+        EXPECT_EQ(hand_over::kFeat1.Has(prefs), k.feat1 != nullptr) << s.selected;
+        EXPECT_EQ(hand_over::kFeat2.Has(prefs), k.feat2 != nullptr) << s.selected;
         if (k.feat1) {
-            EXPECT_EQ(prefs.GetString("Feat1"), k.feat1);
+            EXPECT_EQ(hand_over::kFeat1.Read(prefs), k.feat1);
         }
         if (k.feat2) {
-            EXPECT_EQ(prefs.GetString("Feat2"), k.feat2);
+            EXPECT_EQ(hand_over::kFeat2.Read(prefs), k.feat2);
         }
-        EXPECT_EQ(prefs.HasKey("Feat1Remix"), k.feat1 != nullptr);
+        EXPECT_EQ(hand_over::kFeat1Remix.Has(prefs), k.feat1 != nullptr);
         c.ToSummary(0);
         EXPECT_EQ(c.Shown("Step3/Body/Summary/FeatsCost/Value"), "$0");
     }
@@ -240,7 +241,7 @@ TEST(RemixSetupScene, CancelLeavesWithoutARemix) {
     EXPECT_EQ(c.Drafts().Count(), 0);
     EXPECT_EQ(c.Source().Remixed, "false");
     EXPECT_FALSE(c.G().Get<scenes::PhoneReturn>().openSongList);
-    EXPECT_FALSE(c.G().Prefs().HasKey("Feat1"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(c.G().Prefs()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
@@ -116,7 +117,7 @@ TEST(RemixBenchBars, AHiredProducerFixesBothBarsAndTheQualityFollowsTheFour) {
     EXPECT_FALSE(b.Interactable("Bars/Arrange/Buy"));
     EXPECT_FALSE(b.Interactable("Bars/Mastering/Buy"));
     EXPECT_EQ(b.Text("Bars/HiredNote"), "Your producer sets the arrangement and the mastering");  // why they are locked
-    EXPECT_EQ(b.g().Prefs().GetString("SelectedOriginalName"), "Night Drive");
+    EXPECT_EQ(hand_over::kSelectedOriginalName.Read(b.g().Prefs()), "Night Drive");
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalKey: Night Drive"));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "OriginalPoints = 80"));
 
@@ -285,7 +286,7 @@ TEST(RemixBenchDelete, FourPressesRemoveTheDraftAndOfferTheSongForARemixAgain) {
                                               Array<std::int32_t>{0, 0, 0, 0});
     Preferences& p = b.g().Prefs();
     for (const char* suffix : UpgradeRemix::kRemixPrefSuffixes) p.SetInt(title + suffix, 1);
-    p.SetString(title + "Feat1", "Mara");  // not a key the remix owns
+    p.SetString(title + hand_over::kFeat1.name, "Mara");  // not a key the remix owns
 
     b.Open(title);
     b.Press("Delete");
@@ -308,8 +309,8 @@ TEST(RemixBenchDelete, FourPressesRemoveTheDraftAndOfferTheSongForARemixAgain) {
     EXPECT_EQ(b.Mark("Other"), "Remixed");
     EXPECT_EQ(b.g().Get<AlbumDataManager>().Load()[0].songNames, (List<::Text>{"Intro"}));
     for (const char* suffix : UpgradeRemix::kRemixPrefSuffixes) EXPECT_FALSE(p.HasKey(title + suffix)) << suffix;
-    EXPECT_TRUE(p.HasKey(title + "Feat1"));
-    EXPECT_FALSE(p.HasKey("SelectedSongName"));
+    EXPECT_TRUE(p.HasKey(title + hand_over::kFeat1.name));
+    EXPECT_FALSE(hand_over::kSelectedSongName.Has(p));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "Song '" + title + "' removed successfully."));
     EXPECT_FALSE(b.d.Visible("Panel20"));
     EXPECT_TRUE(b.d.Visible("Panel9"));
@@ -397,7 +398,7 @@ TEST(RemixBenchMissing, ANameWithoutADraftShowsAnEmptyBenchThatWritesNothing) {
     b.bench->UpgradeButtonClick();
     b.bench->DeleteSong();
     EXPECT_EQ(b.energy->energy(), 100);
-    EXPECT_FALSE(b.g().Prefs().HasKey("SelectedOriginalName"));
+    EXPECT_FALSE(hand_over::kSelectedOriginalName.Has(b.g().Prefs()));
     b.Leave();
     EXPECT_EQ(b.t.ReadFile("songsData1.dat"), before);
     EXPECT_EQ(b.Mark("Night Drive"), "Remixed");

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/ColorsManager.h"
+#include "core/HandOver.h"
 #include "core/SongDataManager.h"
 #include "core/Theme.h"
 #include "platform/ui/Ui.h"
@@ -98,7 +99,7 @@ TEST(SongList, ARowOpensItsSongOnTheWorkbenchAndARemixOnTheRemixBench) {
 
     p.d.Press(p.RowPath(1));
     p.d.Tick();
-    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Neon");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.t.game().Prefs()), "Neon");
     EXPECT_FALSE(p.d.Visible("Panel9"));
     EXPECT_TRUE(p.d.Visible("Panel11"));
     EXPECT_EQ(p.d.Text("Panel11/Workbench/Header/TitleDisplay/Title"), "Neon");
@@ -107,7 +108,7 @@ TEST(SongList, ARowOpensItsSongOnTheWorkbenchAndARemixOnTheRemixBench) {
     p.d.Tick();
     EXPECT_TRUE(p.d.Visible("Panel9"));
     p.d.Press(p.RowPath(0));
-    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), remix);
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.t.game().Prefs()), remix);
     EXPECT_TRUE(p.d.Visible("Panel20"));
     EXPECT_FALSE(p.d.Visible("Panel11"));
 }
@@ -138,10 +139,10 @@ TEST(SongList, ALongListBuildsTheRowsInViewAndAScrolledRowShowsAndOpensItsDraft)
 
     // Both controls answer for that draft.
     p.d.Press(row + "/Scene");
-    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Song 9");
-    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongGenre"), "Genre 9");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.t.game().Prefs()), "Song 9");
+    EXPECT_EQ(hand_over::kSelectedSongGenre.Read(p.t.game().Prefs()), "Genre 9");
     p.d.Press(row);
-    EXPECT_EQ(p.t.game().Prefs().GetString("SelectedSongName"), "Song 9");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.t.game().Prefs()), "Song 9");
     EXPECT_TRUE(p.d.Visible("Panel11"));
     EXPECT_FALSE(p.d.Visible("Panel9"));
 }

@@ -3,6 +3,7 @@
 // back to the phone's song list.
 #include <gtest/gtest.h>
 
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/RemixTitle.h"
 #include "core/Wallet.h"
@@ -38,9 +39,9 @@ TEST(WorkbenchScene, ASongOpensOnItsOwnSceneWithTheWalletAndGoesBackToTheSongLis
     p.OpenRow(0);
     ASSERT_EQ(p.u.SceneIndex(), scenes::kSongWorkbench);
     auto& prefs = p.G().Prefs();
-    EXPECT_EQ(prefs.GetString("SelectedSongName"), "Neon");
-    EXPECT_EQ(prefs.GetString("SelectedSongGenre"), "Rap");
-    EXPECT_EQ(prefs.GetString("SelectedSongTheme"), "Money");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(prefs), "Neon");
+    EXPECT_EQ(hand_over::kSelectedSongGenre.Read(prefs), "Rap");
+    EXPECT_EQ(hand_over::kSelectedSongTheme.Read(prefs), "Money");
     EXPECT_EQ(p.d.Text("Workbench/Header/TitleDisplay/Title"), "Neon");
     EXPECT_EQ(p.d.Text("Workbench/Info/GenreTheme"), "Rap / Money");
     EXPECT_EQ(p.d.Text("StatusBar/Title"), "Song workbench");
@@ -65,7 +66,7 @@ TEST(WorkbenchScene, ARemixOpensTheRemixBenchAndItsDeletionReturnsToTheList) {
     Scenes p;
     p.OpenRow(1);
     ASSERT_EQ(p.u.SceneIndex(), scenes::kRemixWorkbench);
-    EXPECT_EQ(p.G().Prefs().GetString("SelectedSongName"), kRemix);
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.G().Prefs()), kRemix);
     EXPECT_EQ(p.d.Text("RemixBench/Header/Title"), "Night Drive (Remix)");
     EXPECT_EQ(p.d.Text("RemixBench/Bars/Original/Value"), "ORIG. 8.0");
     for (int i = 0; i < 4; ++i) p.d.Press("RemixBench/Delete");
@@ -80,7 +81,7 @@ TEST(WorkbenchScene, ADraftOfNeitherKindOpensNothing) {
     Scenes p;
     p.OpenRow(2);
     EXPECT_EQ(p.u.SceneIndex(), scenes::kPhone);
-    EXPECT_EQ(p.G().Prefs().GetString("SelectedSongName"), "Odd One");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p.G().Prefs()), "Odd One");
     EXPECT_TRUE(p.d.Visible("Panel9"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/ColorsManager.h"
+#include "core/HandOver.h"
 #include "core/LabelDatabase.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
@@ -325,7 +326,7 @@ TEST(WorkbenchRename, TheTitleCarriesOverToTheAlbumVideosAndPreferences) {
     EXPECT_EQ(b.Text("Header/TitleDisplay/Title"), "B");
     EXPECT_TRUE(b.Stored("B").has_value());
     EXPECT_FALSE(b.Stored("A").has_value());
-    EXPECT_EQ(p.GetString("SelectedSongName"), "B");
+    EXPECT_EQ(hand_over::kSelectedSongName.Read(p), "B");
     EXPECT_EQ(albums.Load()[0].songNames, (List<Text>{"Intro", "B"}));
     std::vector<std::string> names;
     for (const auto& v : videos.LoadVideos()) names.push_back(v.VideoName.ToString());
@@ -442,7 +443,7 @@ TEST(WorkbenchDelete, FourPressesRemoveTheDraftItsVideoAndAlbumEntryAndReturnToT
     EXPECT_EQ(videos.LoadVideos().Length(), 1u);  // the teaser stays
     EXPECT_EQ(albums.Load()[0].songNames, (List<Text>{"Keep"}));
     EXPECT_FALSE(b.g().Prefs().HasKey("A_UpgradePoints"));
-    EXPECT_FALSE(b.g().Prefs().HasKey("SelectedSongName"));
+    EXPECT_FALSE(hand_over::kSelectedSongName.Has(b.g().Prefs()));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Info, "Song 'A' removed successfully."));
     EXPECT_FALSE(b.d.Visible("Panel11"));
     EXPECT_TRUE(b.d.Visible("Panel9"));
@@ -467,11 +468,11 @@ TEST(WorkbenchDelete, LeavingTheBenchStartsTheCountAgain) {
 TEST(WorkbenchDelete, RemovingANameNoDraftHasTouchesNothing) {
     Bench b;
     b.Add({.name = "A"});
-    b.g().Prefs().SetString("SelectedSongName", "A");
+    hand_over::kSelectedSongName.Write(b.g().Prefs(), "A");
     b.g().Prefs().SetInt("Ghost_UpgradePoints", 4);
     EXPECT_FALSE(UpgradeSong::RemoveSong(b.g(), "Ghost", 1));
     EXPECT_TRUE(b.t.log().Has(LogLevel::Error, "Song 'Ghost' not found."));
-    EXPECT_TRUE(b.g().Prefs().HasKey("SelectedSongName"));
+    EXPECT_TRUE(hand_over::kSelectedSongName.Has(b.g().Prefs()));
     EXPECT_TRUE(b.g().Prefs().HasKey("Ghost_UpgradePoints"));
     EXPECT_TRUE(b.Stored("A").has_value());
 }

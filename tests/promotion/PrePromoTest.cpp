@@ -11,6 +11,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/AudienceTables.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/SocialPosts.h"
@@ -404,7 +405,7 @@ TEST(PromotionChannels, ARowSavesItsNameAndItsCodeSwitchesTheScreens) {
     Promo p;
     p.Albums({AlbumPanels::Making("Night", {"Aurora"})});
     p.OpenSteps(1, true);  // the video site's album rows carry code 15
-    EXPECT_EQ(p.g().Prefs().GetString("SelectedName"), "Night");
+    EXPECT_EQ(hand_over::kSelectedName.Read(p.g().Prefs()), "Night");
     const auto& screens = p.g().Get<PrePromoManager::Statics>().ScenesSt;
     ASSERT_GE(screens.size(), 9u);
     EXPECT_FALSE(screens[0]->ActiveSelf());

@@ -5,6 +5,7 @@
 
 #include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/LabelDatabase.h"
 #include "core/Panels.h"
@@ -84,12 +85,12 @@ struct Studio {
     }
     // The form for a music video of the song, or a custom video.
     void MusicForm(const std::string& song) {
-        g().Prefs().SetInt("StatusVidNext", 0);
-        g().Prefs().SetString("SelectedName", song);
+        hand_over::kStatusVidNext.Write(g().Prefs(), 0);
+        hand_over::kSelectedName.Write(g().Prefs(), song);
         Open(panels::kVideoChoice1);
     }
     void CustomForm(const std::string& title) {
-        g().Prefs().SetInt("StatusVidNext", 1);
+        hand_over::kStatusVidNext.Write(g().Prefs(), 1);
         Open(panels::kVideoChoice1);
         d.Type("VideoForm/CustomPart/Title/TitleInput", title);
     }

@@ -2,6 +2,7 @@
 // and becomes a single again, with the bench's buttons relabelled and its promotion reset.
 #include <gtest/gtest.h>
 
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "platform/ui/Ui.h"
 #include "support/AlbumPanels.h"
@@ -13,7 +14,7 @@ struct Bench : AlbumPanels {
     std::string root;
     explicit Bench(int panel) : root(panel == panels::kSongWorkbench ? "Panel11/Workbench/" : "Panel20/RemixBench/") {}
     void Open(const std::string& song, int panel) {
-        g().Prefs().SetString("SelectedSongName", song);
+        hand_over::kSelectedSongName.Write(g().Prefs(), song);
         Show(panel);
     }
     std::string At(const std::string& path) { return root + path; }
@@ -37,8 +38,8 @@ TEST(AlbumPicker, ASingleJoinsAnAlbumAndBecomesASingleAgain) {
         b.SaveReleases({records::Released({.name = "Night Drive", .remixed = "Remixed"})});
         b.SaveAlbums({AlbumPanels::Making("Tapes", {"Intro"}), AlbumPanels::Making("Demos")});
         // What the song list's scene-based open leaves behind names another song.
-        b.g().Prefs().SetString("SelectedSongGenre", "Stale");
-        b.g().Prefs().SetString("SelectedSongTheme", "Stale");
+        hand_over::kSelectedSongGenre.Write(b.g().Prefs(), "Stale");
+        hand_over::kSelectedSongTheme.Write(b.g().Prefs(), "Stale");
         b.Open(c.title, c.panel);
         ASSERT_EQ(b.Text(b.At("Actions/Album/Label")), "ADD TO ALBUM");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Ui.h"
@@ -135,7 +136,7 @@ TEST(AlbumListScreen, AlbumsInTheMakingOpenTheirEditorAndReleasedOnesShowNewestF
     EXPECT_EQ(s.Text(list + "Released/Tile1/Cover/Initials"), "D");
 
     s.d.Press(list + "Making/Row1");
-    EXPECT_EQ(s.g().Prefs().GetString("SelectedAlbumName"), "Demos");
+    EXPECT_EQ(hand_over::kSelectedAlbumName.Read(s.g().Prefs()), "Demos");
     EXPECT_FALSE(s.d.Visible("Panel34"));
     ASSERT_TRUE(s.d.Visible("Panel36"));
     EXPECT_EQ(s.Text(s.Editor("Header/TitleDisplay/Title")), "Demos");
@@ -297,7 +298,7 @@ TEST(AlbumEditorScreen, ARenameCarriesTheSongsAndTheLinkedSingles) {
     s.d.Press(s.Editor("Header/TitleEditor/Apply"));
 
     EXPECT_EQ(s.Text(s.Editor("Header/TitleDisplay/Title")), "Tapes Vol. 1");
-    EXPECT_EQ(s.g().Prefs().GetString("SelectedAlbumName"), "Tapes Vol. 1");
+    EXPECT_EQ(hand_over::kSelectedAlbumName.Read(s.g().Prefs()), "Tapes Vol. 1");
     EXPECT_FALSE(s.Album("Tapes"));
     EXPECT_EQ(s.Album("Tapes Vol. 1")->songNames, (List<Text>{"Intro", "Night Bus", "Summer"}));
     EXPECT_EQ(s.Draft("Intro")->albumStatus, "Tapes Vol. 1");

@@ -8,6 +8,7 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
@@ -68,7 +69,7 @@ struct Stats : AlbumPanels {
         d.Tick();
     }
     void Open(const std::string& album) {
-        g().Prefs().SetString("SelectedAlbumName", album);
+        hand_over::kSelectedAlbumName.Write(g().Prefs(), album);
         Show(kAlbumStats);
     }
     std::string Figure(const std::string& row, const char* text = "Value") { return Text(kBody + "Figures/" + row + "/" + text); }
@@ -148,7 +149,7 @@ struct Catalogue {
 TEST(AlbumStatsPage, TheGridOpensTheAlbumsFiguresAndBackLeadsToTheGrid) {
     Stats s;
     s.OpenFromGrid();
-    EXPECT_EQ(s.g().Prefs().GetString("SelectedAlbumName"), "Night Lines");
+    EXPECT_EQ(hand_over::kSelectedAlbumName.Read(s.g().Prefs()), "Night Lines");
     EXPECT_FALSE(s.d.Visible("Panel34"));
     ASSERT_TRUE(s.d.Visible("Panel16"));
 
@@ -203,9 +204,9 @@ TEST(AlbumStatsPage, ATrackWithoutItsReleaseIsLeftOutWithAWarningAndListedWithou
     EXPECT_TRUE(s.t.log().HasContaining(LogLevel::Warning, "'Ghost'"));
 
     // The track list, named for the album, numbered in track order.
-    s.g().Prefs().SetString("SelectedAlbumName", "another");
+    hand_over::kSelectedAlbumName.Write(s.g().Prefs(), "another");
     s.d.Press(kBody + "Actions/Tracks");
-    EXPECT_EQ(s.g().Prefs().GetString("SelectedAlbumName"), "Night Lines");
+    EXPECT_EQ(hand_over::kSelectedAlbumName.Read(s.g().Prefs()), "Night Lines");
     ASSERT_TRUE(s.d.Visible(kPage + "Tracklist"));
     EXPECT_FALSE(s.d.Visible(kPage + "Stats"));
     EXPECT_EQ(s.Text(kPage + "Tracklist/Header/Title"), "Night Lines");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AudienceTables.h"
+#include "core/HandOver.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
@@ -80,8 +81,8 @@ TEST(LaunchStores, ARemixFindsItsRecordAndOriginalByTheSelectedNames) {
     TestGame t;
     Game& g = t.game();
     const std::string remixTitle = remix::Title("Night Drive");
-    g.Prefs().SetString("SelectedSongName", remixTitle);
-    g.Prefs().SetString("SelectedOriginalName", "Night Drive");
+    hand_over::kSelectedSongName.Write(g.Prefs(), remixTitle);
+    hand_over::kSelectedOriginalName.Write(g.Prefs(), "Night Drive");
     SongReleased original = records::Released({.name = "Night Drive", .feat1 = "Ana"});
     original.AllStreams = 1000;
     g.Get<ReleasesDatabase>().SaveSongs({records::Released({.name = "Other"}), original});
@@ -102,7 +103,7 @@ TEST(LaunchStores, ARemixFindsItsRecordAndOriginalByTheSelectedNames) {
     launch::StartStreamsRemixInALB(g, s, Text(remixTitle));
     EXPECT_EQ(s.AllStreams, 100 + 8500);  // ceil(0.1f x 1000 + 8.5 x 1000)
 
-    g.Prefs().SetString("SelectedOriginalName", "Gone");
+    hand_over::kSelectedOriginalName.Write(g.Prefs(), "Gone");
     s.AllStreams = 777;
     launch::StartStreamsRemix(g, s, 4.5f);
     EXPECT_EQ(s.AllStreams, 777);

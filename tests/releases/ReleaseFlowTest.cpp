@@ -4,6 +4,7 @@
 
 #include "core/AudienceTables.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/LabelDatabase.h"
 #include "core/NotificationData.h"
 #include "core/Panels.h"
@@ -89,9 +90,9 @@ TEST(ReleasePicker, TwentyEightDatesFromTomorrowAcrossTheNewYear) {
     // forgets the feats chosen on it.
     r.u.Back();
     EXPECT_FALSE(r.d.Visible(r.Picker(panels::kSongWorkbench)));
-    r.g().Prefs().SetString("Feat1", "Mira Vale");
+    hand_over::kFeat1.Write(r.g().Prefs(), "Mira Vale");
     r.panel(panels::kSongWorkbench).SetActive(false);
-    EXPECT_FALSE(r.g().Prefs().HasKey("Feat1"));
+    EXPECT_FALSE(hand_over::kFeat1.Has(r.g().Prefs()));
     r.panel(panels::kSongWorkbench).SetActive(true);
     EXPECT_EQ(s.currentDate, DateTime(2026, 1, 1));
 }
@@ -187,7 +188,7 @@ TEST(ReleaseCover, TheCoverWaitTakesThePicksAnswerAndTheReleaseHappensOnce) {
         // While the pick is open the bench stays, its picker closed, and nothing releases twice.
         EXPECT_TRUE(r.d.Visible("Panel11"));
         EXPECT_FALSE(r.d.Visible(r.Picker(panels::kSongWorkbench)));
-        r.g().Prefs().SetString("SelectedSongName", "Second");
+        hand_over::kSelectedSongName.Write(r.g().Prefs(), "Second");
         r.Switcher(panels::kSongWorkbench).NextSceneDate();
         EXPECT_FALSE(r.d.Visible(r.Picker(panels::kSongWorkbench)));
         r.Switcher(panels::kSongWorkbench).SaveReleaseDate(0);

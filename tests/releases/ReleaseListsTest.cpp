@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -221,7 +222,7 @@ TEST(ReleaseRows, ARowOpensItsStatisticsAndBackReturnsToTheListItCameFrom) {
         l.d.Tick();
         // The grid has singles only: its second tile is the older single, as the list's second row is the track.
         const std::string expected = c.list == panels::kReleaseList ? "Track" : "Old Single";
-        EXPECT_EQ(l.g().Prefs().GetString("ReleaseName"), expected);
+        EXPECT_EQ(hand_over::kReleaseName.Read(l.g().Prefs()), expected);
         EXPECT_EQ(l.g().Get<ReleaseStreamsManager::Statics>().StatusScene, c.backTarget);
         EXPECT_TRUE(l.Shown(panels::kReleaseStats));
         EXPECT_EQ(l.d.Text("ReleaseStats/Page/Content/Hero/Name"), expected);
@@ -241,7 +242,7 @@ TEST(ReleaseStatistics, TheFiguresOfARelease) {
     s.sales = 4321;
     s.AllIncome = 98765;
     l.Save({s});
-    l.g().Prefs().SetString("ReleaseName", "Night Drive");
+    hand_over::kReleaseName.Write(l.g().Prefs(), "Night Drive");
     l.Open(panels::kReleaseStats);
     const std::string page = "ReleaseStats/Page/Content/";
     EXPECT_EQ(l.d.Text(page + "Hero/Total"), "1.2M");
@@ -261,7 +262,7 @@ TEST(ReleaseStatistics, TheFiguresOfARelease) {
 TEST(ReleaseStatistics, ANameThatIsNoReleaseShowsAnEmptyPage) {
     Lists l;
     l.Save({Out("Night Drive", DateTime(2024, 1, 1), 10)});
-    l.g().Prefs().SetString("ReleaseName", "Gone");
+    hand_over::kReleaseName.Write(l.g().Prefs(), "Gone");
     l.Open(panels::kReleaseStats);
     EXPECT_EQ(l.d.Text("ReleaseStats/Page/Content/Hero/Total"), "0");
     EXPECT_FALSE(l.d.Visible("ReleaseStats/Page/Content/ChangeCover"));
@@ -294,7 +295,7 @@ struct CoverChange : Lists {
             g().Get<PreloadManager::Statics>().ContentsSt[2] = list.Ref();
         }
         catalogue->Assign({{::Text("Night Drive"), "2024", ::Text("old_cover")}});
-        g().Prefs().SetString("ReleaseName", "Night Drive");
+        hand_over::kReleaseName.Write(g().Prefs(), "Night Drive");
         Open(panels::kReleaseStats);
     }
     void Pick() {

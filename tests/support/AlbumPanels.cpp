@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AlbumDataManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -109,7 +110,7 @@ void AlbumPanels::Show(int i) {
 }
 
 void AlbumPanels::OpenEditor(const std::string& album) {
-    g().Prefs().SetString("SelectedAlbumName", album);
+    hand_over::kSelectedAlbumName.Write(g().Prefs(), album);
     panel(panels::kAlbumList).SetActive(false);
     Show(panels::kAlbumEditor);
 }

@@ -5,6 +5,7 @@
 
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/LabelDatabase.h"
 #include "core/Panels.h"
@@ -133,7 +134,7 @@ void ProductionSlot::OpenSongList() {
 }
 
 void ProductionSlot::OpenRemixSetup(const std::string& release) {
-    G().Prefs().SetString("SelectedName", release);
+    hand_over::kSelectedName.Write(G().Prefs(), release);
     u.LoadScene(scenes::kRemixSetup);
     d.Tick(2);
 }
@@ -187,7 +188,7 @@ std::optional<SongData> BenchPanels::Stored(const std::string& name) {
 }
 
 void BenchPanels::Open(const std::string& name, int benchPanel) {
-    g().Prefs().SetString("SelectedSongName", name);
+    hand_over::kSelectedSongName.Write(g().Prefs(), name);
     panel(panels::kSongList).SetActive(false);
     panel(benchPanel).SetActive(true);
     d.Tick();
