@@ -28,7 +28,7 @@ public:
 
     // ------------------------------------------------------------ state of a showing
     channel::Model model;
-    std::string NameText;                // the video shown, from "SelectedName"
+    std::string NameText;                // the video shown, from hand_over::kSelectedName
     std::optional<VideosReleased> VideoDetail;
     std::string TimeStatus;
     float multiplier = 0;

@@ -1,5 +1,5 @@
 // CreatorManagerRemix: the one-screen remix creator (panel 19). Opened for one released song,
-// named by the preference "SelectedName": a producer and a studio on two carousels, the cost
+// named by hand_over::kSelectedName: a producer and a studio on two carousels, the cost
 // summary with the carried feats and the label discount, and the new remix draft — paid for
 // with money and 50 energy — that marks its source "Remixed".
 //
@@ -55,7 +55,7 @@ public:
     Text NameArtist;
     std::vector<std::string> amounts2, amounts3, amountsMoneyProducer, amountsMoneyStudio;
     std::int32_t AllCosts = 0;
-    std::optional<SongReleased> Song;  // the source song; none when "SelectedName" names no release
+    std::optional<SongReleased> Song;  // the source song; none when hand_over::kSelectedName names no release
     std::optional<LabelData> Label;
     Array<SongReleased> SavedSongs;
 

@@ -1,5 +1,5 @@
 // RemixManager: the remix setup scene (scene 2), opened once the release catalogue has
-// stored the release to remix under "SelectedName". Step 1 shows the remix's title, genre
+// stored the release to remix under hand_over::kSelectedName. Step 1 shows the remix's title, genre
 // and theme (taken from the source release) and carries the source's feats over at no
 // cost; step 2 a producer and a studio carousel with their prices; step 3 the summary and
 // the button that pays (money and 40 energy, booked as the day's production spending),
@@ -73,7 +73,7 @@ private:
     bool SummaryLinked() const { return producerText && studioText; }
     void StepMoney(int which, int delta);
     void SetUp();
-    // The release the remix is made of: the one "SelectedName" names.
+    // The release the remix is made of: the one hand_over::kSelectedName names.
     std::optional<SongReleased> Source(Array<SongReleased>& releases, std::size_t* at = nullptr);
     bool setUp_ = false;
 };

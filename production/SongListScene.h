@@ -1,6 +1,6 @@
 // SongListScene: the list of song and remix drafts (panel 9), rebuilt each time it is shown,
 // newest first; a row opens its draft on the song workbench (panel 11) or, for a remix,
-// on the remix workbench (panel 20), handing the title over through "SelectedSongName". A
+// on the remix workbench (panel 20), handing the title over through hand_over::kSelectedSongName. A
 // row's second control opens the draft's workbench as a scene of its own (scene 19 or 47).
 // Only the rows in view are built (a slot can hold a thousand drafts): "Row<i>" shows the
 // i-th draft of the list while it is on screen.
@@ -42,8 +42,8 @@ public:
     // Opens a row's draft: panel 20 for a remix title, else panel 11.
     void NextSceneUpg(const std::string& title);
     static void NextSceneUpg(Game& game, const std::string& title);
-    // Opens a row's draft on its workbench scene: "SelectedSongName", "SelectedSongGenre" and
-    // "SelectedSongTheme" take the row's title, genre and theme; the draft of that title loads
+    // Opens a row's draft on its workbench scene: hand_over::kSelectedSongName, hand_over::kSelectedSongGenre and
+    // hand_over::kSelectedSongTheme take the row's title, genre and theme; the draft of that title loads
     // scene 19 when its Remixed is "false", scene 47 when it is "true", nothing otherwise.
     void CreateSong(const std::string& title, const std::string& genre, const std::string& theme);
     void OnCreateSongRemix();

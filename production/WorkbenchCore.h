@@ -40,8 +40,8 @@ public:
     // Removes a draft by name: the table is read from its file first (a table held since the
     // bench was shown, written back, would undo what was saved since), the draft goes with its
     // per-song keys (its title followed by each suffix), its album entry and, with `withVideo`,
-    // its music video (the teaser stays); "SelectedSongName", "SelectedSongGenre" and
-    // "SelectedSongTheme" go too. False, with an error line, when no draft has the name.
+    // its music video (the teaser stays); hand_over::kSelectedSongName, hand_over::kSelectedSongGenre and
+    // hand_over::kSelectedSongTheme go too. False, with an error line, when no draft has the name.
     static bool RemoveDraft(Game& game, const std::string& songName, bool withVideo, std::span<const char* const> suffixes);
 
     // A localised text: its key and English default. A bench's table starts with the release
@@ -120,7 +120,7 @@ protected:
 
     SongData* Draft() const;
     // The start of every showing: the back key, a fresh delete count and caption, the table
-    // read, and the draft "SelectedSongName" names (default "DefaultSongName") put on the
+    // read, and the draft hand_over::kSelectedSongName names (default "DefaultSongName") put on the
     // bench. False, with a warning, when no draft has the name.
     bool OpenSelected();
     // Names the draft on the bench, found again in the table: nullptr when no draft has the name.

@@ -128,7 +128,7 @@ public:
     void PopulateAlbumsYt() { Populate(1, true); }
     void PopulateAlbumsTT() { Populate(2, true); }
     void PopulateAlbumsTwit() { Populate(3, true); }
-    // On a row: its name becomes the selection ("SelectedName"), then the screens switch.
+    // On a row: its name becomes the selection (hand_over::kSelectedName), then the screens switch.
     void SaveName(int code);
     // Hides screen code / 10 - 1 and shows screen code % 10 - 1.
     void OnOffScene(int code);

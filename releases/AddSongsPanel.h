@@ -36,7 +36,7 @@ public:
     void SongsTransition();
     void SinglesTransition();
     // A row's press: toggles the song or single of that title in or out of the album that
-    // "SelectedAlbumName" names, and recolours the row.
+    // hand_over::kSelectedAlbumName names, and recolours the row.
     void AddSongInAlbum(const Text& title, ui::Image* row);
     void AddSingleInAlbum(const Text& title, ui::Image* row);
     // Each button's image keeps its colour with the opacity given (held to 0..1).

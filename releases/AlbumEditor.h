@@ -3,7 +3,7 @@
 // that needs three tracks and opens the release-date picker, the add-songs panel, and the
 // delete that counts three presses and acts on the fourth.
 //
-// The album is the one "SelectedAlbumName" names. The track list refills after every move
+// The album is the one hand_over::kSelectedAlbumName names. The track list refills after every move
 // through the shared model, for as long as the editor is shown.
 //
 // Sections: the panel - its rows.

@@ -72,7 +72,7 @@ public:
 
     static AlbumScreens& Shared(Game& game);
     AlbumScreens& Shared() const { return Shared(game()); }
-    // An album row's press: "SelectedAlbumName" := its title.
+    // An album row's press: hand_over::kSelectedAlbumName := its title.
     static void SaveAlbumPrefs(Game& game, const std::string& albumName);
     const std::string& Localized(Caption c) const { return LocalizeTexts[c]; }
     // The shared word "Album", localised.

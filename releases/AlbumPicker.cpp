@@ -18,7 +18,7 @@ constexpr float kCardWidth = 984, kCardHeight = 1000;
 constexpr float kCardInner = kCardWidth - 2 * theme::kSpace4;
 constexpr float kTop = 160;
 
-// The song on the bench: the draft "SelectedSongName" names, in the list as held.
+// The song on the bench: the draft hand_over::kSelectedSongName names, in the list as held.
 SongData* BenchSong(Game& game) { return game.Get<SongDataManager>().FindSong(hand_over::kSelectedSongName.Read(game.Prefs())); }
 
 // Promotion starts again when a song changes album; 99 and more marks a viral short video.

@@ -4,7 +4,7 @@
 // track, first-week sales) — with the cover change through the gallery and the album's
 // track list as a sub-panel.
 //
-// The album is the one "SelectedAlbumName" names; everything is read again each time the page
+// The album is the one hand_over::kSelectedAlbumName names; everything is read again each time the page
 // shows. A new cover goes to the album and to the tracks released with it, then to the
 // catalogue lists of the phone's services.
 //

@@ -1,5 +1,5 @@
 // AlbumTracklist: a released album's track list, shown from its statistics page — the tracks
-// of the album "SelectedAlbumName" names, numbered from 1, each with its name, its streams in
+// of the album hand_over::kSelectedAlbumName names, numbered from 1, each with its name, its streams in
 // the compact form and its artist line. Read only: it is filled afresh each time it shows.
 #pragma once
 

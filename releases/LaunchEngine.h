@@ -136,8 +136,8 @@ void SplitStreams(LaunchState& state, RandomSource& random);
 float StartStreams(Game& game, LaunchState& state, const Text& title, float shownRating);
 // Reloads the song list; a title without a song leaves AllStreams as it is.
 void StartStreamsAlbum(Game& game, LaunchState& state, const Text& title);
-// The remix named by "SelectedSongName" (reloaded song list) and its original named by
-// "SelectedOriginalName" (the releases); either missing leaves AllStreams as it is.
+// The remix named by hand_over::kSelectedSongName (reloaded song list) and its original named by
+// hand_over::kSelectedOriginalName (the releases); either missing leaves AllStreams as it is.
 void StartStreamsRemix(Game& game, LaunchState& state, float remixRating);
 // A remix track by its full title, its original by the text before the title's colour tag;
 // either missing leaves AllStreams as it is.

@@ -93,9 +93,9 @@ public:
     void LoadedRelease(int backTarget);
     // From the singles grid: the statistics page opens over it.
     void LoadedRelease2(int backTarget);
-    // "SelectedName" := the title, for the remix creators.
+    // hand_over::kSelectedName := the title, for the remix creators.
     void LoadedSceneREMIX();
-    // "SelectedName" := the title, for the video studio's form.
+    // hand_over::kSelectedName := the title, for the video studio's form.
     void LoadedSceneVideo();
 
 protected:

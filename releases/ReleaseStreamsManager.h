@@ -3,7 +3,7 @@
 // streams, sales and income. A single can take a new cover from the gallery here (album
 // tracks change cover with their album).
 //
-// The page shows the release named by the preference "ReleaseName"; the list row that opened
+// The page shows the release named by hand_over::kReleaseName; the list row that opened
 // it says in Statics where its back button returns: 0 the singles grid (15), 1 the full list (13).
 #pragma once
 

@@ -1,6 +1,6 @@
 // RemixPicker: the releases that can still be remixed (panel 18) — every release not marked
 // "Remixed", newest first. A row hands its title to the remix creators through the
-// preference "SelectedName": a press opens the remix creator (panel 19); its second control
+// preference hand_over::kSelectedName: a press opens the remix creator (panel 19); its second control
 // opens the step-by-step remix setup. Only the rows in view are built: "Row<i>" shows the
 // i-th release offered while it is on screen.
 #pragma once
