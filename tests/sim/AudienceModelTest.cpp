@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/AudienceTables.h"
+#include "core/DayState.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
-#include "day/TimeManager.h"
 #include "platform/ui/Ui.h"
 #include "sim/FansManager.h"
 #include "sim/ListenersManager.h"
@@ -71,7 +71,7 @@ struct DayListFixture {
         auto& l = t.game().Get<SpotifyListenersDB>();
         l.day = 3;
         l.DaysListeners = Array<std::int64_t>(std::vector<std::int64_t>(28, 0));
-        t.game().Get<TimeManager::Statics>().TopSongStreams = topStreams;
+        t.game().Get<DayState>().TopSongStreams = topStreams;
     }
     std::int64_t Slot() { return t.game().Get<SpotifyListenersDB>().DaysListeners[3]; }
 };

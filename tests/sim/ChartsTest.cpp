@@ -5,8 +5,8 @@
 #include <array>
 #include <climits>
 
+#include "core/DayState.h"
 #include "core/Today.h"
-#include "day/TimeManager.h"
 #include "platform/nrbf/Schema.h"
 #include "sim/Charts.h"
 #include "support/TestGame.h"
@@ -52,7 +52,7 @@ class ChartFixture : public testing::Test {
 protected:
     TestGame t;
     Game& g = t.game();
-    TimeManager::Statics& st = g.Get<TimeManager::Statics>();
+    DayState& st = g.Get<DayState>();
     SpotChartDB& spotDb = g.Get<SpotChartDB>();
     SpotChartManager& spot = g.Get<SpotChartManager>();
 
@@ -482,7 +482,7 @@ TEST(ChartStores, ADamagedFileReadsAsAnEmptyChartAndClearingReplacesIt) {
 TEST(ChartsDayTest, TheDaysChartStepsStartEmptyAndAreSaved) {
     TestGame t;
     Game& g = t.game();
-    auto& st = g.Get<TimeManager::Statics>();
+    auto& st = g.Get<DayState>();
     SetToday(g, kToday);
     auto& spotDb = g.Get<SpotChartDB>();
     spotDb.Load();
