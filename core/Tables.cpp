@@ -35,16 +35,20 @@ std::string_view CopiedTable(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> SlotFiles(const Game& game, int slot, bool keptCopies) {
+std::vector<std::filesystem::path> SlotFiles(Game& game, int slot, bool keptCopies) {
     const std::string suffix = std::to_string(slot) + ".dat";
+    // The folder as the game sees it: what the open stage and the table session hold to be
+    // written counts, or a wipe inside an action would miss the tables its own clears wrote.
+    std::vector<std::filesystem::path> listed = game.Files().Files();
+    for (const auto& path : game.Get<HeldTables>().SavedPaths()) listed.push_back(path.lexically_normal());
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir())) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
+    for (const auto& path : listed) {
+        const std::string name = path.filename().string();
         const std::string_view table = keptCopies && !CopiedTable(name).empty() ? CopiedTable(name) : std::string_view(name);
-        if (table.size() > suffix.size() && EndsWith(table, suffix)) found.push_back(entry.path());
+        if (table.size() > suffix.size() && EndsWith(table, suffix)) found.push_back(path);
     }
-    std::sort(found.begin(), found.end());
     return found;
 }
 

@@ -33,10 +33,11 @@ namespace tables {
 // The table's path for the current slot: the format with "{0}" replaced by the slot.
 std::filesystem::path PathFor(const Game& game, std::string_view fileFormat);
 
-// The files of a slot in the data folder, sorted by name: its tables ("*3.dat" for slot 3) and,
+// The files of a slot in the data folder as the game sees them (what the open stage and the
+// table session hold to be written counts), sorted by name: its tables ("*3.dat" for slot 3) and,
 // with `keptCopies`, the copies of its damaged tables ("*3.dat.damaged", "*3.dat.damaged.2").
 // Throws std::filesystem::filesystem_error when the folder cannot be listed.
-std::vector<std::filesystem::path> SlotFiles(const Game& game, int slot, bool keptCopies);
+std::vector<std::filesystem::path> SlotFiles(Game& game, int slot, bool keptCopies);
 
 // Copies a table that failed to read beside itself and logs where it went. The table then
 // starts afresh, and the player is told once (see DamagedTables).
@@ -108,6 +109,13 @@ public:
     bool Saved(const std::filesystem::path& path) const {
         auto it = kept_.find(path);
         return it != kept_.end() && it->second.dirty;
+    }
+    // The tables saved in the session and not yet written.
+    std::vector<std::filesystem::path> SavedPaths() const {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& [path, e] : kept_)
+            if (e.dirty) paths.push_back(path);
+        return paths;
     }
     // Drops what is kept of that table, saved or not (it is about to be written or removed).
     void Forget(const std::filesystem::path& path) { kept_.erase(path); }

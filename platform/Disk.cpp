@@ -63,6 +63,19 @@ bool Disk::Exists(const std::filesystem::path& path) const {
     return std::filesystem::exists(path, ec);
 }
 
+std::vector<std::filesystem::path> Disk::Files() const {
+    std::set<std::filesystem::path> seen;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        if (!entry.is_regular_file()) continue;
+        const auto path = entry.path().lexically_normal();
+        auto it = held_.find(path);
+        if (it == held_.end() || !it->second.removed) seen.insert(path);
+    }
+    for (const auto& [path, file] : held_)
+        if (!file.removed && path.parent_path() == folder_.lexically_normal()) seen.insert(path);
+    return {seen.begin(), seen.end()};
+}
+
 // ---------------------------------------------------------------- writes
 
 void Disk::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

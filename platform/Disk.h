@@ -65,6 +65,10 @@ public:
     // there is none. Throws std::runtime_error on a read error.
     std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path) const;
     bool Exists(const std::filesystem::path& path) const;
+    // The regular files of the folder as the game sees them: those on disk less the removals
+    // an open stage holds, with the files it holds written; sorted. Throws
+    // std::filesystem::filesystem_error when the folder cannot be listed.
+    std::vector<std::filesystem::path> Files() const;
 
     // Writes the whole file, or holds the write while a stage is open. Throws SaveError.
     void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

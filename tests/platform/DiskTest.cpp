@@ -60,8 +60,12 @@ TEST(Disk, HeldWritesAreSeenByReadsAndReachTheFolderOnlyOnCommit) {
     EXPECT_EQ(Contents(dir.path()), kBefore);
 
     disk.Write(dir.path() / "d.dat", Bytes("new d"));
+    // A listing sees the folder as reads do: the held file, not the held removal.
+    const std::vector<std::filesystem::path> listed{dir.path() / "a.dat", dir.path() / "b.dat", dir.path() / "d.dat"};
+    EXPECT_EQ(disk.Files(), listed);
     disk.Commit();
     EXPECT_EQ(Contents(dir.path()), kAfter);
+    EXPECT_EQ(disk.Files(), listed);
     EXPECT_FALSE(disk.Staging());
 }
 

@@ -60,9 +60,14 @@ TEST(Options, FourTapsEndTheCareerAndTheMenuShowsTheSlotEmpty) {
     EXPECT_EQ(o.u.SceneIndex(), scenes::kMenu);
     EXPECT_TRUE(o.t.log().Has(LogLevel::Info, "Все данные и кэш очищены."));
     EXPECT_TRUE(o.t.log().Has(LogLevel::Info, "WAITING"));
-    EXPECT_FALSE(o.t.Exists("PlayerProfile1.dat"));
-    EXPECT_FALSE(o.t.Exists("playerData1.dat"));
+    // Not one table of the slot is left on disk, not even those its own clears wrote afresh;
+    // the other slot keeps all of its own.
+    std::vector<std::string> left;
+    for (const auto& [name, bytes] : ReadFolder(o.t.dir()))
+        if (name.find("1.dat") != std::string::npos) left.push_back(name);
+    EXPECT_EQ(left, std::vector<std::string>{});
     EXPECT_TRUE(o.t.Exists("PlayerProfile2.dat"));
+    EXPECT_TRUE(o.t.Exists("playerData2.dat"));
     o.d.Tick(3);
     auto& menu = o.d.Node("Canvas").Require<MenuManager>();
     EXPECT_EQ(menu.LookOf(1), MenuManager::SlotLook::Empty);

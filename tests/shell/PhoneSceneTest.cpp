@@ -491,11 +491,14 @@ TEST(PhoneScene, AWipeAskedForByTheDayLeavesNoTableOfTheSlot) {
     scenes::StartGame(u, 1);
     d.Tick(2);
     d.Node("Wallet").Require<MoneyManager>().AddMoney(1);
-    d.Node("Wallet").Require<TimeManager>().DeleteSave();
+    // As every handler runs: inside an action's save stage, which the clears write into.
+    u.Dispatch("the day's delete", [&] { d.Node("Wallet").Require<TimeManager>().DeleteSave(); });
     d.Tick(2);
     EXPECT_EQ(u.SceneIndex(), scenes::kMenu);
-    EXPECT_FALSE(t.Exists("PlayerProfile1.dat"));
-    EXPECT_FALSE(t.Exists("playerData1.dat"));
+    std::vector<std::string> left;
+    for (const auto& [name, bytes] : ReadFolder(t.dir()))
+        if (name.find("1.dat") != std::string::npos) left.push_back(name);
+    EXPECT_EQ(left, std::vector<std::string>{});
     EXPECT_EQ(t.game().Get<Wallet>().money(), 0);
 }
 
