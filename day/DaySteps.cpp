@@ -1,30 +1,21 @@
-// DaySteps: the day's steps of the other features.
+// DaySteps: the steps the engine does itself after the release pass.
 #include "day/DaySteps.h"
 
 #include <optional>
 
-#include "beats/BeatsDay.h"
 #include "career/AwardsManager.h"
-#include "career/EventManager.h"
 #include "core/AlbumDataManager.h"
 #include "core/AudienceTables.h"
 #include "core/HypeRepManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongNameIndex.h"
-#include "core/TourDatabase.h"
 #include "day/TimeManager.h"
-#include "industry/IndustryDay.h"
 #include "platform/Game.h"
-#include "platform/ui/Ui.h"
 #include "releases/PreloadManager.h"
 #include "sim/Charts.h"
 #include "sim/ListenersManager.h"
 
 namespace day_steps {
-
-void InitializeListeners(Game& game) { ListenersManager::InitializeListeners(game); }
-
-bool Releases(const DayContext& day, float hype, float rep) { return TimeManager::ReleasePass(day, hype, rep); }
 
 void AfterReleasePass(const DayContext& day, float rep) {
     Game& g = day.game;
@@ -86,18 +77,5 @@ void Albums(const DayContext& day) {
     }
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);
 }
-void Videos(const DayContext& day, float hype, float rep) { TimeManager::VideosPass(day, hype, rep); }
-void Posts(const DayContext& day, float rep) { TimeManager::PostsPass(day, rep); }
-
-void Tours(const DayContext& day) { TimeManager::ToursPass(day); }
-
-void FeatRequests(const DayContext& day) { industry_day::FeatRequests(day); }
-void Labels(const DayContext& day) { TimeManager::LabelsPass(day); }
-void Beats(const DayContext& day, float hype, float rep) { beats::BeatsDay(day, hype, rep); }
-void Marketplace(const DayContext& day) { beats::MarketplaceDay(day); }
-void EventsAndOffers(const DayContext& day) { industry_day::EventsAndOffers(day); }
-void FailureFanLoss(Game& game) { game.Get<FansDatabase>().MinusFansFailure(); }
-void UpdateEventsText(Game& game) { EventManager::UpdateEventsText(game); }
-void ClearCharts(Game& game) { ChartsDay::ClearAll(game); }
 
 }  // namespace day_steps

@@ -1,29 +1,18 @@
-// DaySteps: the steps of the day that belong to the release, promotion, industry, beat and
-// career features. Each runs at its place in the order through the interface its feature
-// keeps, given the day's context; a feature whose table holds nothing has nothing to do.
+// DaySteps: the steps of the day that the engine does itself between the features' own day
+// operations: after the release pass, the fans, charts and listeners of the day's streams; then
+// the albums' debut week. The other steps are called by their own names from the order of the
+// day (TimeManager::OnButtonClick).
 #pragma once
 
-class Game;
 struct DayContext;
 
 namespace day_steps {
 
-// The listener ring moves to today's slot.
-void InitializeListeners(Game& game);
-// The release pass; false when there are no released songs (the steps after it do not run).
-bool Releases(const DayContext& day, float hype, float rep);
+// The fans of the day's streams, the charts and listeners of every release, the awards on a
+// month's first day; runs only after a release pass over released songs.
 void AfterReleasePass(const DayContext& day, float rep);
+// A new album joins the catalogue on its release day; in its first week it adds its tracks'
+// sales of the day to its debut sales.
 void Albums(const DayContext& day);
-void Videos(const DayContext& day, float hype, float rep);
-void Posts(const DayContext& day, float rep);
-void Tours(const DayContext& day);
-void FeatRequests(const DayContext& day);
-void Labels(const DayContext& day);
-void Beats(const DayContext& day, float hype, float rep);
-void Marketplace(const DayContext& day);
-void EventsAndOffers(const DayContext& day);
-void FailureFanLoss(Game& game);
-void UpdateEventsText(Game& game);
-void ClearCharts(Game& game);
 
 }  // namespace day_steps

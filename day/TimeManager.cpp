@@ -1,17 +1,21 @@
 // TimeManager: the day engine — its driver, the date, the order of the day and the
 // household steps (energy, job, date, birthday, month start, taxes, credit, fees).
 //
-// Sections: driver - date - the order of the day - household steps -
-// the steps of the release, promotion, industry, beats and career features.
+// Sections: driver - date - the order of the day - household steps.
+// Each pass has a file of its own, named after it (ReleasePass.cpp with ReleaseFigures.h,
+// VideosPass.cpp, PostsPass.cpp, ToursPass.cpp, LabelsPass.cpp); DaySteps.cpp holds the steps
+// after the release pass, CampaignDay.h the day of an ad campaign.
 #include "day/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "beats/BeatsDay.h"
 #include "beats/ReruVeriManager.h"
 #include "career/CreditDB.h"
 #include "career/CreditManager.h"
+#include "career/EventManager.h"
 #include "career/JobDB.h"
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
@@ -33,11 +37,14 @@
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "day/DaySteps.h"
+#include "industry/IndustryDay.h"
 #include "platform/Ads.h"
 #include "platform/Disk.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "sim/Charts.h"
+#include "sim/ListenersManager.h"
 
 namespace {
 
@@ -189,7 +196,7 @@ void TimeManager::ClearAllReleases() {
     g.Get<ReleasesDatabase>().ClearAllSongs();
     g.Get<SpotifyListenersDB>().ClearData();
     g.Get<AlbumDataManager>().ClearAllAlbums();
-    day_steps::ClearCharts(g);
+    ChartsDay::ClearAll(g);
     g.Get<NotificationDatabase>().ClearNotifications();
 }
 
@@ -236,17 +243,16 @@ void TimeManager::OnButtonClick() {
     MonthStart(ctx);
 
     Step("credit");
-    // The credit step runs only with the credit component beside the engine.
-    if (creditManager) Credit(ctx);
+    Credit(ctx);
 
     Step("subscriptions");
     Subscriptions(ctx);
 
     Step("listeners");
-    day_steps::InitializeListeners(g);
+    ListenersManager::InitializeListeners(g);
 
     Step("releases");
-    const bool releasePass = day_steps::Releases(ctx, hype, rep);
+    const bool releasePass = ReleasePass(ctx, hype, rep);
     if (releasePass) {
         Step("charts and listeners");
         day_steps::AfterReleasePass(ctx, rep);
@@ -255,28 +261,28 @@ void TimeManager::OnButtonClick() {
     }
 
     Step("videos");
-    day_steps::Videos(ctx, hype, rep);
+    VideosPass(ctx, hype, rep);
     Step("posts");
-    day_steps::Posts(ctx, rep);
+    PostsPass(ctx, rep);
     Step("tours");
-    day_steps::Tours(ctx);
+    ToursPass(ctx);
     Step("feat requests");
-    day_steps::FeatRequests(ctx);
+    industry_day::FeatRequests(ctx);
     NotificationManager::DelOldNotifi(g);
     NotificationManager::UpdateLastNotifi(g);
     Step("labels");
-    day_steps::Labels(ctx);
+    LabelsPass(ctx);
     Step("beats");
-    day_steps::Beats(ctx, hype, rep);
+    beats::BeatsDay(ctx, hype, rep);
     Step("marketplace");
     MarketplaceStep(ctx);
     Step("events and label offers");
-    day_steps::EventsAndOffers(ctx);
+    industry_day::EventsAndOffers(ctx);
 
     Step("ledger and statement");
     auto& ledger = g.Get<DailyStatDB>();
     ledger.Save();
-    day_steps::FailureFanLoss(g);
+    g.Get<FansDatabase>().MinusFansFailure();
     ledger.SaveStatDay(day.streamIncome, day.videoIncome, day.jobPay, day.beatIncome, day.merchIncome, day.tourIncome,
                        day.vehicleCost);
     MonthStatManager::MonthStat(g, currentDate);
@@ -284,7 +290,7 @@ void TimeManager::OnButtonClick() {
     Step("hype drift");
     HypeRepManager::RandomHypeRep(g, day.concert ? 1 : 0);
     HypeRepManager::UpdateHypeAndRep(g);
-    day_steps::UpdateEventsText(g);
+    EventManager::UpdateEventsText(g);
 
     Step("requests cleared");
     const std::string slot = std::to_string(g.Slot());
@@ -302,7 +308,7 @@ void TimeManager::OnButtonClick() {
 }
 
 void TimeManager::MarketplaceStep(const DayContext& ctx) {
-    day_steps::Marketplace(ctx);
+    beats::MarketplaceDay(ctx);
     if (reruVeriManager) reruVeriManager->CalculateOrders();
 }
 

@@ -32,7 +32,7 @@ public:
     EnergyManager* energyManager = nullptr;  // the status bar's texts, refreshed after the day
     MoneyManager* moneyManager = nullptr;
     DateTime startDate;
-    CreditManager* creditManager = nullptr;
+    CreditManager* creditManager = nullptr;  // the credit screen beside the engine; the credit step runs without it
     FeatsFromArtists* featsFromArtists = nullptr;
     ReruVeriManager* reruVeriManager = nullptr;
 
@@ -72,8 +72,9 @@ public:
     static float CalculateDistributor(Game& game);
     static std::int32_t FoodBonus(std::int32_t foodCost, std::int32_t current);
 
-    // The release pass: the bands, bonuses, rates and decays of a release by its age. The
-    // streams band of platform 0 also sets the band the other three draw in (`savedMult`).
+    // The release pass's rates by age (the rules are in day/ReleaseFigures.h, drawing from the
+    // run's random source). The streams band of platform 0 also sets the band the other three
+    // draw in (`savedMult`).
     static float CalculateStreamsMult(Game& game, int daysDifference, std::array<float, 2>& savedMult);
     static float CalculateTotalBonus(Game& game, int daysDifference);
     static float CalculateSales(Game& game, float songOVR);
@@ -97,12 +98,11 @@ public:
     static void LabelsPass(const DayContext& day);
     // Charges the day's album campaigns (before the pass).
     static void ChargeAlbumCampaigns(const DayContext& day);
-    // The pass over every released row; false when there are no released songs.
+    // The pass over every released row; false when there are no released songs (the steps
+    // after it do not run).
     static bool ReleasePass(const DayContext& day, float hype, float rep);
     // The marketplace step, then the unread counter of the marketplace on screen (when linked).
     void MarketplaceStep(const DayContext& day);
-
-    static constexpr std::array<float, 4> kWeights{0.64f, 0.15f, 0.06f, 0.05f};
 
     // The first-start date: 1 January 2023 moved on to a Sunday.
     static DateTime FirstStartDate();

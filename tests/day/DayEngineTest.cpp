@@ -245,6 +245,31 @@ TEST(HouseholdSteps, OverdueLoanAndYearlyFees) {
     EXPECT_EQ(months[0].Costs, 5 + 360 + 90);
 }
 
+// The day repays an overdue loan from its own tables: the engine needs no credit screen beside it.
+TEST(HouseholdSteps, AnOverdueLoanIsRepaidWithoutTheCreditScreen) {
+    TestGame t{20240101};
+    Game& g = t.game();
+    auto& p = g.Get<PlayerProfileDB>();
+    p.Date = DateTime(2024, 2, 10);
+    p.Save();
+    auto& c = g.Get<CreditDB>();
+    c.creditStatus = 2;
+    c.creditDate = DateTime(2024, 2, 10);
+    c.Save();
+    ui::Ui u(g);
+    TimeManager* engine = nullptr;
+    {
+        auto scope = u.Building();
+        engine = &u.SceneRoot().AddChild("Day").Add<TimeManager>();
+    }
+    ASSERT_EQ(engine->creditManager, nullptr);
+    engine->OnButtonClick();
+    c.Load();
+    EXPECT_EQ(c.creditStatus, -1);
+    EXPECT_EQ(g.Get<Wallet>().money(), -360);
+    EXPECT_EQ(g.Get<DailyStatDB>().OtherSpend, 360);
+}
+
 TEST(DayEngine, TheDifficultyTablesFollowTheSlot) {
     TestGame t;
     auto& p = t.game().Get<PlayerProfileDB>();

@@ -245,6 +245,20 @@ TEST(Campaigns, ACampaignEndsAfterItsReleaseReachesTwentyNine) {
     EXPECT_EQ(camps[1].status, "video");
 }
 
+// A campaign the money cannot pay on its last day feeds nothing and still ends.
+TEST(Campaigns, AnUnpaidCampaignStillEndsOnItsLastDay) {
+    PassFixture f(5);
+    f.Releases({Song("Old", 30, {1000, 0, 0, 0})});
+    f.t.game().Get<CampaignDatabase>().SaveCampaigns({Campaign("Old", "single", 10, 100)});
+    // d = 29: t = 10 picks [0.11, 0.17]; m0..m3; the sales rate; the bonus; no lucky sale.
+    f.t.random().Int(10).Float(0.125f).Float(0.125f).Float(0.125f).Float(0.125f).Float(0.0005f).Float(2.5f).Int(2);
+    f.Run();
+    EXPECT_EQ(f.t.game().Get<CampaignDatabase>().LoadCampaigns().Length(), 0u);
+    EXPECT_EQ(f.After()[0].DayStreams[0], 125);  // 0.125 x 1000, no auditions
+    EXPECT_EQ(f.t.game().Get<DailyStatDB>().Ads, 0);
+    EXPECT_EQ(f.money->money(), 5 + f.After()[0].AllIncome);
+}
+
 TEST(CampaignDatabase, FilteringKeepsOtherKindsAndSaysWhenEmpty) {
     TestGame t;
     auto& db = t.game().Get<CampaignDatabase>();

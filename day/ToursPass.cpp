@@ -1,11 +1,11 @@
-// LateSteps: the tours and label contracts of the day.
+// ToursPass: the day's tours — ticket sales before the start at the rate of the tour's scale,
+// a share of the profit on each concert day, then the close and the pause before the next.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "career/WikiDB.h"
 #include "core/AudienceTables.h"
-#include "core/DailyStatDB.h"
-#include "core/LabelDatabase.h"
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
 #include "core/TourDatabase.h"
@@ -82,24 +82,4 @@ void TimeManager::ToursPass(const DayContext& day) {
         }
     }
     db.Savetours(tours);
-}
-
-void TimeManager::LabelsPass(const DayContext& day) {
-    Game& g = day.game;
-    auto& db = g.Get<LabelDatabase>();
-    const auto labels = db.LoadLabels();
-    if (labels.IsNull()) return;
-    for (const auto& l : labels) {
-        const int de = (l.EndDate - day.today).Days();
-        if (de < 0 && l.Status == "offer") {
-            db.RemoveLabel(l.LabelName);
-        } else if (de <= 0 && l.Status == "signed" && (l.LPs < l.AmountLPs || l.EPs < l.AmountEPs || l.Singles < l.AmountSingles)) {
-            const auto fine = static_cast<std::int32_t>(
-                std::clamp<double>(std::ceil(static_cast<float>(l.Prepayment) * 1.15f), INT32_MIN, INT32_MAX));
-            day.wallet.SpendMoney3(fine);
-            g.Get<DailyStatDB>().OtherSpend += fine;
-            g.Get<WikiDB>().TerminateContractLabel(l, day.today, 0);
-            db.RemoveLabel(l.LabelName);
-        }
-    }
 }

@@ -1,32 +1,21 @@
-// MediaPass: the day's videos and posts — views and likes that fall with age, video income and
-// the fans each wins.
+// VideosPass: the day's released videos — views that fall with age, the age bonus, the video's
+// ad campaign, the income of its advertising density with its carried fraction, and the fans
+// the day's views win.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/AudienceTables.h"
 #include "core/CampaignData.h"
-#include "core/DailyStatDB.h"
 #include "core/HypeRepManager.h"
-#include "core/SocialPosts.h"
 #include "core/VideosReleased.h"
 #include "core/Wallet.h"
+#include "day/AgeBands.h"
+#include "day/CampaignDay.h"
 #include "day/TimeManager.h"
 #include "platform/Game.h"
 
 namespace {
-
-struct Band {
-    int upTo;  // the band's last age
-    float lo, hi;
-};
-
-// The band of age d among bands in age order; the last band has no upper age.
-template <std::size_t N>
-float Draw(Game& game, const Band (&bands)[N], int d) {
-    for (const auto& b : bands)
-        if (d <= b.upTo) return game.Random().Range(b.lo, b.hi);
-    return game.Random().Range(bands[N - 1].lo, bands[N - 1].hi);
-}
 
 std::int64_t Ceil(float v) { return static_cast<std::int64_t>(std::ceil(v)); }
 std::int64_t Floor(float v) { return static_cast<std::int64_t>(std::floor(v)); }
@@ -35,24 +24,13 @@ std::int64_t Floor(float v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 float TimeManager::CalculateViewsMult(Game& game, int d) {
     if (d == 0) return 1;
-    static constexpr Band kBands[] = {
+    static constexpr age_bands::Band kBands[] = {
         {1, 0.5f, 0.65f},       {2, 0.33f, 0.4f},       {3, 0.27f, 0.34f},     {4, 0.21f, 0.28f},     {5, 0.13f, 0.2f},
         {6, 0.1f, 0.11f},       {9, 0.07f, 0.09f},      {13, 0.05f, 0.07f},    {20, 0.035f, 0.05f},   {55, 0.02f, 0.035f},
         {83, 0.015f, 0.03f},    {139, 0.01f, 0.025f},   {195, 0.01f, 0.02f},   {335, 0.008f, 0.015f}, {503, 0.007f, 0.01f},
         {671, 0.004f, 0.006f},  {1007, 0.002f, 0.003f}, {1343, 0.001f, 0.002f}, {1679, 0.0006f, 0.001f}, {INT32_MAX, 0.0001f, 0.0008f},
     };
-    return Draw(game, kBands, d);
-}
-
-float TimeManager::CalculatePostMult(Game& game, int age) {
-    if (age == 0) return 1;
-    static constexpr Band kBands[] = {
-        {1, 0.65f, 0.85f},      {2, 0.55f, 0.7f},       {3, 0.4f, 0.55f},      {4, 0.3f, 0.45f},      {5, 0.21f, 0.35f},
-        {6, 0.15f, 0.3f},       {9, 0.11f, 0.2f},       {13, 0.08f, 0.14f},    {20, 0.05f, 0.1f},     {55, 0.035f, 0.07f},
-        {83, 0.03f, 0.06f},     {139, 0.02f, 0.047f},   {195, 0.015f, 0.034f}, {335, 0.011f, 0.026f}, {503, 0.008f, 0.015f},
-        {671, 0.004f, 0.009f},  {1007, 0.002f, 0.005f}, {1343, 0.001f, 0.004f}, {1679, 0.0006f, 0.002f}, {INT32_MAX, 0.0001f, 0.001f},
-    };
-    return Draw(game, kBands, age);
+    return age_bands::Draw(game.Random(), kBands, d);
 }
 
 float TimeManager::CalculateIncomeDaysVideo(int d) {
@@ -75,56 +53,6 @@ float TimeManager::CalculateIncomeVideo(Game& game, const Text& ADstatus) {
     return 0;
 }
 
-void TimeManager::PostsPass(const DayContext& day, float rep) {
-    Game& g = day.game;
-    const float repMult = HypeRepManager::MultHypeRep(rep, 1);
-    auto& fans = g.Get<FansDatabase>();
-    const auto ageOf = [&](const DateTime& released) { return (day.today - released).Days(); };
-
-    auto& tts = g.Get<TTsDatabase>();
-    if (auto shorts = tts.LoadVideos(); !shorts.IsNull() && shorts.Length() > 0) {
-        std::int64_t sum = 0;
-        for (auto& p : shorts) {
-            const int age = ageOf(p.ReleaseDate);
-            if (age < 0) continue;
-            const std::int64_t dv = Ceil(CalculatePostMult(g, age) * static_cast<float>(p.Views));
-            p.TotalViews += dv;
-            p.DayViews = dv;
-            sum += dv;
-        }
-        tts.SaveTTs(shorts);
-        fans.AddTikTokFans(repMult, sum);
-    }
-
-    auto& inst = g.Get<InstPostDatabase>();
-    if (auto photos = inst.LoadVideos(); !photos.IsNull() && photos.Length() > 0) {
-        std::int64_t sum = 0;
-        for (auto& p : photos) {
-            const int age = ageOf(p.ReleaseDate);
-            if (age < 0) continue;
-            const std::int64_t added = Floor(CalculatePostMult(g, age) * static_cast<float>(p.Likes));
-            p.TotalLikes += added;
-            sum += added;
-        }
-        inst.SaveInstPost(photos);
-        fans.AddInstFans(repMult, sum);
-    }
-
-    auto& twit = g.Get<TwitPostDatabase>();
-    if (auto blog = twit.LoadVideos(); !blog.IsNull() && blog.Length() > 0) {
-        std::int64_t sum = 0;
-        for (auto& p : blog) {
-            const int age = ageOf(p.ReleaseDate);
-            if (age < 0) continue;
-            const std::int64_t added = Floor(CalculatePostMult(g, age) * static_cast<float>(p.Views));
-            p.TotalViews += added;
-            sum += added;
-        }
-        twit.SaveTwitPost(blog);
-        fans.AddTwitFans(repMult, sum);
-    }
-}
-
 void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
     Game& g = day.game;
     auto& db = g.Get<VideosDatabase>();
@@ -145,18 +73,11 @@ void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
         const auto it = std::find_if(list.begin(), list.end(), [&](const CampaignData& c) { return c.songName == v.VideoName && c.status == "video"; });
         if (it != list.end()) {
             CampaignData& c = *it;
-            if (c.costs > day.wallet.money()) {
-                c.statusEff = 0;
-            } else {
-                day.wallet.SpendMoney4(c.costs);
-                g.Get<DailyStatDB>().Ads += c.costs;
-                c.allScreenings += c.screenings;
-                c.allAuditions += c.auditions;
-                c.allCosts += c.costs;
-                c.statusEff = 1;
+            if (campaign_day::PayDay(day, c)) {
                 aud = c.auditions;
+                campaign_day::BookDay(c, aud);
             }
-            if (d >= 29) camps = campDb.DeleteCampaignFromArray(camps, v.VideoName, Text("video"));
+            if (campaign_day::EndsWith(d)) camps = campDb.DeleteCampaignFromArray(camps, v.VideoName, Text("video"));
         }
         const float vm = CalculateViewsMult(g, d);
         const float rate = CalculateIncomeVideo(g, v.ADstatus);
