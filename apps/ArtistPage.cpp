@@ -25,7 +25,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumLayout.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 #include "sim/Charts.h"
 
 using service_page::ChartRow;

@@ -7,7 +7,7 @@
 #include "core/SongNameIndex.h"
 #include "platform/ui/Widgets.h"
 #include "releases/AlbumRules.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 #include "sim/Charts.h"
 
 namespace service_page {

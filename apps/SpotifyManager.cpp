@@ -25,7 +25,7 @@
 #include "platform/ui/Ui.h"
 #include "releases/AlbumLayout.h"
 #include "releases/AlbumRules.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 #include "sim/Charts.h"
 
 namespace spotify_page {

@@ -1,4 +1,4 @@
-// EventManager: the day's draw of events, their money amounts and the badge.
+// EventManager: the kinds of events, their money amounts and the badge (the day's draw is EventDraw's).
 #include "career/EventManager.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "career/EventData.h"
+#include "career/EventDraw.h"
 #include "core/AudienceTables.h"
 #include "core/Localization.h"
 #include "platform/Format.h"
@@ -17,17 +18,6 @@ namespace {
 std::int32_t ToAmount(double v) {
     if (!(v > 0)) return 0;
     return static_cast<std::int32_t>(std::min<double>(v, std::numeric_limits<std::int32_t>::max()));
-}
-
-// Reads the fan counts; false (with an error line) when the table cannot be read.
-bool LoadFans(Game& game) {
-    try {
-        game.Get<FansDatabase>().LoadData();
-        return true;
-    } catch (const std::exception& e) {
-        game.Logger().Error(std::string("Error loading fans data: ") + e.what());
-        return false;
-    }
 }
 
 template <std::size_t N>
@@ -69,34 +59,13 @@ EventManager::Statics::Statics() {
     DescText = {Text("+hype"), Text("++hype"), Text("money"), Text("+rep")};
 }
 
-// ---------------------------------------------------------------- the daily draw
+// ---------------------------------------------------------------- the offers
 
 bool EventManager::Offered(const Kind& kind, std::int64_t fans, int draw) {
     return fans > kind.fansAbove && draw <= kind.chance;
 }
 
-void EventManager::AddNewEvent(Game& game) {
-    // Without a fan count nothing can be drawn; yesterday's offers stay as they are.
-    if (!LoadFans(game)) return;
-    // A negative count can only come from a damaged table; it is taken as none.
-    const std::int64_t fans = std::max<std::int64_t>(0, game.Get<FansDatabase>().FansAmount);
-    std::array<int, kKinds> draws{};
-    for (auto& r : draws) r = game.Random().Range(1, 101);
-    const auto& s = game.Get<Statics>();
-    // Today's offers replace yesterday's in one write, so the table is never gone between.
-    std::vector<EventData> offers;
-    for (std::size_t k = 0; k < kKinds; ++k) {
-        const Kind& kind = kKindTable[k];
-        if (!Offered(kind, fans, draws[k])) continue;
-        const Text name = s.NameEvent[k];
-        const Text desc = s.DescText[static_cast<std::size_t>(kind.effect)];
-        offers.push_back(MakeEvent(game, name, desc, kind.energy, kind.moneyKind, kind.moneySatus, kind.icon));
-    }
-    auto& db = game.Get<EventDatabase>();
-    db.Shuffle(offers);
-    db.eventsList = offers;
-    db.Save(Array<EventData>(std::move(offers)));
-}
+void EventManager::AddNewEvent(Game& game) { event_draw::AddNewEvent(game); }
 
 EventData EventManager::MakeEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,
                                   std::int32_t m, std::int32_t im) {
@@ -121,7 +90,7 @@ std::int32_t EventManager::RoundAmount(std::int32_t a) {
 
 std::int32_t EventManager::GenerateIncome(Game& game, std::int32_t i) {
     // A failed reload keeps the count the draw has just read.
-    LoadFans(game);
+    event_draw::LoadFans(game);
     // A negative count can only come from a damaged table; it earns and costs like none.
     const float fans = static_cast<float>(std::max<std::int64_t>(0, game.Get<FansDatabase>().FansAmount));
     static constexpr std::array<std::array<float, 2>, 6> kShares{

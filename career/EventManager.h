@@ -47,8 +47,7 @@ public:
 
     ui::Text* AmountEventsText = nullptr;  // set on the badge's object
 
-    // Clears yesterday's offers and draws today's: one draw 1..100 per kind, all before any
-    // test, then the kinds that pass their fan and chance tests, in random order.
+    // The day's draw (EventDraw.h): yesterday's offers cleared and today's drawn.
     static void AddNewEvent(Game& game);
     // Appends one offer; i is the money kind (-1 none), m the money direction, im the icon.
     static void AddEvent(Game& game, const Text& nameEvent, const Text& desc, std::int32_t EnergyCost, std::int32_t i,

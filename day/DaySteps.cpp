@@ -11,7 +11,7 @@
 #include "core/SongNameIndex.h"
 #include "day/TimeManager.h"
 #include "platform/Game.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 #include "sim/Charts.h"
 #include "sim/ListenersManager.h"
 
@@ -65,7 +65,7 @@ void Albums(const DayContext& day) {
     for (auto& album : s.LoadedAlbums) {
         const int days = (day.today - album.ReleaseDate).Days();
         if (days == 0) {
-            PreloadManager::AddAlbumPrefab(g, album);
+            catalogue::AddReleasedAlbum(g, album);
         } else if (days >= 1 && days <= 7 && !album.songNames.IsNull()) {
             if (!songIndex) songIndex.emplace(songs);
             std::int64_t sum = 0;

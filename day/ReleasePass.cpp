@@ -19,7 +19,7 @@
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 #include "sim/SpotStatsManager.h"
 
 namespace {
@@ -149,7 +149,7 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
         if (repaired) log.Warning("The release " + song.SongName.ToString() + " lacked some of its platform figures; they start from 0");
         const int days = (day.today - song.ReleaseDate).Days();
         if (days == 0) {
-            if (song.albumStatus == single) PreloadManager::AddSinglePrefab(g, song);
+            if (song.albumStatus == single) catalogue::AddReleasedSingle(g, song);
             continue;
         }
         const int d = days - 1;

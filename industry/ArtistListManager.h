@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/ArtistData.h"
+#include "industry/FeatsPanel.h"
 #include "platform/Array.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
@@ -81,7 +82,7 @@ public:
     ui::Text* FeatPrice = nullptr;
     SongsCreatorCont* songsCreatorCont = nullptr;
     // A workbench's feats line, refreshed with the booked feats when the confirm pays them.
-    using FeatsLine = std::function<void(const std::string& feat1, const std::string& feat2)>;
+    using FeatsLine = feats_panel::FeatsLine;
     FeatsLine featsLine;
     ui::Text* textToChange = nullptr;   // price text, flashed when money is short
     ui::Text* textToChange2 = nullptr;  // share text, flashed when the share is negative
@@ -118,11 +119,7 @@ public:
     void UpdatePriceText();
 
     // ------------------------------------------------------------ building
-    struct Setup {
-        ui::Text* songName = nullptr;   // workbench: the text that names the draft; its confirm pays the fees
-        ui::Text* remixText = nullptr;  // remix editors: the remix's title, to carry the source song's feats
-        FeatsLine featsLine;  // a workbench's feats line, which the confirm refreshes
-    };
+    using Setup = feats_panel::Setup;
     struct Panels {
         ui::Node* featsPanel = nullptr;    // "FeatsPanel"
         ui::Node* artistsPanel = nullptr;  // "ArtistsPanel"

@@ -13,7 +13,7 @@
 #include "core/Today.h"
 #include "industry/FeatRequestDatabase.h"
 #include "platform/Game.h"
-#include "releases/PreloadManager.h"
+#include "releases/Catalogue.h"
 
 namespace {
 
@@ -153,6 +153,6 @@ bool FeatsFromArtists::ReleaseFeat(Game& game, const Text& nameArtist, DateTime 
     // The request stays until its single is safely in the release table.
     if (!releases.Save(songs)) return false;
     db.RemoveFeatRequest(request.NameArtist);
-    PreloadManager::AddSinglePrefab(game, single);
+    catalogue::AddReleasedSingle(game, single);
     return true;
 }

@@ -1,7 +1,7 @@
 // IndustryDay: feat requests, events and label offers of the day.
 #include "industry/IndustryDay.h"
 
-#include "career/EventManager.h"
+#include "career/EventDraw.h"
 #include "core/AudienceTables.h"
 #include "core/DayContext.h"
 #include "industry/FeatRequestDatabase.h"
@@ -36,7 +36,7 @@ void FeatRequests(const DayContext& day) {
 
 void EventsAndOffers(const DayContext& day) {
     Game& g = day.game;
-    EventManager::AddNewEvent(g);
+    event_draw::AddNewEvent(g);
     if (g.Get<FansDatabase>().FansAmount > 15000)
         for (int i = 0; i < 11; ++i) LabelManager::AddLabel(g, day.today);
 }

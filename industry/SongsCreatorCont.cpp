@@ -90,6 +90,10 @@ void SongsCreatorCont::ArtistsOff() {
     Show(MoneyObject, false);
 }
 
+bool SongsCreatorCont::FeatsShown() const { return featsObject && featsObject->ActiveInHierarchy(); }
+
+bool SongsCreatorCont::ArtistsShown() const { return artistsObject && artistsObject->ActiveInHierarchy(); }
+
 void SongsCreatorCont::SaveFeat(const std::string& text) { SaveFeat(game(), text); }
 
 void SongsCreatorCont::SaveFeat(Game& game, const std::string& text) {
@@ -109,18 +113,6 @@ void SongsCreatorCont::SaveFeat(Game& game, const std::string& text) {
         for (std::size_t i : {1u, 3u, 5u}) SetActive(view(i), true);
     }
     MoneyTxtOn(game, 0);
-}
-
-void SongsCreatorCont::CoverOnOff(int i) {
-    switch (i) {
-        case -1:
-            Show(ReleaseScene, false);
-            Show(coverScene, false);
-            break;
-        case 0: Show(coverScene, false); break;
-        case 1: Show(coverScene, true); break;
-        default: break;
-    }
 }
 
 void SongsCreatorCont::MoneyTxtOn(int i) { MoneyTxtOn(game(), i); }
@@ -148,26 +140,6 @@ void SongsCreatorCont::MoneyTxtOn(Game& game, int i) {
             break;
         default: break;
     }
-}
-
-void SongsCreatorCont::songs2On() {
-    Show(Songs2Object, true);
-    Show(homeObject, false);
-}
-
-void SongsCreatorCont::songs2Off() {
-    Show(Songs2Object, false);
-    Show(homeObject, true);
-}
-
-void SongsCreatorCont::songs3On() { Show(Songs3Object, true); }
-void SongsCreatorCont::songs3Off() { Show(Songs3Object, false); }
-
-void SongsCreatorCont::resetScenes() {
-    Show(ListObj, false);
-    Show(homeObject, true);
-    Show(Songs2Object, false);
-    Show(Songs3Object, false);
 }
 
 ui::Color SongsCreatorCont::FlashColor(ui::Color from, ui::Color to, float elapsed, float duration) {

@@ -11,12 +11,12 @@
 #include "core/Localization.h"
 #include "core/TitleRule.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
-#include "industry/SongsCreatorCont.h"
+#include "industry/FeatsPanel.h"
 #include "platform/NumberFormat.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 
 namespace creator_layout {
@@ -75,13 +75,13 @@ ui::Node& StepPage(ui::Node& parent, int step, const char* titleKey, const char*
 
 ui::Node& StepBody(ui::Node& page) { return kit::Fill(page, "Body", 0, 0, 0, kHeader); }
 
-bool BackThroughFeats(SongsCreatorCont* cont) {
+bool BackThroughFeats(FeatsPanel* cont) {
     if (!cont) return false;
-    if (cont->artistsObject && cont->artistsObject->ActiveInHierarchy()) {
+    if (cont->ArtistsShown()) {
         cont->ArtistsOff();
         return true;
     }
-    if (cont->featsObject && cont->featsObject->ActiveInHierarchy()) {
+    if (cont->FeatsShown()) {
         cont->FeatsOff();
         return true;
     }
@@ -90,7 +90,7 @@ bool BackThroughFeats(SongsCreatorCont* cont) {
 
 void StepsBack::OnEnable() {
     ui().PushBackHandler(this, [this] {
-        if (BackThroughFeats(cont)) return true;
+        if (BackThroughFeats(feats)) return true;
         if (cont && steps[2] && steps[2]->ActiveSelf()) cont->songs3Off();
         else if (cont && steps[1] && steps[1]->ActiveSelf()) cont->songs2Off();
         else if (close) close();
@@ -276,10 +276,10 @@ SummaryPage BuildSummaryPage(ui::Node& page, const std::vector<CostRow>& prices,
     s.back = &FootButton(page, "Back", "Back", "Back", false, -1);
     s.create = &FootButton(page, "Create", createKey, createEnglish, true, 1);
 
-    auto& cont = page.Add<SongsCreatorCont>();
-    ArtistListManager::Setup setup;
+    FeatsPanel& cont = feats_panel::Add(page);
+    feats_panel::Setup setup;
     setup.remixText = remixTitle;
-    const ArtistListManager::Panels panels = ArtistListManager::Build(page, cont, setup);
+    const feats_panel::Parts panels = feats_panel::Build(page, cont, setup);
     s.cont = &cont;
     s.featsPanel = panels.featsPanel;
     s.artistsPanel = panels.artistsPanel;

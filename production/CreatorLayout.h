@@ -16,8 +16,9 @@
 
 #include "platform/ui/Widgets.h"
 
+class CreatorSteps;
+class FeatsPanel;
 class Game;
-class SongsCreatorCont;
 class Wallet;
 
 namespace creator_layout {
@@ -51,13 +52,14 @@ ui::Node& StepBody(ui::Node& page);
 // Esc on an editor with feats panels: the artist picker goes back to the feats panel, the
 // feats panel closes (refused while the feats take more than the whole song). False when
 // neither is open, so the editor's own step back comes next.
-bool BackThroughFeats(SongsCreatorCont* cont);
+bool BackThroughFeats(FeatsPanel* cont);
 
 // Esc on the step-by-step creators: the feats panels first, then step 3 to step 2, step 2 to
 // step 1, and from step 1 the creator closes.
 class StepsBack : public ui::Component {
 public:
-    SongsCreatorCont* cont = nullptr;
+    CreatorSteps* cont = nullptr;
+    FeatsPanel* feats = nullptr;
     std::array<ui::Node*, 3> steps{};
     std::function<void()> close;
 
@@ -158,7 +160,7 @@ struct SummaryPage {
     ui::Text* quality = nullptr;
     ui::Button* back = nullptr;
     ui::Button* create = nullptr;
-    SongsCreatorCont* cont = nullptr;
+    FeatsPanel* cont = nullptr;
     ui::Node* featsPanel = nullptr;
     ui::Node* artistsPanel = nullptr;
 };

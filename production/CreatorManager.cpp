@@ -24,7 +24,6 @@
 #include "core/TitleRule.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"

@@ -20,7 +20,6 @@
 #include "production/OneScreenCreator.h"
 
 class Game;
-class SongsCreatorCont;
 
 class CreatorManager : public OneScreenCreator<10, 3> {
 public:

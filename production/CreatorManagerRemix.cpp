@@ -21,7 +21,6 @@
 #include "core/SongDataManager.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
 #include "industry/LabelManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"

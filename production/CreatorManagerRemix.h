@@ -20,7 +20,6 @@
 #include "production/OneScreenCreator.h"
 
 class Game;
-class SongsCreatorCont;
 
 class CreatorManagerRemix : public OneScreenCreator<4, 2> {
 public:

@@ -15,7 +15,7 @@
 #include "platform/ui/Widgets.h"
 #include "production/CreatorLayout.h"
 
-class SongsCreatorCont;
+class FeatsPanel;
 
 template <std::size_t Arrows, std::size_t Pages>
 class OneScreenCreator : public ui::Component {
@@ -26,7 +26,7 @@ public:
     ui::Vec3 LocalScale{1, 1, 1};
     ui::Node* featsPanel = nullptr;
     ui::Node* artistsPanel = nullptr;
-    SongsCreatorCont* feats = nullptr;
+    FeatsPanel* feats = nullptr;
 
     // The costs, the captured choices and the starting quality of what is on screen.
     virtual void TotalCosts() = 0;

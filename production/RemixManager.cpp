@@ -12,13 +12,14 @@
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/SongDataManager.h"
-#include "industry/SongsCreatorCont.h"
+#include "industry/FeatsPanel.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
 #include "production/CreatorLayout.h"
+#include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
@@ -259,7 +260,8 @@ void RemixManager::BuildScene(ui::Node& root) {
     ui::Ui* u = &root.ui();
     const auto cancel = [u] { u->LoadScene(scenes::kPhone); };
     ui::Node& area = OwnScene(root, "RemixSetup", "RemixASong", "Remix a song", cancel);
-    auto& cont = area.Add<SongsCreatorCont>();
+    auto& cont = area.Add<CreatorSteps>();
+    FeatsPanel& feats = feats_panel::Add(area);
     std::array<ui::Node*, 3> pages{};
     for (int k = 0; k < 3; ++k) {
         pages[static_cast<std::size_t>(k)] = &StepPage(area, k + 1, "NewRemix", "New remix");
@@ -270,6 +272,7 @@ void RemixManager::BuildScene(ui::Node& root) {
     cont.Songs3Object = pages[2];
     auto& back = area.Add<StepsBack>();
     back.cont = &cont;
+    back.feats = &feats;
     back.steps = pages;
     back.close = cancel;
 
@@ -316,7 +319,7 @@ void RemixManager::BuildScene(ui::Node& root) {
         ui::Node& page = *pages[2];
         auto& summary = StepBody(page).Add<RemixManager>();
         GivePrices(summary);
-        ui::Button& create = BuildSummary(page, summary, cont, {"CreateRemix", "Create remix", false, kEnergyCost, titleText}, nullptr);
+        ui::Button& create = BuildSummary(page, summary, cont, feats, {"CreateRemix", "Create remix", false, kEnergyCost, titleText}, nullptr);
         auto& after = create.node().Add<nextscene>();
         after.SceneNumber = scenes::kPhone;
         after.remixManager = &summary;

@@ -12,14 +12,14 @@
 #include "core/SongDataManager.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
+#include "industry/FeatsPanel.h"
 #include "industry/LabelManager.h"
-#include "industry/SongsCreatorCont.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
+#include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
@@ -201,7 +201,7 @@ bool StepPart::KeepPaid(SongData draft, const std::string& title, std::int32_t e
 
 // ---------------------------------------------------------------- building
 
-ui::Button& StepPart::BuildSummary(ui::Node& page, StepPart& summary, SongsCreatorCont& cont, const SummaryStep& step,
+ui::Button& StepPart::BuildSummary(ui::Node& page, StepPart& summary, CreatorSteps& cont, FeatsPanel& feats, const SummaryStep& step,
                                    ui::Text** lyricsText) {
     using namespace creator_layout;
     ui::Node& body = *page.Child("Body");
@@ -232,13 +232,13 @@ ui::Button& StepPart::BuildSummary(ui::Node& page, StepPart& summary, SongsCreat
     summary.textEnergyColor = &energy;
     summary.imageComponent = &bolt;
 
-    FeatsButton(body, rowsHeight + 2 * kInner + theme::kCardGap).onClick.AddListener([&cont] { cont.FeatsOn(); });
+    FeatsButton(body, rowsHeight + 2 * kInner + theme::kCardGap).onClick.AddListener([&feats] { feats.FeatsOn(); });
     FootButton(body, "Back", "Back", "Back", false, -1).onClick.AddListener([&cont] { cont.songs3Off(); });
     ui::Button& create = FootButton(body, "Create", step.createKey, step.createEnglish, true, 1);
 
-    ArtistListManager::Setup setup;
+    feats_panel::Setup setup;
     setup.remixText = step.remixTitle;
-    const ArtistListManager::Panels panels = ArtistListManager::Build(page, cont, setup);
+    const feats_panel::Parts panels = feats_panel::Build(page, feats, setup);
     cont.ListObj = panels.featsPanel;
     if (panels.featsPanel) panels.featsPanel->Add<WhenHidden>([&summary] {
         if (summary.IsEnabled() && summary.node().ActiveInHierarchy()) {

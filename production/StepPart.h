@@ -20,7 +20,8 @@
 #include "production/CreatorLayout.h"
 #include "production/TempSongData.h"
 
-class SongsCreatorCont;
+class CreatorSteps;
+class FeatsPanel;
 
 class StepPart : public ui::Component {
 public:
@@ -83,7 +84,7 @@ public:
         std::int32_t energyCost;
         ui::Text* remixTitle = nullptr;  // a remix's title, for the feats panel to carry its source's feats
     };
-    static ui::Button& BuildSummary(ui::Node& page, StepPart& summary, SongsCreatorCont& cont, const SummaryStep& step,
+    static ui::Button& BuildSummary(ui::Node& page, StepPart& summary, CreatorSteps& cont, FeatsPanel& feats, const SummaryStep& step,
                                     ui::Text** lyricsText);
 
 protected:

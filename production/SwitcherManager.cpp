@@ -16,14 +16,14 @@
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
-#include "industry/ArtistListManager.h"
-#include "industry/SongsCreatorCont.h"
+#include "industry/FeatsPanel.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
 #include "production/CostRules.h"
 #include "production/CreatorLayout.h"
+#include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
 #include "production/StudioDatabase.h"
@@ -233,7 +233,8 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
     ui::Node& root = kit::Fill(panel, kRootName);
     root.SetActive(false);
     root.Add<ui::Image>().SetColor(theme::kBackground);
-    auto& cont = root.Add<SongsCreatorCont>();
+    auto& cont = root.Add<CreatorSteps>();
+    FeatsPanel& feats = feats_panel::Add(root);
     std::array<ui::Node*, 3> pages{};
     Game* game = &panel.ui().game();
     for (int k = 0; k < 3; ++k) {
@@ -250,6 +251,7 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
     cont.Songs3Object = pages[2];
     auto& back = root.Add<StepsBack>();
     back.cont = &cont;
+    back.feats = &feats;
     back.steps = pages;
     back.close = [game] { CloseSteps(*game); };
 
@@ -321,7 +323,7 @@ ui::Node& SwitcherManager::BuildSteps(ui::Node& panel) {
         ui::Node& page = *pages[2];
         auto& summary = StepBody(page).Add<SwitcherManager>();
         GivePrices(summary);
-        ui::Button& create = BuildSummary(page, summary, cont, {"CreateSong", "Create song", true, kEnergyCost}, &summary.lyricsText);
+        ui::Button& create = BuildSummary(page, summary, cont, feats, {"CreateSong", "Create song", true, kEnergyCost}, &summary.lyricsText);
         auto& after = create.node().Add<nextscene>();
         after.switcherManager = &summary;
         after.songsCreatorCont = &cont;
@@ -344,7 +346,7 @@ void SwitcherManager::OpenMultiStep(Game& game) {
     ui::Node* steps = panel->Child(kRootName);
     if (!steps) steps = &BuildSteps(*panel);
     if (ui::Node* one = panel->Child(kOneScreenName)) one->SetActive(false);
-    if (auto* cont = steps->Get<SongsCreatorCont>()) cont->resetScenes();
+    if (auto* cont = steps->Get<CreatorSteps>()) cont->resetScenes();
     // A fresh visit starts with an empty title.
     if (ui::Node* field = steps->Find("Step1/Body/TitleCard/TitleInput"))
         if (auto* input = field->Get<ui::InputField>()) input->SetTextWithoutNotify("");

@@ -21,7 +21,7 @@
 #include "production/StepPart.h"
 
 class Game;
-class SongsCreatorCont;
+class CreatorSteps;
 
 class SwitcherManager : public StepPart {
 public:
@@ -50,7 +50,7 @@ public:
     ui::Node* SongTitleExists = nullptr;
     ui::Node* SongTitleInvalid = nullptr;  // shown for a title with characters a title cannot hold
     std::int32_t ghostwriterPoints = 0, producerPoints = 0, voicePoints = 0;
-    SongsCreatorCont* songsCreatorCont = nullptr;
+    CreatorSteps* songsCreatorCont = nullptr;
 
     // ------------------------------------------------------------ handlers
     void NextMoney();

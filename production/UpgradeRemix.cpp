@@ -238,7 +238,7 @@ bool UpgradeRemix::RemoveSong(Game& game, const std::string& songName) { return 
 
 // ---------------------------------------------------------------- layout
 
-UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
+UpgradeRemix& UpgradeRemix::Build(ui::Node& panel, const BenchScreens& screens) {
     ui::Node& root = kit::Fill(panel, "RemixBench");
     // Links first, component last: it wakes once the screen is complete.
     auto scope = panel.ui().Building();
@@ -256,12 +256,11 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     title.node().Place({0, 0.5f}, {titleLeft, 0}, {kWidth - titleLeft, theme::kTouch}, {0, 0.5f});
 
     // The lines, the quality, the four bars (arrangement and mastering can be bought), the buttons.
-    ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); });
+    ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); }, screens);
     m.AddBars(bars, kBarNode, m.upgradeSliders, m.ColorSliders, m.upgradePointsTexts);
     m.LinkBuys(m.ArrangeButton, m.EnergyPointsText, m.MasteringButton, m.EnergyPointsText2);
     m.HiredNote = &AddBarNote(bars, "HiredNote", 4, "HiredProducerBars", "Your producer sets the arrangement and the mastering");
-    m.release = &DateSwitcher::Build(root, nullptr, &m);
-    m.onRelease = [&m] { m.release->NextSceneDate(); };
+    m.onRelease = screens.Release(root, nullptr, &m);
     // The bench built last is the one the creators hand a new draft to, shown or not.
     panel.ui().game().Get<Statics>().bench = root.Ref();
     m.DeleteButton->onClick.AddListener([&m] { m.DeleteSong(); });
@@ -269,7 +268,7 @@ UpgradeRemix& UpgradeRemix::Build(ui::Node& panel) {
     return m;
 }
 
-void UpgradeRemix::BuildScene(ui::Node& root) {
+void UpgradeRemix::BuildScene(ui::Node& root, const BenchScreens& screens) {
     ui::Node& area = creator_layout::OwnScene(root, "RemixBenchScene", "RemixWorkbench", "Remix workbench", nullptr);
-    Build(area).onLeave = BackToPhone(root.ui());
+    Build(area, screens).onLeave = BackToPhone(root.ui());
 }

@@ -76,11 +76,12 @@ public:
     // Whether a release of the title's name was found for bar 3.
     bool HasOriginal() const { return hasOriginal_; }
 
-    // Lays the remix bench out on a panel node (filling it).
-    static UpgradeRemix& Build(ui::Node& panel);
+    // Lays the remix bench out on a panel node (filling it), with the release screens
+    // `screens` puts on it.
+    static UpgradeRemix& Build(ui::Node& panel, const BenchScreens& screens);
     // The remix bench as a scene of its own: the status bar with the wallet over it, and
     // leaving goes back to the phone scene's song list.
-    static void BuildScene(ui::Node& root);
+    static void BuildScene(ui::Node& root, const BenchScreens& screens);
 
 protected:
     void OnEnable() override;

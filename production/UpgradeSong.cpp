@@ -316,7 +316,7 @@ bool UpgradeSong::RemoveSong(Game& game, const std::string& songName, int i) { r
 
 // ---------------------------------------------------------------- layout
 
-UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
+UpgradeSong& UpgradeSong::Build(ui::Node& panel, const BenchScreens& screens) {
     ui::Node& root = kit::Fill(panel, "Workbench");
     // Links first, component last: it wakes once the screen is complete.
     auto scope = panel.ui().Building();
@@ -334,7 +334,7 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     ui::InputField& input = *titleEditor.input;
 
     // The lines, the quality, the five bars (lyrics and flow can be bought), the buttons.
-    ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); });
+    ui::Node& bars = m.BuildBody(root, title, [&m](const std::string& f1, const std::string& f2) { m.TextFeats(f1, f2); }, screens);
     m.AddBars(bars, kBarNode, m.upgradeSliders, m.ColorSliders, m.upgradePointsTexts);
     m.LinkBuys(m.LyricsButton, m.EnergyPointsText, m.FlowButton, m.EnergyPointsText2);
     // The bench built last is the one the creators hand a new draft to, shown or not.
@@ -346,12 +346,11 @@ UpgradeSong& UpgradeSong::Build(ui::Node& panel) {
     m.RenameButton = titleEditor.rename;
     m.RenameNotice = &creator_layout::Notice(root, "RenameNotice", kHeaderHeight, nullptr, nullptr);
     // The release screen: the release button opens its date picker over the bench.
-    m.release = &DateSwitcher::Build(root, &m, nullptr);
-    m.onRelease = [&m] { m.release->NextSceneDate(); };
+    m.onRelease = screens.Release(root, &m, nullptr);
     return m;
 }
 
-void UpgradeSong::BuildScene(ui::Node& root) {
+void UpgradeSong::BuildScene(ui::Node& root, const BenchScreens& screens) {
     ui::Node& area = creator_layout::OwnScene(root, "SongBench", "SongWorkbench", "Song workbench", nullptr);
-    Build(area).onLeave = BackToPhone(root.ui());
+    Build(area, screens).onLeave = BackToPhone(root.ui());
 }

@@ -85,11 +85,12 @@ public:
     void SetCurrentSongName(const std::string& songName);
     void TextFeats(const std::string& feat, const std::string& feat2);
 
-    // Lays the workbench out on a panel node (filling it).
-    static UpgradeSong& Build(ui::Node& panel);
+    // Lays the workbench out on a panel node (filling it), with the release screens `screens`
+    // puts on it.
+    static UpgradeSong& Build(ui::Node& panel, const BenchScreens& screens);
     // The workbench as a scene of its own: the status bar with the wallet over it, and leaving
     // goes back to the phone scene's song list.
-    static void BuildScene(ui::Node& root);
+    static void BuildScene(ui::Node& root, const BenchScreens& screens);
 
 protected:
     void OnEnable() override;

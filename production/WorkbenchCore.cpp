@@ -19,8 +19,7 @@
 #include "core/SongDataManager.h"
 #include "core/VideosReleased.h"
 #include "core/Wallet.h"
-#include "industry/ArtistListManager.h"
-#include "industry/SongsCreatorCont.h"
+#include "industry/FeatsPanel.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -338,7 +337,7 @@ ui::Text& HalfButton(ui::Node& parent, const std::string& name, float x, ui::But
 
 }  // namespace
 
-ui::Node& WorkbenchCore::BuildBody(ui::Node& root, ui::Text& title, FeatsLineSetter featsLine) {
+ui::Node& WorkbenchCore::BuildBody(ui::Node& root, ui::Text& title, FeatsLineSetter featsLine, const BenchScreens& screens) {
     // Genre and theme, feats.
     ui::Node& info = root.AddChild("Info");
     info.Place({0.5f, 1}, {0, -kHeader}, {kWidth, kInfo}, {0.5f, 1});
@@ -396,17 +395,16 @@ ui::Node& WorkbenchCore::BuildBody(ui::Node& root, ui::Text& title, FeatsLineSet
 
     // The feats panel and its artist picker, over the bench; their confirm pays the fees and
     // writes the feats into the draft named by the title.
-    auto& cont = root.Add<SongsCreatorCont>();
-    ArtistListManager::Setup setup;
+    FeatsPanel& cont = feats_panel::Add(root);
+    feats_panel::Setup setup;
     setup.songName = &title;
     setup.featsLine = std::move(featsLine);
-    ArtistListManager::Build(root, cont, setup);
+    feats_panel::Build(root, cont, setup);
     feats = &cont;
     FeatsButton = &featsButton;
 
     // The album popup over everything on the bench; the album button opens it unless told otherwise.
-    albumPicker = &AlbumPicker::Build(root, *this);
-    onAlbum = [this] { albumPicker->NextSceneAlbum(); };
+    onAlbum = screens.AlbumPopup(root, *this);
     return bars;
 }
 

@@ -19,11 +19,10 @@
 #include "core/SongData.h"
 #include "platform/ui/Widgets.h"
 #include "production/BenchRules.h"
-#include "releases/AlbumPicker.h"
-#include "releases/DateSwitcher.h"
+#include "releases/BenchScreens.h"
 
+class FeatsPanel;
 class Game;
-class SongsCreatorCont;
 
 class WorkbenchCore : public ui::Component, public ReleaseBench, public AlbumBench {
 public:
@@ -65,12 +64,13 @@ public:
     std::array<ui::Text*, 2> TextButtonRelease{};  // 0 the release button's caption, 1 the album button's
     ui::Text* TextDeleteButton = nullptr;
     ui::Button* DeleteButton = nullptr;
-    SongsCreatorCont* feats = nullptr;  // the feats panel's glue, when the bench has one
+    FeatsPanel* feats = nullptr;        // the feats panel, when the bench has one
     ui::Button* FeatsButton = nullptr;  // opens the feats panel
     std::string currentSongName;
     int SaverDel = 0;  // presses of the delete button since the bench was shown
     // What the release and album buttons do; they belong to the release engine and the album
-    // screens: the album button opens the album popup. Unset, a press does nothing.
+    // screens (BenchScreens): the release button opens the date picker, the album button the
+    // album popup. Unset, a press does nothing.
     std::function<void()> onRelease;
     std::function<void()> onAlbum;
     // Where leaving goes for a bench on a scene of its own; unset, back to the song list panel.
@@ -88,12 +88,8 @@ public:
     float ReleaseRating() const override { return Quality(); }
     void ShowReleaseRating(float rating) override;
     void ToSongList() override { Leave(); }
-    // The release screen on the bench (its picker opens from the release button).
-    DateSwitcher* release = nullptr;
     // AlbumBench: the album popup moved the draft into an album or out of one.
     void AlbumChanged() override;
-    // The album popup on the bench (it opens from the album button).
-    AlbumPicker* albumPicker = nullptr;
 
 protected:
     // ------------------------------------------------------------ what the kinds tell
@@ -170,10 +166,10 @@ protected:
     ui::Node& BuildHeader(ui::Node& root);
     // Under the header: the genre and feats lines with the feats button, the quality figure,
     // the bars' area (returned; the kind adds its rows), the release and album buttons, the
-    // counted delete, and the feats panel over it all, whose confirm books the feats on the
-    // draft the title names.
+    // counted delete, the feats panel over it all, whose confirm books the feats on the draft
+    // the title names, and the album popup from `screens` over everything.
     using FeatsLineSetter = std::function<void(const std::string& feat1, const std::string& feat2)>;
-    ui::Node& BuildBody(ui::Node& root, ui::Text& title, FeatsLineSetter featsLine);
+    ui::Node& BuildBody(ui::Node& root, ui::Text& title, FeatsLineSetter featsLine, const BenchScreens& screens);
     // The bars' rows in the bars' area, from the top; the first two have buy buttons. The kind's
     // own links to the sliders, fills and texts are set too.
     template <std::size_t N>

@@ -11,9 +11,9 @@
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
+#include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 #include "production/RemixManager.h"
-#include "industry/SongsCreatorCont.h"
 #include "production/SwitcherManager.h"
 
 ui::Sequence nextscene::ShowFor(ui::Node& node, float seconds) {

@@ -7,14 +7,14 @@
 
 class SwitcherManager;
 class RemixManager;
-class SongsCreatorCont;
+class CreatorSteps;
 
 class nextscene : public ui::Component {
 public:
     int SceneNumber = 1;
     SwitcherManager* switcherManager = nullptr;
     RemixManager* remixManager = nullptr;
-    SongsCreatorCont* songsCreatorCont = nullptr;
+    CreatorSteps* songsCreatorCont = nullptr;
     ui::Text* textToChange = nullptr;
     float colorChangeDuration = 10.0f;
     ui::Color targetColor{0.588f, 0, 0, 1};

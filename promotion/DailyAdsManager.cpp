@@ -18,7 +18,7 @@
 #include "platform/Unicode.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
-#include "releases/ReleaseSceneManager.h"
+#include "releases/ReleaseLists.h"
 
 namespace {
 

@@ -28,7 +28,8 @@
 #include "promotion/VideoForm.h"
 #include "promotion/VideoLaunch.h"
 #include "releases/AlbumLayout.h"
-#include "releases/ReleaseSceneManager.h"
+#include "releases/ReleaseLists.h"
+#include "releases/ReleaseRows.h"
 
 using album_layout::kWidth;
 
@@ -141,10 +142,10 @@ ui::VirtualList& VideoCreator::List() {
                 return row;
             }
             ui::Node& row = songPrefab(parent, name);
-            ReleaseRow& r = ReleaseRow::Attach(row);
+            release_rows::Attach(row);
             if (auto* b = row.Get<ui::Button>())
-                b->onClick.AddListener([this, &r] {
-                    r.LoadedSceneVideo();
+                b->onClick.AddListener([this, &row] {
+                    release_rows::LoadedSceneVideo(row);
                     NextSceneManager::NextSceneSt(game(), panels::kVideoChoice0, panels::kVideoChoice1);
                 });
             return row;
@@ -165,7 +166,7 @@ ui::VirtualList& VideoCreator::List() {
                 return;
             }
             const SongRow& s = songs_.at(i);
-            row.Require<ReleaseRow>().Show(s.name, Text("null"));
+            release_rows::Show(row, s.name, Text("null"));
             row.CollectInChildren(texts);
             if (texts.size() >= 2) texts[1]->SetText(s.line);
         };

@@ -3,7 +3,9 @@
 // for an album's track, one row that makes it a single again. Either way the bench finds its
 // draft again and relabels its release and album buttons.
 //
-// Sections: what the bench gives - the popup - its rows.
+// What the bench gives (AlbumBench) is in BenchScreens.h.
+//
+// Sections: the popup - its rows.
 #pragma once
 
 #include <functional>
@@ -11,19 +13,7 @@
 
 #include "platform/Text.h"
 #include "releases/AlbumListManager.h"
-
-// ---------------------------------------------------------------- what the bench gives
-
-// What the popup needs of the workbench it sits on (production's screen, so it hands this
-// over rather than being known here).
-class AlbumBench {
-public:
-    virtual ~AlbumBench() = default;
-    // The draft's album changed: the bench finds it again and relabels its release button
-    // ("RELEASE" for a single, "RELEASE (not a single)" off for a track) and its album button
-    // ("ADD TO ALBUM", "CONVERT TO SINGLE").
-    virtual void AlbumChanged() = 0;
-};
+#include "releases/BenchScreens.h"
 
 // ---------------------------------------------------------------- the popup
 

@@ -5,7 +5,9 @@
 // removal, the label's quota, the optional cover, and the way back to the song list or the
 // album list. It holds the launch engine's working values for the release under way.
 //
-// Sections: what the bench gives - scene references and state - the picker - releasing -
+// What the bench gives (ReleaseBench) is in BenchScreens.h.
+//
+// Sections: scene references and state - the picker - releasing -
 // releasing an album - building.
 #pragma once
 
@@ -20,26 +22,10 @@
 #include "platform/DateTime.h"
 #include "platform/Text.h"
 #include "platform/ui/Widgets.h"
+#include "releases/BenchScreens.h"
 #include "releases/LaunchEngine.h"
 
 class Game;
-
-// What the release screen needs of the workbench it sits on: the song and remix workbenches
-// are production's screens, so they hand these over rather than being known here.
-class ReleaseBench {
-public:
-    virtual ~ReleaseBench() = default;
-    // The title the bench shows.
-    virtual std::string ReleaseTitle() const = 0;
-    // The rating the bench shows, and the rating to show from now on (the music software's
-    // bonus is written back into it).
-    virtual float ReleaseRating() const = 0;
-    virtual void ShowReleaseRating(float rating) = 0;
-    // The draft has been released: it leaves the unreleased songs.
-    virtual void RemoveReleased() = 0;
-    // From the bench to the song list.
-    virtual void ToSongList() = 0;
-};
 
 class DateSwitcher : public ui::Component {
 public:

@@ -1,5 +1,5 @@
-// PreloadManager: what the phone scene does as it opens, and the release catalogue of the
-// streaming-service pages.
+// PreloadManager: what the phone scene does as it opens, and the lists of the release catalogue
+// of the streaming-service pages (their rules are in Catalogue.h).
 //
 // As the scene opens the loading overlay shows while the date, the tables, the artist figure,
 // the income tables, the seven catalogue lists, the look and the statement are made ready;
@@ -7,16 +7,11 @@
 // the day engine and the statistics pages can add a release at the top of its lists or
 // refresh its cover from any screen. With no phone scene open those operations do nothing.
 //
-// The seven lists (the number is the list's index in Contents):
-//   0 main service, singles and EPs     1 main service, full albums
-//   2 second service, singles           3 second service, every album
-//   4 third service, singles and albums 5 video service's music page, singles
-//   6 video service's music page, every album
-// A list is a CatalogueList on its container: the rows as data, top first, of which only
+// The number of a list (Catalogue.h) is its index in Contents. A list is a CatalogueList on its container: the rows as data, top first, of which only
 // those in view are built (from the row template: title text, subtitle text, cover image
 // as its first three children).
 //
-// Sections: the catalogue rules - a catalogue list - the component - the registry operations.
+// Sections: a catalogue list - the component - the registry operations.
 #pragma once
 
 #include <array>
@@ -33,49 +28,10 @@
 #include "platform/ui/Sequence.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
+#include "releases/Catalogue.h"
 
 class Game;
 class MonthStatManager;
-
-namespace catalogue {
-
-inline constexpr int kLists = 7;
-
-// One row of a catalogue list.
-struct Entry {
-    Text title;
-    std::string subtitle;
-    Text cover;  // "null": the template's picture
-    friend bool operator==(const Entry&, const Entry&) = default;
-};
-
-// The localised words the subtitles use: "Single" and "Album" of the general text table.
-struct Words {
-    std::string single = "Single";
-    std::string album = "Album";
-};
-Words WordsOf(Game& game);
-
-// Released on `today`: dated today or before (whole days, truncated toward zero).
-bool IsOut(DateTime releaseDate, DateTime today);
-// A released single: "%singlestatus%" and out.
-bool IsReleasedSingle(const SongReleased& song, DateTime today);
-// A released album: "Released" and out. Up to 8 tracks it is an EP.
-bool IsReleasedAlbum(const AlbumData& album, DateTime today);
-bool IsEP(const AlbumData& album);
-
-// The rows a list gets as the scene opens, in their order.
-std::vector<Entry> Fill(int list, const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today, const Words& words);
-
-// The subtitles of the rows added while the scene is open.
-std::string AddedSingleSubtitle(int list, DateTime releaseDate, const Words& words);
-std::string AddedAlbumSubtitle(int list, bool isEP, DateTime releaseDate, const Words& words);
-
-// Whether a row of the list is that single's, or that album's, for a cover refresh.
-bool IsRowOfSingle(int list, const Entry& row, const Text& songName, const Words& words);
-bool IsRowOfAlbum(int list, const Entry& row, const Text& albumName, const Words& words);
-
-}  // namespace catalogue
 
 // A catalogue list on its container (a scroll view's content): its rows top first, of which
 // the rows in view are built from the registry's row template.
@@ -103,12 +59,6 @@ private:
 
     std::vector<catalogue::Entry> entries_;
 };
-
-namespace catalogue {
-// Fills catalogue list `list` on its content node from the given tables, as the preload does;
-// a node without its list is left alone.
-void Refill(Game& game, ui::Node* content, int list, const Array<SongReleased>& songs, const Array<AlbumData>& albums);
-}  // namespace catalogue
 
 class PreloadManager : public ui::Component {
 public:

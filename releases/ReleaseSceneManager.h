@@ -1,13 +1,13 @@
-// ReleaseSceneManager: what the released-songs lists share — their rules (the orders, the
-// stream line, the year and date texts), the steps every list takes when its panel shows, and
-// the row that hands its release's name on to the next screen.
+// ReleaseSceneManager: what the released-songs lists share — the steps every list takes when
+// its panel shows, and the row that hands its release's name on to the next screen. Their rules
+// (the orders, the stream line, the year and date texts) are in ReleaseLists.h.
 //
 // The lists themselves are one class each: the singles grid (panel 15, SinglesGrid), the full
 // list with its three sorts and paging (panel 13, ReleasedSongsList) and the remix picker
 // (panel 18, RemixPicker). A row reads the name it hands on from its own title text, so a row
 // handed to another release as a list scrolls always hands on what it shows.
 //
-// Sections: the rules - the base of the lists - a row.
+// Sections: the base of the lists - a row.
 #pragma once
 
 #include <string>
@@ -15,40 +15,13 @@
 
 #include "core/SongReleased.h"
 #include "platform/Array.h"
-#include "platform/DateTime.h"
 #include "platform/Text.h"
 #include "platform/ui/Sequence.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/Widgets.h"
+#include "releases/ReleaseLists.h"
 
 class Game;
-
-// ---------------------------------------------------------------- the rules
-
-namespace release_lists {
-
-// The sort choices of the full list; any other choice keeps table order.
-enum Sort : int { kNewestFirst = 0, kOldestFirst = 1, kMostStreamed = 2 };
-
-// The releases in that order; every order is stable (ties keep table order).
-std::vector<const SongReleased*> Sorted(const Array<SongReleased>& songs, int choice);
-// The singles ("%singlestatus%"), newest first.
-std::vector<const SongReleased*> Singles(const Array<SongReleased>& songs);
-// The releases that can still be remixed (not "Remixed"), newest first.
-std::vector<const SongReleased*> Remixable(const Array<SongReleased>& songs);
-
-// The second line of a full-list row: the streams with invariant grouping (1,234,567), then
-// " • " and the feats, or for another artist's song that features the artist,
-// " • " + that artist + " ft. " + the artist's own name.
-std::string StreamLine(const SongReleased& song, const std::string& nameArtist);
-std::string Year(const DateTime& date);  // "yyyy"
-std::string Date(const DateTime& date);  // "dd.MM.yyyy"
-
-// The rows the full list makes at first in faster mode, and per page after that.
-inline constexpr std::size_t kFirstRows = 20;
-inline constexpr std::size_t kPageRows = 8;
-
-}  // namespace release_lists
 
 // ---------------------------------------------------------------- the base of the lists
 

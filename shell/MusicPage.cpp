@@ -14,7 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "promotion/PrePromoManager.h"
 #include "releases/AlbumRules.h"
-#include "releases/ReleaseSceneManager.h"
+#include "releases/ReleaseLists.h"
 
 namespace {
 constexpr float kWidth = 984;

@@ -46,6 +46,7 @@
 #include "shell/RewardedAdShop.h"
 #include "shell/Scenes.h"
 #include "shell/StudioPage.h"
+#include "shell/WorkbenchScreens.h"
 #include "sim/FansManager.h"
 #include "sim/SpotStatsManager.h"
 
@@ -333,10 +334,10 @@ void BuildPhoneScene(ui::Node& root) {
     SongListScene::Build(panel(panels::kSongList));
     CreatorManager::Build(panel(panels::kSongCreator));
     SwitcherManager::BuildSteps(panel(panels::kSongCreator));
-    UpgradeSong::Build(panel(panels::kSongWorkbench));
+    UpgradeSong::Build(panel(panels::kSongWorkbench), WorkbenchScreens());
     RemixPicker::Build(panel(panels::kRemixPicker)).openRemixSetup = [u = &root.ui()] { u->LoadScene(kRemixSetup); };
     CreatorManagerRemix::Build(panel(panels::kRemixCreator));
-    UpgradeRemix::Build(panel(panels::kRemixWorkbench));
+    UpgradeRemix::Build(panel(panels::kRemixWorkbench), WorkbenchScreens());
     VideoCreator::BuildHome(panel(panels::kVideoList));
     VideoCreator::BuildSongChoice(panel(panels::kVideoChoice0));
     VideoCreator::BuildForm(panel(panels::kVideoChoice1));

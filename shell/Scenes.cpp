@@ -15,6 +15,7 @@
 #include "shell/MenuManager.h"
 #include "shell/PersonEditor.h"
 #include "shell/SaveProblem.h"
+#include "shell/WorkbenchScreens.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -39,11 +40,11 @@ void StartGame(ui::Ui& ui, int startSlot) {
     // The workbenches on scenes of their own, as the song list's second control opens them.
     ui.RegisterScene(kSongWorkbench, [](ui::Node& root) {
         SharedSceneServices(root);
-        UpgradeSong::BuildScene(root);
+        UpgradeSong::BuildScene(root, WorkbenchScreens());
     });
     ui.RegisterScene(kRemixWorkbench, [](ui::Node& root) {
         SharedSceneServices(root);
-        UpgradeRemix::BuildScene(root);
+        UpgradeRemix::BuildScene(root, WorkbenchScreens());
     });
     if (startSlot >= 1 && startSlot <= 9) {
         ui.game().Prefs().SetInt("save", startSlot);

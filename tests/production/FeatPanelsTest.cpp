@@ -10,6 +10,7 @@
 #include "industry/ArtistListManager.h"
 #include "industry/SongsCreatorCont.h"
 #include "platform/ui/Ui.h"
+#include "production/CreatorSteps.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
@@ -22,6 +23,7 @@ struct Editor {
     UiDriver d{u};
     ui::Node& screen = u.SceneRoot().AddChild("Editor");
     SongsCreatorCont* cont = nullptr;
+    CreatorSteps* steps = nullptr;
     ui::Node* money = nullptr;
     ui::Node* copy = nullptr;
     ArtistListManager::Panels p;
@@ -32,13 +34,14 @@ struct Editor {
         screen.SetStretch();
         screen.SetActive(false);
         cont = &screen.Add<SongsCreatorCont>();
+        steps = &screen.Add<CreatorSteps>();
         for (const char* name : {"Home", "Songs2", "Songs3", "List", "Cover", "Release"}) screen.AddChild(name);
-        cont->homeObject = screen.Child("Home");
-        cont->Songs2Object = screen.Child("Songs2");
-        cont->Songs3Object = screen.Child("Songs3");
-        cont->ListObj = screen.Child("List");
-        cont->coverScene = screen.Child("Cover");
-        cont->ReleaseScene = screen.Child("Release");
+        steps->homeObject = screen.Child("Home");
+        steps->Songs2Object = screen.Child("Songs2");
+        steps->Songs3Object = screen.Child("Songs3");
+        steps->ListObj = screen.Child("List");
+        steps->coverScene = screen.Child("Cover");
+        steps->ReleaseScene = screen.Child("Release");
         money = &screen.AddChild("Money");
         money->Add<ui::Text>().SetText("$1,500");
         copy = &screen.AddChild("MoneyCopy");
@@ -177,16 +180,16 @@ TEST(FeatPanels, TheMoneyCopyTakesTheDisplaysTextAndItsPlace) {
 TEST(FeatPanels, StepViewsAndCoverPanels) {
     Editor e(false);
     auto shown = [&](const char* n) { return e.screen.Child(n)->ActiveSelf(); };
-    e.cont->songs2On();
+    e.steps->songs2On();
     EXPECT_TRUE(shown("Songs2"));
     EXPECT_FALSE(shown("Home"));
-    e.cont->songs2Off();
+    e.steps->songs2Off();
     EXPECT_FALSE(shown("Songs2"));
     EXPECT_TRUE(shown("Home"));
-    e.cont->songs2On();
-    e.cont->songs3On();
+    e.steps->songs2On();
+    e.steps->songs3On();
     EXPECT_TRUE(shown("Songs3"));
-    e.cont->resetScenes();
+    e.steps->resetScenes();
     EXPECT_TRUE(shown("Home"));
     for (const char* n : {"Songs2", "Songs3", "List"}) EXPECT_FALSE(shown(n)) << n;
 
@@ -196,7 +199,7 @@ TEST(FeatPanels, StepViewsAndCoverPanels) {
     };
     for (const Case& c : {Case{1, true, true}, Case{5, true, true}, Case{0, false, true}, Case{1, true, true}, Case{-1, false, false}}) {
         SCOPED_TRACE(c.i);
-        e.cont->CoverOnOff(c.i);
+        e.steps->CoverOnOff(c.i);
         EXPECT_EQ(shown("Cover"), c.cover);
         EXPECT_EQ(shown("Release"), c.release);
     }

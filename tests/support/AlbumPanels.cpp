@@ -21,6 +21,7 @@
 #include "releases/AlbumList.h"
 #include "releases/AlbumStreamsManager.h"
 #include "releases/AlbumsManager.h"
+#include "shell/WorkbenchScreens.h"
 
 AlbumPanels::AlbumPanels() {
     Game& game = t.game();
@@ -38,8 +39,8 @@ AlbumPanels::AlbumPanels() {
         hud.Add<MoneyManager>();
         for (int i = 0; i <= panels::kAlbumEditor; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
         SongListScene::Build(*panels[panels::kSongList]);
-        UpgradeSong::Build(*panels[panels::kSongWorkbench]);
-        UpgradeRemix::Build(*panels[panels::kRemixWorkbench]);
+        UpgradeSong::Build(*panels[panels::kSongWorkbench], WorkbenchScreens());
+        UpgradeRemix::Build(*panels[panels::kRemixWorkbench], WorkbenchScreens());
         AlbumList::Build(*panels[panels::kAlbumList]);
         AlbumsManager::Build(*panels[panels::kNewAlbum]);
         AlbumEditor::Build(*panels[panels::kAlbumEditor]);

@@ -22,6 +22,7 @@
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "shell/Scenes.h"
+#include "shell/WorkbenchScreens.h"
 #include "support/Records.h"
 
 namespace {
@@ -152,8 +153,8 @@ BenchPanels::BenchPanels() {
         wallet = &hud.Add<MoneyManager>();
         for (int i = 0; i <= panels::kRemixWorkbench; ++i) panels.push_back(&kit::Panel(u.SceneRoot(), "Panel" + std::to_string(i)));
         SongListScene::Build(*panels[panels::kSongList]);
-        UpgradeSong::Build(*panels[panels::kSongWorkbench]);
-        UpgradeRemix::Build(*panels[panels::kRemixWorkbench]);
+        UpgradeSong::Build(*panels[panels::kSongWorkbench], WorkbenchScreens());
+        UpgradeRemix::Build(*panels[panels::kRemixWorkbench], WorkbenchScreens());
     }
     t.game().Get<ScenesController::Statics>().scenesSt = panels;
     u.RunLayout();
