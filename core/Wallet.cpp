@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/Theme.h"
 #include "platform/Game.h"
+#include "platform/Saturating.h"
 #include "platform/ui/Ui.h"
 
 // ---------------------------------------------------------------- Wallet
@@ -56,7 +57,7 @@ void Wallet::SpendMoney(std::int64_t amount) {
         game_.Logger().Warning("Not enough money!");
         return;
     }
-    money_ -= amount;
+    money_ = saturating::Sub(money_, amount);
     Changed(true, true);
 }
 
@@ -68,26 +69,26 @@ bool Wallet::SpendMoney2(std::int32_t amount) {
 
 void Wallet::SpendMoney3(std::int64_t amount) {
     EnsureLoaded();
-    money_ -= amount;
+    money_ = saturating::Sub(money_, amount);
     Changed(true, true);
 }
 
 void Wallet::SpendMoney4(std::int64_t amount) {
     EnsureLoaded();
-    money_ -= amount;
+    money_ = saturating::Sub(money_, amount);
     Changed(false, true);
 }
 
 void Wallet::AddMoney(std::int64_t amount) {
     EnsureLoaded();
-    money_ += amount;
+    money_ = saturating::Add(money_, amount);
     Changed(true, true);
 }
 
 void Wallet::SubtractEnergy(std::int32_t amount) {
     EnsureLoaded();
     if (energy_ < amount) return;
-    energy_ -= amount;
+    energy_ = saturating::Sub(energy_, amount);
     Changed(true, false);
 }
 
@@ -105,7 +106,7 @@ void Wallet::SetEnergy(std::int32_t value) {
 
 void Wallet::AddEnergy(std::int32_t amount) {
     EnsureLoaded();
-    energy_ += amount;
+    energy_ = saturating::Add(energy_, amount);
     Changed(true, false);
 }
 

@@ -2,6 +2,8 @@
 // rewarded money and energy offers with their own placements, cooldowns and rewards.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Wallet.h"
@@ -194,6 +196,28 @@ TEST(RewardedMoney, AWatchedAdPaysSavesAndOffersTheRewardForTheNewMoney) {
     r.d.Press("StatusBar/Wallet");
     EXPECT_TRUE(r.Open("MoneyOffer"));
     EXPECT_FALSE(r.Open("EnergyOffer"));
+}
+
+TEST(RewardedMoney, AFullWalletStaysFullAfterARewardInsteadOfWrapping) {
+    // The money and energy editor and the new-game form both keep the largest amounts.
+    constexpr std::int64_t kMaxMoney = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int32_t kMaxEnergy = std::numeric_limits<std::int32_t>::max();
+    Rewards r(kMaxMoney);
+    r.now = 10;
+    r.d.Press("RewardsCanvas/Rewards/MoneyOffer");
+    r.Close(true);
+    EXPECT_EQ(r.Money().money(), kMaxMoney);
+    EXPECT_EQ(r.t.game().Get<SaveLoadManager>().Load()->Money, kMaxMoney);
+
+    r.Money().SetEnergy(kMaxEnergy);
+    r.d.Press("RewardsCanvas/Rewards/EnergyOffer");
+    r.Close(true);
+    EXPECT_EQ(r.Money().energy(), kMaxEnergy);
+
+    // Nor does a charge carry a deep debt round to a fortune.
+    r.Money().SetMoney(std::numeric_limits<std::int64_t>::min() + 10);
+    r.Money().SpendMoney3(500);
+    EXPECT_EQ(r.Money().money(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(RewardedMoney, ASkippedAdGrantsNothingAndStartsNoCooldown) {
