@@ -4,3 +4,21 @@ target_compile_options(chartbound_warnings INTERFACE -Wall -Wextra -Wpedantic -W
 if(CHARTBOUND_WERROR)
   target_compile_options(chartbound_warnings INTERFACE -Werror)
 endif()
+
+# GCC 12 in the optimised build reports a false -Wrestrict inside <string>'s copy when a
+# literal is put before a std::string (a known false positive of that compiler). It is
+# silenced in the files where it arises, and only for GCC 12; every other warning stays.
+# Called once every folder has been added.
+function(chartbound_quiet_gcc12_restrict)
+  if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+          AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
+    return()
+  endif()
+  foreach(file ${ARGN})
+    get_filename_component(dir ${file} DIRECTORY)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${file})
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}
+        PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+    endif()
+  endforeach()
+endfunction()
