@@ -196,19 +196,17 @@ void YoutubeDetail::OffDetailVideo() {
 
 void YoutubeDetail::DetailChangePreview() {
     if (!VideoDetail || waiting_) return;
-    auto& gallery = game().Get<GalleryManager>();
-    gallery.finished = false;  // this pick's answer is the one waited for
     waiting_ = true;
-    gallery.AddNewCover(*this, kPreviewKind);
-    StartSequence(WaitForFinished());
+    StartSequence(WaitForFinished(game().Get<GalleryManager>().RequestCover(*this, kPreviewKind)));
 }
 
-ui::Sequence YoutubeDetail::WaitForFinished() {
+ui::Sequence YoutubeDetail::WaitForFinished(std::shared_ptr<const std::optional<Text>> cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
     waiting_ = false;
-    const Text picked = gallery.NameCover;
+    const Text picked = **answer;
     g.Logger().Info("Cover:" + picked.ToString());
     // No photo (cancelled, refused, unreadable): the video keeps its preview.
     if (picked.IsNullOrEmpty() || picked == "null" || !VideoDetail) co_return;

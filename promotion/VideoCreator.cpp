@@ -417,12 +417,11 @@ void VideoCreator::ReleaseVideo(int i) {
         g.Logger().Warning("Video '" + name.ToString() + "' not found.");
         return;
     }
-    auto& gallery = g.Get<GalleryManager>();
+    GalleryManager::CoverAnswer cover;
     if (i == 1) {
-        gallery.finished = false;  // this pick's answer is the one waited for
         waiting_ = true;
         if (ReleaseScene) ReleaseScene->SetActive(true);
-        gallery.AddNewCover(*this, kCoverKind);
+        cover = g.Get<GalleryManager>().RequestCover(*this, kCoverKind);
     }
     VideosReleased& video = videos.Vec()[static_cast<std::size_t>(at)];
     video.ReleaseStatus = Text("true");
@@ -435,15 +434,16 @@ void VideoCreator::ReleaseVideo(int i) {
         NextSceneManager::NextSceneSt(g, panels::kVideoRelease, panels::kVideoList);
         return;
     }
-    StartSequence(WaitForCover(at, name));
+    StartSequence(WaitForCover(at, name, std::move(cover)));
 }
 
-ui::Sequence VideoCreator::WaitForCover(int index, Text name) {
+ui::Sequence VideoCreator::WaitForCover(int index, Text name, std::shared_ptr<const std::optional<Text>> cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
     waiting_ = false;
-    const Text picked = gallery.NameCover.IsNullOrEmpty() ? Text("null") : gallery.NameCover;
+    const Text picked = (*answer)->IsNullOrEmpty() ? Text("null") : **answer;
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
     // The video just released, as the table holds it now.
@@ -566,7 +566,7 @@ void VideoCreator::ReleaseTeaser(bool album, int i, ui::Component& host, ui::Nod
     // The teaser is saved before the pick starts, so the cover always finds it.
     const ui::NodeRef objRef = obj ? obj->Ref() : ui::NodeRef{};
     Game* gp = &g;
-    host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, "VideoCreatorTeaser", kCoverKind, [gp, name, objRef](const Text& cover) {
+    host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, kCoverKind, [gp, name, objRef](const Text& cover) {
         auto& table = gp->Get<VideosDatabase>();
         auto now = table.LoadVideos();
         const int at = VideosDatabase::IndexOf(now, name);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "apps/ChannelRules.h"
+#include "apps/YoutubeDetail.h"
 #include "apps/YoutubeManager.h"
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
@@ -452,6 +453,34 @@ TEST(VideoDetail, ACancelledPreviewPickKeepsThePreviewAndAPickChangesOnlyThePrev
     EXPECT_EQ(after.CoverName, c.t.game().Get<GalleryManager>().NameCover);
     EXPECT_NE(after.CoverName, "own-preview");
     EXPECT_EQ(after.TotalViews, 777777);
+}
+
+TEST(VideoDetail, APhotoLoadedElsewhereWhileThePreviewIsPickedLeavesThePageWaitingForItsOwnPick) {
+    Channel c({Example(5)}, {ExampleSong()}, false, 0, "en", {"shown"});
+    c.Open(0);
+    c.d.Press(c.At("Video/Page/Content/ChangePreview/Button"));
+    ASSERT_TRUE(c.picker->pending) << "the gallery was asked";
+    // Another page shows a stored photo meanwhile: that load ends, the pick has not answered.
+    ui::Image* elsewhere = nullptr;
+    {
+        auto scope = c.u.Building();
+        elsewhere = &c.u.SceneRoot().AddChild("Elsewhere").Add<ui::Image>();
+    }
+    c.t.game().Get<GalleryManager>().LoadPhoto(*elsewhere, ::Text("shown"));
+    c.d.Tick(3);
+    EXPECT_TRUE(c.d.Node(c.At("Video")).Require<YoutubeDetail>().WaitingForPreview());
+    EXPECT_EQ(c.Stored("Night Drive").CoverName, "null");
+
+    c.t.WriteFile("pick.png", imaging::EncodePng(Red()).Value());
+    c.picker->Answer(PhotoPick{PhotoPick::Outcome::Picked, c.t.dir() / "pick.png"});
+    c.d.Tick(3);
+    // The folder holds the photo shown elsewhere and the one just picked.
+    std::vector<std::string> photos;
+    for (const auto& e : std::filesystem::directory_iterator(c.t.dir() / "Photos")) photos.push_back(e.path().stem().string());
+    std::erase(photos, "shown");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(c.Stored("Night Drive").CoverName, photos[0]);
+    EXPECT_FALSE(c.d.Node(c.At("Video")).Require<YoutubeDetail>().WaitingForPreview());
 }
 
 }  // namespace
