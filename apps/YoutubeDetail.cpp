@@ -51,7 +51,9 @@ void YoutubeDetail::DetailVideoInfo() {
     NameText = hand_over::kSelectedName.Read(g.Prefs());
     g.Logger().Info("NAME VIDEO = " + NameText);
     VideoDetail.reset();
-    const int at = VideosDatabase::IndexOf(model.SavedVideos, Text(NameText));
+    const Text& type = g.Get<channel::Statics>().SelectedType;
+    const int at = type.IsNullOrEmpty() ? VideosDatabase::IndexOf(model.SavedVideos, Text(NameText))
+                                        : VideosDatabase::IndexOf(model.SavedVideos, Text(NameText), type);
     if (at < 0) return ShowMissing();
     VideoDetail = model.SavedVideos[static_cast<std::size_t>(at)];
     const VideosReleased& v = *VideoDetail;
@@ -177,7 +179,7 @@ std::string YoutubeDetail::NewComment(const VideosReleased& v, float rating) {
     // written it since the page read it.
     auto& store = g.Get<VideosDatabase>();
     Array<VideosReleased> table = store.LoadVideos();
-    const int at = VideosDatabase::IndexOf(table, v.VideoName);
+    const int at = VideosDatabase::IndexOf(table, v.VideoName, v.TypeVideo);
     if (at >= 0) {
         table[static_cast<std::size_t>(at)].commentIndex = Array<std::int32_t>{pool, entry};
         store.SaveVideos(table);
@@ -212,7 +214,7 @@ ui::Sequence YoutubeDetail::WaitForFinished(std::shared_ptr<const std::optional<
     if (picked.IsNullOrEmpty() || picked == "null" || !VideoDetail) co_return;
     auto& store = g.Get<VideosDatabase>();
     Array<VideosReleased> table = store.LoadVideos();
-    const int at = VideosDatabase::IndexOf(table, VideoDetail->VideoName);
+    const int at = VideosDatabase::IndexOf(table, VideoDetail->VideoName, VideoDetail->TypeVideo);
     if (at < 0) {
         g.Logger().Warning("The video \"" + VideoDetail->VideoName.ToString() + "\" is gone: its new preview was not saved");
         co_return;

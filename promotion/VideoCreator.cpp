@@ -412,7 +412,8 @@ void VideoCreator::ReleaseVideo(int i) {
     const Text name(TextName ? TextName->GetText() : std::string());
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
-    const int at = VideosDatabase::IndexOfMade(videos, name, PageType());
+    const Text type = PageType();
+    const int at = VideosDatabase::IndexOfMade(videos, name, type);
     if (at < 0) {
         g.Logger().Warning("Video '" + name.ToString() + "' not found.");
         return;
@@ -434,10 +435,10 @@ void VideoCreator::ReleaseVideo(int i) {
         NextSceneManager::NextSceneSt(g, panels::kVideoRelease, panels::kVideoList);
         return;
     }
-    StartSequence(WaitForCover(at, name, std::move(cover)));
+    StartSequence(WaitForCover(at, name, type, std::move(cover)));
 }
 
-ui::Sequence VideoCreator::WaitForCover(int index, Text name, std::shared_ptr<const std::optional<Text>> cover) {
+ui::Sequence VideoCreator::WaitForCover(int index, Text name, Text type, std::shared_ptr<const std::optional<Text>> cover) {
     Game& g = game();
     // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
     const std::optional<Text>* answer = cover.get();
@@ -448,7 +449,8 @@ ui::Sequence VideoCreator::WaitForCover(int index, Text name, std::shared_ptr<co
     auto videos = store.LoadVideos();
     // The video just released, as the table holds it now.
     const auto k = static_cast<std::size_t>(index);
-    if (!videos.IsNull() && k < videos.Length() && videos[k].VideoName == name && videos[k].ReleaseStatus == "true") {
+    if (!videos.IsNull() && k < videos.Length() && videos[k].VideoName == name && videos[k].TypeVideo == type &&
+        videos[k].ReleaseStatus == "true") {
         videos.Vec()[k].CoverName = picked;
         store.SaveVideos(videos);
     } else {
@@ -569,7 +571,7 @@ void VideoCreator::ReleaseTeaser(bool album, int i, ui::Component& host, ui::Nod
     host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, kCoverKind, [gp, name, objRef](const Text& cover) {
         auto& table = gp->Get<VideosDatabase>();
         auto now = table.LoadVideos();
-        const int at = VideosDatabase::IndexOf(now, name);
+        const int at = VideosDatabase::IndexOf(now, name, kMusic);
         if (at >= 0) {
             now.Vec()[static_cast<std::size_t>(at)].CoverName = cover;
             table.SaveVideos(now);

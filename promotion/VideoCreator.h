@@ -119,8 +119,8 @@ private:
     void Book(std::int64_t cost, std::int32_t energy);
     void LogMade(const std::string& name, std::int64_t budget, const std::string& ad);
     // Waits for the release's own cover pick, then gives its photo to the video at `index`
-    // (still of that name).
-    ui::Sequence WaitForCover(int index, Text name, std::shared_ptr<const std::optional<Text>> cover);
+    // (still of that name and kind).
+    ui::Sequence WaitForCover(int index, Text name, Text type, std::shared_ptr<const std::optional<Text>> cover);
     Text PageType() const;
     ui::VirtualList& List();
 

@@ -483,4 +483,28 @@ TEST(VideoDetail, APhotoLoadedElsewhereWhileThePreviewIsPickedLeavesThePageWaiti
     EXPECT_FALSE(c.d.Node(c.At("Video")).Require<YoutubeDetail>().WaitingForPreview());
 }
 
+// A custom video and a music video of one name: each row opens its own page, and the comment
+// drawn on the music video's first visit is kept in its own record.
+TEST(VideoDetail, ACustomAndAMusicVideoOfOneNameEachOpenTheirOwnPage) {
+    Channel c({Video("Glow", 6, 3000, "Custom"), Video("Glow", 4, 7000)}, {Song("Glow", 20)});
+    ASSERT_EQ(c.Rows(), 2u);
+    // Newest first: the music video, then the custom one.
+    EXPECT_EQ(c.Row(0), "Vera Nova - Glow [Music Video]\n7.0K views • 3 days ago");
+    EXPECT_EQ(c.Row(1), "Glow \n3.0K views • 5 days ago");
+    c.Open(0);
+    EXPECT_EQ(c.Page("Title/Text"), "Vera Nova - Glow\n7 000 views · 3 days ago");
+    c.d.Press(c.At("Video/Header/Back"));
+    c.d.Tick();
+    c.Open(1);
+    EXPECT_EQ(c.Page("Title/Text"), "Glow\n3 000 views · 5 days ago");
+    EXPECT_EQ(c.Page("Comments/Comment"), "Connection error :(");
+
+    const auto table = c.t.game().Get<VideosDatabase>().LoadVideos();
+    ASSERT_EQ(table.Length(), 2u);
+    EXPECT_EQ(table[0].TypeVideo, "Custom");
+    EXPECT_EQ(table[0].commentIndex, (Array<std::int32_t>{-1, -1}));
+    ASSERT_EQ(table[1].commentIndex.Length(), 2u);
+    EXPECT_NE(table[1].commentIndex[0], -1);
+}
+
 }  // namespace
