@@ -21,6 +21,9 @@ namespace channel {
 struct Statics {
     int SortType = 0;    // 0 videos, 1 audio releases
     int SortStatus = 0;  // 0 latest, 1 most viewed, 2 oldest
+    // The kind of the video whose page opens, beside its name (hand_over::kSelectedName): a
+    // custom video and a music video may share a name. Empty: the first video of the name.
+    Text SelectedType = Text::Empty();
 };
 
 // The tables as a showing reads them.

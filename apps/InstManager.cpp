@@ -169,7 +169,7 @@ void InstManager::CreateInstPostCustom(int i) {
         // The post is saved before the pick starts, so its answer always finds it; the wait
         // hears only this pick's own answer, and every pick answers (a failed one with "null").
         picking_ = true;
-        StartSequence(g.Get<GalleryManager>().PickCoverThen(*this, kCoverOwner, 1, [this, id](const Text& cover) { PhotoPicked(id, cover); }));
+        StartSequence(g.Get<GalleryManager>().PickCoverThen(*this, 1, [this, id](const Text& cover) { PhotoPicked(id, cover); }));
     }
 }
 

@@ -29,7 +29,6 @@ public:
 
     // A photo still loading into a tile waits this grey.
     static inline const ui::Color kLoadingGrey{0.9254902f, 0.9254902f, 0.9254902f, 1};
-    static constexpr const char* kCoverOwner = "InstManager";
 
     // 2 the following list, -2 back from it; 0 the new-post panel, anything else back from it.
     void OnOffScenes(int i);

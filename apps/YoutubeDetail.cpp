@@ -51,7 +51,9 @@ void YoutubeDetail::DetailVideoInfo() {
     NameText = hand_over::kSelectedName.Read(g.Prefs());
     g.Logger().Info("NAME VIDEO = " + NameText);
     VideoDetail.reset();
-    const int at = VideosDatabase::IndexOf(model.SavedVideos, Text(NameText));
+    const Text& type = g.Get<channel::Statics>().SelectedType;
+    const int at = type.IsNullOrEmpty() ? VideosDatabase::IndexOf(model.SavedVideos, Text(NameText))
+                                        : VideosDatabase::IndexOf(model.SavedVideos, Text(NameText), type);
     if (at < 0) return ShowMissing();
     VideoDetail = model.SavedVideos[static_cast<std::size_t>(at)];
     const VideosReleased& v = *VideoDetail;
@@ -177,7 +179,7 @@ std::string YoutubeDetail::NewComment(const VideosReleased& v, float rating) {
     // written it since the page read it.
     auto& store = g.Get<VideosDatabase>();
     Array<VideosReleased> table = store.LoadVideos();
-    const int at = VideosDatabase::IndexOf(table, v.VideoName);
+    const int at = VideosDatabase::IndexOf(table, v.VideoName, v.TypeVideo);
     if (at >= 0) {
         table[static_cast<std::size_t>(at)].commentIndex = Array<std::int32_t>{pool, entry};
         store.SaveVideos(table);
@@ -196,25 +198,23 @@ void YoutubeDetail::OffDetailVideo() {
 
 void YoutubeDetail::DetailChangePreview() {
     if (!VideoDetail || waiting_) return;
-    auto& gallery = game().Get<GalleryManager>();
-    gallery.finished = false;  // this pick's answer is the one waited for
     waiting_ = true;
-    gallery.AddNewCover(*this, kPreviewKind);
-    StartSequence(WaitForFinished());
+    StartSequence(WaitForFinished(game().Get<GalleryManager>().RequestCover(*this, kPreviewKind)));
 }
 
-ui::Sequence YoutubeDetail::WaitForFinished() {
+ui::Sequence YoutubeDetail::WaitForFinished(std::shared_ptr<const std::optional<Text>> cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
     waiting_ = false;
-    const Text picked = gallery.NameCover;
+    const Text picked = **answer;
     g.Logger().Info("Cover:" + picked.ToString());
     // No photo (cancelled, refused, unreadable): the video keeps its preview.
     if (picked.IsNullOrEmpty() || picked == "null" || !VideoDetail) co_return;
     auto& store = g.Get<VideosDatabase>();
     Array<VideosReleased> table = store.LoadVideos();
-    const int at = VideosDatabase::IndexOf(table, VideoDetail->VideoName);
+    const int at = VideosDatabase::IndexOf(table, VideoDetail->VideoName, VideoDetail->TypeVideo);
     if (at < 0) {
         g.Logger().Warning("The video \"" + VideoDetail->VideoName.ToString() + "\" is gone: its new preview was not saved");
         co_return;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ private:
     std::string StoredComment(const VideosReleased& video);
     std::string TitleTail(const VideosReleased& video) const;
     void Set(std::size_t i, const std::string& text);
-    ui::Sequence WaitForFinished();
+    // Waits for the preview pick's own answer.
+    ui::Sequence WaitForFinished(std::shared_ptr<const std::optional<Text>> cover);
     bool waiting_ = false;
 };

@@ -135,7 +135,8 @@ void YoutubeManager::MakeRows() {
             if (auto* button = row.Get<ui::Button>())
                 button->onClick.AddListener([this, &row] {
                     const auto i = contentContainer->Require<ui::VirtualList>().IndexOf(row);
-                    if (i && *i < entries_.size() && entries_[*i].video) LoadDetailVideo(entries_[*i].video->VideoName.ToString());
+                    if (i && *i < entries_.size() && entries_[*i].video)
+                        LoadDetailVideo(entries_[*i].video->VideoName.ToString(), entries_[*i].video->TypeVideo);
                 });
             return row;
         };
@@ -228,8 +229,9 @@ void YoutubeManager::OnClickSort(int i) {
     }
 }
 
-void YoutubeManager::LoadDetailVideo(const std::string& name) {
+void YoutubeManager::LoadDetailVideo(const std::string& name, const Text& type) {
     hand_over::kSelectedName.Write(game().Prefs(), name);
+    Run(game()).SelectedType = type;
     if (scene[0]) scene[0]->SetActive(false);
     if (scene[1]) scene[1]->SetActive(true);
 }

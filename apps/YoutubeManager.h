@@ -51,7 +51,9 @@ public:
     // ------------------------------------------------------------ operations
     // 0 to 2 sort the shown list; 10 to 12 only move the highlight.
     void OnClickSort(int i);
-    void LoadDetailVideo(const std::string& name);
+    // Opens the page of the video of that name and kind ("Music" or "Custom"); without a kind,
+    // of the first video of that name.
+    void LoadDetailVideo(const std::string& name, const Text& type = Text::Empty());
     void PopulateVideoList(int order);
     void PopulateReleasesList(int order);
     void MoveObjectSmoothly();   // the videos tab

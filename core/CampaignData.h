@@ -1,10 +1,12 @@
 // CampaignData: one paid daily ad campaign of a single, an album or a video
-// ("CampaignData{0}.dat"), and its store.
+// ("CampaignData{0}.dat"), its store, and which video a video's campaign promotes.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/Tables.h"
+#include "core/VideosReleased.h"
 #include "platform/nrbf/Schema.h"
 
 struct CampaignData {
@@ -19,7 +21,7 @@ struct CampaignData {
     std::int64_t costs = 0;        // the daily price
     std::int64_t allCosts = 0;
     std::int64_t statusEff = 0;    // 1 when the last daily charge was paid
-    Text status;                   // "single", "album" or "video"
+    Text status;                   // "single", "album", "video" (a music video's) or "customvideo"
     std::int64_t ALBcost = 0;
 
     CampaignData() = default;
@@ -58,3 +60,25 @@ public:
     // A new array without every campaign of that name and kind; touches no file.
     Array<CampaignData> DeleteCampaignFromArray(const Array<CampaignData>& campaigns, const Text& name, const Text& status);
 };
+
+// ---------------------------------------------------------------- the campaigns of videos
+
+// A campaign names what it promotes by its name and its status. A music video's campaign is a
+// "video" campaign and a custom video's a "customvideo" one, so a custom video and a music
+// video of one name each have their own. A "video" campaign saved before custom videos had a
+// kind of their own may be a custom video's: it promotes the custom video of its name while
+// no music video bears that name.
+namespace video_campaigns {
+
+inline constexpr std::string_view kMusicVideo = "video";
+inline constexpr std::string_view kCustomVideo = "customvideo";
+
+// Either kind of video campaign.
+constexpr bool IsVideo(std::string_view status) { return status == kMusicVideo || status == kCustomVideo; }
+// The status of a campaign for the video: "customvideo" for a custom video, "video" for any other.
+Text StatusFor(const VideosReleased& video);
+// The index in `campaigns` of the first campaign promoting `video`, one of `videos`; -1 when
+// none does.
+int CampaignOf(const Array<CampaignData>& campaigns, const Array<VideosReleased>& videos, const VideosReleased& video);
+
+}  // namespace video_campaigns

@@ -112,7 +112,7 @@ void GalleryManager::Initialize() {
 
 void GalleryManager::EndAvatarPick() { finished = true; }
 
-void GalleryManager::EndCoverPick(const Text& name) {
+void GalleryManager::EndCoverPick(const Text& name, const std::function<void(const Text&)>& answer) {
     NameCover = name;
     const auto sinks = sinks_;  // a sink may change the registrations
     for (const auto& [owner, sink] : sinks) {
@@ -122,6 +122,7 @@ void GalleryManager::EndCoverPick(const Text& name) {
             game_.Logger().Error("The cover name could not be handed to " + owner + ": " + e.what());
         }
     }
+    if (answer) answer(name);
     finished = true;
 }
 
@@ -139,21 +140,21 @@ void GalleryManager::AddNewCover(ui::Component& host, int kind) {
     PickCover(host, kind);
 }
 
-ui::Sequence GalleryManager::PickCoverThen(ui::Component& host, std::string owner, int kind, std::function<void(const Text&)> then) {
-    auto picked = std::make_shared<std::optional<Text>>();
-    SetCoverNameSink(owner, [picked](const Text& name) { *picked = name; });
-    // However the wait ends, the sink goes with it.
-    struct Unlisten {
-        GalleryManager* gallery;
-        std::string owner;
-        ~Unlisten() { gallery->RemoveCoverNameSink(owner); }
-    } unlisten{this, owner};
-    AddNewCover(host, kind);
+GalleryManager::CoverAnswer GalleryManager::RequestCover(ui::Component& host, int kind) {
+    auto answer = std::make_shared<std::optional<Text>>();
+    finished = false;
+    Initialize();
+    PickCover(host, kind, [answer](const Text& name) { *answer = name; });
+    return answer;
+}
+
+ui::Sequence GalleryManager::PickCoverThen(ui::Component& host, int kind, std::function<void(const Text&)> then) {
+    const CoverAnswer answer = RequestCover(host, kind);
     // Plain pointers only in the awaited condition: the compiler destroys the captures of a
     // temporary in a co_await twice when they own something.
-    const std::optional<Text>* answer = picked.get();
-    co_await ui::WaitUntil([this, answer] { return finished && answer->has_value(); });
-    const Text name = **picked;
+    const std::optional<Text>* picked = answer.get();
+    co_await ui::WaitUntil([picked] { return picked->has_value(); });
+    const Text name = **answer;
     then(name);
 }
 
@@ -174,19 +175,19 @@ void GalleryManager::PickImage(ui::Component& host, ui::Image& image, const Text
         [this] { EndAvatarPick(); });
 }
 
-void GalleryManager::PickCover(ui::Component& host, int kind) {
+void GalleryManager::PickCover(ui::Component& host, int kind, std::function<void(const Text&)> answer) {
     Ask(
         host, true,
-        [this, kind](std::optional<imaging::Image> picture) {
+        [this, kind, answer](std::optional<imaging::Image> picture) {
             auto name = NewPhotoName();
             if (!name) {
                 game_.Logger().Error("No free photo name is left for this second");
-                EndCoverPick(kNoPhoto);
+                EndCoverPick(kNoPhoto, answer);
                 return;
             }
-            SaveTextureAsPhoto(*picture, *name, kind);
+            SaveTextureAsPhoto(*picture, *name, kind, answer);
         },
-        [this] { EndCoverPick(kNoPhoto); });
+        [this, answer] { EndCoverPick(kNoPhoto, answer); });
 }
 
 void GalleryManager::Ask(ui::Component& host, bool cover, ImageHandler onImage, std::function<void()> onNone) {
@@ -296,14 +297,15 @@ void GalleryManager::SavePhoto(const imaging::Image& image, const Text& name, co
     else EndAvatarPick();
 }
 
-void GalleryManager::SaveTextureAsPhoto(const imaging::Image& image, const Text& name, int kind) {
+void GalleryManager::SaveTextureAsPhoto(const imaging::Image& image, const Text& name, int kind,
+                                        const std::function<void(const Text&)>& answer) {
     Initialize();
     game_.Logger().Info("PhotoName: " + name.ToString());
     if (!StorePhoto(image, name, CoverFormat(kind))) {
-        EndCoverPick(kNoPhoto);
+        EndCoverPick(kNoPhoto, answer);
         return;
     }
-    EndCoverPick(name);
+    EndCoverPick(name, answer);
 }
 
 void GalleryManager::LoadPhoto(ui::Image& image, const Text& name) {

@@ -1,12 +1,13 @@
 // GalleryManager: avatars of the app pages and covers of releases, albums, beats and videos,
 // picked from the gallery, stored as JPEG files in the shared folder "Photos", and shown again.
 //
-// One pick runs at a time, and `finished` and `NameCover` describe the last one. Every pick,
-// save or load ends with `finished` set, whatever happened: a screen that waits for it is
-// never left waiting. A cover pick that gives no photo (cancelled, refused, unreadable) ends
-// with the cover name "null"; the image on screen stays as it was.
+// Every cover pick answers its own request: the stored photo's name, or "null" when it gave
+// no photo (cancelled, refused, unreadable; the image on screen stays as it was). Photos that
+// load or other picks that end meanwhile never answer it. `finished` and `NameCover` only
+// describe the last operation, whichever it was: no screen waits on them.
 //
-//   gallery.AddNewCover(host, 1);  // then, once per frame until gallery.finished: take gallery.NameCover
+//   auto cover = gallery.RequestCover(host, 1);  // then, once per frame until *cover holds a name: take it
+//   host.StartSequence(gallery.PickCoverThen(host, 1, [](const Text& name) { ... }));  // or this
 //
 // Sections: sizes - state - picking - loading and saving - names.
 #pragma once
@@ -52,12 +53,12 @@ public:
     GalleryManager& operator=(const GalleryManager&) = delete;
 
     std::string photoFolderPath;  // full path of the photo folder, once Initialize has run
-    bool finished = false;        // false while a pick, save or load is under way
+    bool finished = false;        // false while the last pick, save or load is under way
     Text NameCover = Text::Empty();  // the last cover saved, or "null" when the last cover pick gave none
 
-    // Screens that keep a cover name of their own (the release-date picker, the beat studio)
-    // register here; each pick's cover name (or "null") is handed to every sink before
-    // `finished` is set. A second sink under the same owner replaces the first.
+    // A listener of every cover pick, whoever asked for it: each pick's cover name (or "null")
+    // is handed to every sink before `finished` is set. A second sink under the same owner
+    // replaces the first. A screen waiting for its own pick takes RequestCover's answer instead.
     void SetCoverNameSink(const std::string& owner, std::function<void(const Text&)> sink);
     void RemoveCoverNameSink(const std::string& owner);
 
@@ -73,15 +74,19 @@ public:
     void AddNew(ui::Component& host, ui::Image& image, const Text& key);
     // Picks a new cover of the kind; the result is NameCover once `finished` is set.
     void AddNewCover(ui::Component& host, int kind);
-    // Asks for a cover of the kind and waits for this pick's own answer, which `then` gets: the
-    // stored photo's name, or "null" when the pick gave none. Photos that load meanwhile (they
-    // raise `finished` too) do not end the wait. Run it as a sequence of `host` under a name of
-    // the caller's (`owner`); dropped first (the host hidden), it stops listening and `then`
-    // is not called.
-    ui::Sequence PickCoverThen(ui::Component& host, std::string owner, int kind, std::function<void(const Text&)> then);
-    // The gallery request and its answer of the two operations above.
+    // One cover pick's own answer: empty until that pick ends, then the stored photo's name, or
+    // "null" when it gave none.
+    using CoverAnswer = std::shared_ptr<const std::optional<Text>>;
+    // Asks for a cover of the kind, as AddNewCover does, and hands back this request's answer.
+    // The picture loads on `host`: hidden first, the pick ends with "null".
+    CoverAnswer RequestCover(ui::Component& host, int kind);
+    // Asks for a cover of the kind and waits for this pick's own answer, which `then` gets. Run
+    // it as a sequence of `host`; dropped first (the host hidden), `then` is not called.
+    ui::Sequence PickCoverThen(ui::Component& host, int kind, std::function<void(const Text&)> then);
+    // The gallery request and its answer of the operations above; `answer` (when given) gets
+    // this pick's cover name.
     void PickImage(ui::Component& host, ui::Image& image, const Text& key);
-    void PickCover(ui::Component& host, int kind);
+    void PickCover(ui::Component& host, int kind, std::function<void(const Text&)> answer = {});
 
     // ------------------------------------------------------------ loading and saving
     // Called once with the decoded picture, or with nothing when there is none.
@@ -98,8 +103,9 @@ public:
     // Stores an avatar under the name, records it for the key and shows it in `imageElement`
     // (when given). Sets `finished`.
     void SavePhoto(const imaging::Image& image, const Text& name, const Text& key, ui::Image* imageElement);
-    // Stores a cover of the kind under the name and hands the name out. Sets `finished`.
-    void SaveTextureAsPhoto(const imaging::Image& image, const Text& name, int kind);
+    // Stores a cover of the kind under the name and hands the name out (to `answer` too, when
+    // given), or "null" when it could not be stored. Sets `finished`.
+    void SaveTextureAsPhoto(const imaging::Image& image, const Text& name, int kind, const std::function<void(const Text&)>& answer = {});
     // Shows a stored photo in `image`, untinted; "null" (or no name) shows nothing new. A missing,
     // damaged or badly named photo is logged and the image stays as it was. Sets `finished`.
     void LoadPhoto(ui::Image& image, const Text& name);
@@ -118,7 +124,7 @@ public:
 
 private:
     void EndAvatarPick();
-    void EndCoverPick(const Text& name);
+    void EndCoverPick(const Text& name, const std::function<void(const Text&)>& answer);
     // Handles the gallery's answer; `onImage` gets the decoded picture, `onNone` runs when
     // there is none (after the failure has been logged).
     void OnPicked(ui::Component* host, ui::NodeRef hostRef, const PhotoPick& pick, bool cover, ImageHandler onImage, std::function<void()> onNone);

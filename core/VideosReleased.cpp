@@ -26,7 +26,18 @@ int VideosDatabase::IndexOf(const Array<VideosReleased>& videos, const Text& nam
     return -1;
 }
 
+int VideosDatabase::IndexOf(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo) {
+    if (videos.IsNull()) return -1;
+    for (std::size_t i = 0; i < videos.Length(); ++i)
+        if (videos[i].VideoName == name && videos[i].TypeVideo == typeVideo) return static_cast<int>(i);
+    return -1;
+}
+
 bool VideosDatabase::DeleteVideoByName(const Text& name) { return DeleteFirst(name, [](const VideosReleased&) { return true; }); }
+
+bool VideosDatabase::DeleteVideo(const Text& name, const Text& typeVideo) {
+    return DeleteFirst(name, [&typeVideo](const VideosReleased& v) { return v.TypeVideo == typeVideo; });
+}
 
 bool VideosDatabase::DeleteMadeVideo(const Text& name, const Text& typeVideo) {
     return DeleteFirst(name, [&typeVideo](const VideosReleased& v) { return v.ReleaseStatus == "false" && v.TypeVideo == typeVideo; });
@@ -73,9 +84,10 @@ bool VideosDatabase::DeleteFirst(const Text& name, const std::function<bool(cons
 VideosDatabase::Renamed VideosDatabase::RenameSongVideos(const Text& oldTitle, const Text& newTitle) {
     Renamed r;
     auto videos = LoadVideos();
-    const int video = IndexOf(videos, oldTitle);
+    const Text music(VideosReleased::kMusicType);
+    const int video = IndexOf(videos, oldTitle, music);
     const std::string teaserName = std::string(oldTitle.View()) + std::string(VideosReleased::kTeaserSuffix);
-    const int teaser = IndexOf(videos, Text(teaserName));
+    const int teaser = IndexOf(videos, Text(teaserName), music);
     if (video >= 0) {
         videos[static_cast<std::size_t>(video)].VideoName = newTitle;
         r.video = true;

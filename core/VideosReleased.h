@@ -1,6 +1,7 @@
 // VideosReleased: one music, custom or teaser video of the artist ("VideosReleased{0}.dat"),
-// and its store. Videos are found by name: a music video bears its song's title, a teaser
-// the promoted title followed by " [Teaser]".
+// and its store. Videos are found by name and kind: a music video bears its song's title, a
+// teaser (of the music kind) the promoted title followed by " [Teaser]", and a custom video
+// may bear the title of a music video.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 
 struct VideosReleased {
     static constexpr std::string_view kTeaserSuffix = " [Teaser]";
+    static constexpr std::string_view kMusicType = "Music";  // music videos and teasers
+    static constexpr std::string_view kCustomType = "Custom";
 
     Text VideoName;
     std::int64_t Views = 0;        // launch views, the base of the daily views
@@ -71,9 +74,12 @@ public:
     // Removes the first made (not released) video of that name and kind, as DeleteVideoByName
     // does: a custom video and a music video may share a name.
     bool DeleteMadeVideo(const Text& name, const Text& typeVideo);
-    // A song's title changed: its music video (the first of the old title) and its teaser
-    // (the first of the old title + " [Teaser]") take the new title, in one load and one
-    // save. Says which were found; nothing is written when neither was.
+    // Removes the first video of that name and kind, released or not, as DeleteVideoByName does.
+    bool DeleteVideo(const Text& name, const Text& typeVideo);
+    // A song's title changed: its music video (the first music video of the old title) and its
+    // teaser (the first of the old title + " [Teaser]") take the new title, in one load and one
+    // save; a custom video of that title keeps it. Says which were found; nothing is written
+    // when neither was.
     struct Renamed {
         bool video = false;
         bool teaser = false;
@@ -83,6 +89,8 @@ public:
 
     // The index of the first video of exactly that name, or -1.
     static int IndexOf(const Array<VideosReleased>& videos, const Text& name);
+    // The index of the first video of exactly that name and kind ("Music" or "Custom"), or -1.
+    static int IndexOf(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo);
     // The index of the first made video of exactly that name and kind, or -1.
     static int IndexOfMade(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo);
 

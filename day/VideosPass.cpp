@@ -1,9 +1,10 @@
 // VideosPass: the day's released videos — views that fall with age, the age bonus, the video's
 // ad campaign, the income of its advertising density with its carried fraction, and the fans
 // the day's views win.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/AudienceTables.h"
 #include "core/CampaignData.h"
@@ -62,6 +63,9 @@ void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
     const float hb = HypeRepManager::MultHypeRep(hype, 0);
     auto& campDb = g.Get<CampaignDatabase>();
     auto camps = campDb.LoadCampaigns();
+    // A campaign runs for one video, found by its name and kind, and is charged once a day.
+    std::vector<bool> ran(camps.IsNull() ? 0 : camps.Length(), false);
+    std::vector<std::pair<Text, Text>> ended;  // name and status of the campaigns run to their end
     std::int64_t income = 0, views = 0;
     for (auto& v : videos) {
         if (v.ReleaseStatus == "false") continue;
@@ -69,15 +73,15 @@ void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
         if (d < 0) continue;
         const float bonus = CalculateTotalBonus(g, d);
         std::int64_t aud = 0;
-        auto& list = camps.Vec();
-        const auto it = std::find_if(list.begin(), list.end(), [&](const CampaignData& c) { return c.songName == v.VideoName && c.status == "video"; });
-        if (it != list.end()) {
-            CampaignData& c = *it;
+        const int at = video_campaigns::CampaignOf(camps, videos, v);
+        if (at >= 0 && !ran[static_cast<std::size_t>(at)]) {
+            ran[static_cast<std::size_t>(at)] = true;
+            CampaignData& c = camps.Vec()[static_cast<std::size_t>(at)];
             if (campaign_day::PayDay(day, c)) {
                 aud = c.auditions;
                 campaign_day::BookDay(c, aud);
             }
-            if (campaign_day::EndsWith(d)) camps = campDb.DeleteCampaignFromArray(camps, v.VideoName, Text("video"));
+            if (campaign_day::EndsWith(d)) ended.emplace_back(c.songName, c.status);
         }
         const float vm = CalculateViewsMult(g, d);
         const float rate = CalculateIncomeVideo(g, v.ADstatus);
@@ -97,6 +101,7 @@ void TimeManager::VideosPass(const DayContext& day, float hype, float rep) {
         income += inc;
         views += dayViews;
     }
+    for (const auto& [name, status] : ended) camps = campDb.DeleteCampaignFromArray(camps, name, status);
     day.wallet.AddMoney(income);
     db.SaveVideos(videos);
     campDb.SaveCampaigns(camps);

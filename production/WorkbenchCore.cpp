@@ -77,7 +77,8 @@ bool WorkbenchCore::RemoveDraft(Game& game, const std::string& songName, bool wi
         return false;
     }
     const Text albumStatus = list[at].albumStatus;
-    if (withVideo) game.Get<VideosDatabase>().DeleteVideoByName(Text(songName));
+    // The draft's music video goes with it; a custom video of the same title stays.
+    if (withVideo) game.Get<VideosDatabase>().DeleteVideo(Text(songName), Text(VideosReleased::kMusicType));
     Preferences& prefs = game.Prefs();
     hand_over::ClearSongOnBench(prefs);
     list.RemoveAt(at);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/CampaignData.h"
 #include "platform/NumberFormat.h"
 #include "promotion/VideoForm.h"
 
@@ -81,7 +82,7 @@ std::string FormatNumber(std::string_view number) {
     return "$" + video_form::Grouped(*value);
 }
 
-std::int64_t Screenings(std::int64_t amount, std::string_view kind) { return amount * (kind == "video" ? 250 : 125); }
+std::int64_t Screenings(std::int64_t amount, std::string_view kind) { return amount * (video_campaigns::IsVideo(kind) ? 250 : 125); }
 
 std::string ScreeningsText(std::string_view caption, std::int64_t screenings) {
     std::string grouped;
@@ -93,6 +94,6 @@ std::int64_t Auditions(std::int32_t efficiency, std::int64_t screenings) {
     return static_cast<std::int32_t>(std::ceil(static_cast<float>(efficiency) / 550.0f * static_cast<float>(screenings)));
 }
 
-std::int64_t Costs(std::int64_t screenings, std::string_view kind) { return screenings / (kind == "video" ? 250 : 125); }
+std::int64_t Costs(std::int64_t screenings, std::string_view kind) { return screenings / (video_campaigns::IsVideo(kind) ? 250 : 125); }
 
 }  // namespace targeting

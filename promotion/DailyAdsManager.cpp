@@ -40,6 +40,13 @@ const SongReleased* FindReleased(const Array<SongReleased>& songs, const Text& n
     return nullptr;
 }
 
+// The genre a video's campaign is scored by: a music video's song's; a custom video, or a
+// music video of no released song, is scored as a custom one.
+Text VideoGenre(const Array<SongReleased>& songs, const Text& name, const Text& status) {
+    const SongReleased* song = status == video_campaigns::kMusicVideo ? FindReleased(songs, name) : nullptr;
+    return song ? song->Genre : Text("Custom");
+}
+
 const CampaignData* FindCampaign(const Array<CampaignData>& campaigns, const Text& name, std::string_view kind) {
     for (const auto& c : ItemsOf(campaigns))
         if (c.songName == name && c.status == kind) return &c;
@@ -96,7 +103,7 @@ void DailyAdsManager::BuildTexts(Game& g) {
 std::string DailyAdsManager::RowTitle(Game& game, const Text& name, const Text& kind) {
     const auto& texts = Selection(game).LocalizeTexts;
     if (kind == "album") return Fmt("{0}<color=#969696><size=80%> ({1})", name.ToString(), texts[4]);
-    if (kind == "video") return Fmt("{0}<color=#969696><size=80%> ({1})", name.ToString(), texts[5]);
+    if (video_campaigns::IsVideo(kind.View())) return Fmt("{0}<color=#969696><size=80%> ({1})", name.ToString(), texts[5]);
     return name.ToString();
 }
 
@@ -133,9 +140,10 @@ void DailyAdsManager::OnOffChoiceObj(const Text& Status) {
     }
 }
 
-void DailyAdsManager::OnOffSettingCampaign(const Text& name) {
+void DailyAdsManager::OnOffSettingCampaign(const Text& name, const Text& kind) {
     if (!Shown(kReleases)) return;
     Selection(game()).NameSong = name;
+    Selection(game()).status = kind;
     game().Logger().Info("NameSong == " + name.ToString());
     Show(kNew, true);
     Show(kReleases, false);
@@ -234,20 +242,23 @@ void CampaignReleases::PopulateSinglesList() {
         for (const SongReleased* s : release_lists::Sorted(songs, release_lists::kNewestFirst))
             if (s->ReleaseDate >= filterDate && s->albumStatus == "%singlestatus%" && s->Collaborate.IsNullOrEmpty() &&
                 !HasCampaign(campaigns, s->SongName, "single"))
-                rows_.push_back({s->SongName, DailyAdsManager::RowTitle(g, s->SongName, status), release_lists::Date(s->ReleaseDate)});
+                rows_.push_back({s->SongName, DailyAdsManager::RowTitle(g, s->SongName, status), release_lists::Date(s->ReleaseDate), status});
     } else if (status == "album") {
         const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
         for (const auto& a : ItemsOf(albums))
             if (a.ReleaseDate >= filterDate && a.releasedStatus == "Released" && !HasCampaign(campaigns, a.albumName, "album"))
-                rows_.push_back({a.albumName, DailyAdsManager::RowTitle(g, a.albumName, status), release_lists::Date(a.ReleaseDate)});
-    } else if (status == "video") {
+                rows_.push_back({a.albumName, DailyAdsManager::RowTitle(g, a.albumName, status), release_lists::Date(a.ReleaseDate), status});
+    } else if (video_campaigns::IsVideo(status.View())) {
         const Array<VideosReleased> videos = g.Get<VideosDatabase>().LoadVideos();
         std::vector<const VideosReleased*> out;
         for (const auto& v : ItemsOf(videos))
-            if (v.ReleaseStatus == "true" && v.ReleaseDate >= filterDate && !HasCampaign(campaigns, v.VideoName, "video")) out.push_back(&v);
+            if (v.ReleaseStatus == "true" && v.ReleaseDate >= filterDate && video_campaigns::CampaignOf(campaigns, videos, v) < 0)
+                out.push_back(&v);
         std::stable_sort(out.begin(), out.end(), [](const VideosReleased* a, const VideosReleased* b) { return a->ReleaseDate > b->ReleaseDate; });
-        for (const VideosReleased* v : out)
-            rows_.push_back({v->VideoName, DailyAdsManager::RowTitle(g, v->VideoName, status), release_lists::Date(v->ReleaseDate)});
+        for (const VideosReleased* v : out) {
+            const Text kind = video_campaigns::StatusFor(*v);
+            rows_.push_back({v->VideoName, DailyAdsManager::RowTitle(g, v->VideoName, kind), release_lists::Date(v->ReleaseDate), kind});
+        }
     }
     ui::VirtualList& list = ListOn(*contentContainer);
     if (!list.makeRow) {
@@ -257,7 +268,7 @@ void CampaignReleases::PopulateSinglesList() {
                 b->onClick.AddListener([this, &row] {
                     const auto at = ListOn(*contentContainer).IndexOf(row);
                     if (!at || *at >= rows_.size() || !app) return;
-                    app->OnOffSettingCampaign(rows_[*at].name);
+                    app->OnOffSettingCampaign(rows_[*at].name, rows_[*at].kind);
                 });
             return row;
         };
@@ -359,10 +370,8 @@ void NewCampaign::OnEnable() {
         const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
         const AlbumData* album = AlbumDataManager::Find(albums, s.NameSong);
         s.Genre = album && !album->songGenres.IsNull() && album->songGenres.Count() > 0 ? album->songGenres[0] : Text("");
-    } else if (s.status == "video") {
-        // A video that is no music video of a released song is scored as a custom one.
-        const SongReleased* song = FindReleased(songs, s.NameSong);
-        s.Genre = song ? song->Genre : Text("Custom");
+    } else if (video_campaigns::IsVideo(s.status.View())) {
+        s.Genre = VideoGenre(songs, s.NameSong, s.status);
     } else {
         known = false;
     }
@@ -435,9 +444,8 @@ void CampaignStat::OnEnable() {
             if (const SongReleased* first = FindReleased(songs, album->songNames[0])) s.Genre = first->Genre;
         header = s.NameSong.ToString() + " (" + texts[4] + ") / " + s.Genre.ToString();
         caption = texts[2];
-    } else if (c->status == "video") {
-        const SongReleased* song = FindReleased(songs, s.NameSong);
-        s.Genre = song ? song->Genre : Text("Custom");
+    } else if (video_campaigns::IsVideo(c->status.View())) {
+        s.Genre = VideoGenre(songs, s.NameSong, c->status);
         header = s.NameSong.ToString() + " (" + texts[5] + ") / " + s.Genre.ToString();
         caption = texts[3];
     }

@@ -31,7 +31,9 @@ public:
     // ---------------------------------------------------------------- the shared selection
     struct Statics {
         Text NameSong;                // the release or campaign being handled
-        Text status;                  // its kind: "single", "album" or "video"
+        // Its kind: "single", "album" or "video" as the kinds panel offers them; a video's own
+        // campaign kind ("video" or "customvideo", video_campaigns) once one is picked.
+        Text status;
         Text Genre;                   // the release's genre, scored by the targeting
         std::int64_t screenings = 0;  // of the budget typed on the panel showing
         // Captions and kind markers: points, screenings, auditions, views, album, video.
@@ -41,8 +43,8 @@ public:
     // Builds the shared texts in the current language (the app does as it is built).
     static void BuildTexts(Game& game);
     // A campaign row's or release row's title: the name, with the kind marker after an album's
-    // or a video's ("{0}<color=#969696><size=80%> ({1})"). Only shown: rows keep their name
-    // and kind as data.
+    // or either kind of video's ("{0}<color=#969696><size=80%> ({1})"). Only shown: rows keep
+    // their name and kind as data.
     static std::string RowTitle(Game& game, const Text& name, const Text& kind);
 
     // ---------------------------------------------------------------- the app
@@ -52,7 +54,7 @@ public:
 
     void OnOffChoiceCampaign();                                   // new campaign / back
     void OnOffChoiceObj(const Text& Status);                      // a kind / back
-    void OnOffSettingCampaign(const Text& name);                  // a release row
+    void OnOffSettingCampaign(const Text& name, const Text& kind);  // a release row
     void OffSettingCampaign();                                    // back
     void OnOffStatCampaign(const Text& name, const Text& kind);   // a campaign row
     void OffStatCampaign();                                       // back
@@ -95,7 +97,8 @@ private:
     std::vector<Row> rows_;
 };
 
-// Panel 2: the releases of the chosen kind from the last 28 days without a campaign yet.
+// Panel 2: the releases of the chosen kind from the last 28 days without a campaign yet (a
+// custom video and a music video of one name each by its own).
 class CampaignReleases : public ui::Component {
 public:
     DailyAdsManager* app = nullptr;
@@ -107,6 +110,7 @@ public:
         Text name;
         std::string title;
         std::string line;  // the release date
+        Text kind;         // the campaign's kind it would start
     };
     const std::vector<Row>& Rows() const { return rows_; }
 

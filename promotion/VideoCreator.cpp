@@ -412,17 +412,17 @@ void VideoCreator::ReleaseVideo(int i) {
     const Text name(TextName ? TextName->GetText() : std::string());
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
-    const int at = VideosDatabase::IndexOfMade(videos, name, PageType());
+    const Text type = PageType();
+    const int at = VideosDatabase::IndexOfMade(videos, name, type);
     if (at < 0) {
         g.Logger().Warning("Video '" + name.ToString() + "' not found.");
         return;
     }
-    auto& gallery = g.Get<GalleryManager>();
+    GalleryManager::CoverAnswer cover;
     if (i == 1) {
-        gallery.finished = false;  // this pick's answer is the one waited for
         waiting_ = true;
         if (ReleaseScene) ReleaseScene->SetActive(true);
-        gallery.AddNewCover(*this, kCoverKind);
+        cover = g.Get<GalleryManager>().RequestCover(*this, kCoverKind);
     }
     VideosReleased& video = videos.Vec()[static_cast<std::size_t>(at)];
     video.ReleaseStatus = Text("true");
@@ -435,20 +435,22 @@ void VideoCreator::ReleaseVideo(int i) {
         NextSceneManager::NextSceneSt(g, panels::kVideoRelease, panels::kVideoList);
         return;
     }
-    StartSequence(WaitForCover(at, name));
+    StartSequence(WaitForCover(at, name, type, std::move(cover)));
 }
 
-ui::Sequence VideoCreator::WaitForCover(int index, Text name) {
+ui::Sequence VideoCreator::WaitForCover(int index, Text name, Text type, std::shared_ptr<const std::optional<Text>> cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
+    // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
     waiting_ = false;
-    const Text picked = gallery.NameCover.IsNullOrEmpty() ? Text("null") : gallery.NameCover;
+    const Text picked = (*answer)->IsNullOrEmpty() ? Text("null") : **answer;
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
     // The video just released, as the table holds it now.
     const auto k = static_cast<std::size_t>(index);
-    if (!videos.IsNull() && k < videos.Length() && videos[k].VideoName == name && videos[k].ReleaseStatus == "true") {
+    if (!videos.IsNull() && k < videos.Length() && videos[k].VideoName == name && videos[k].TypeVideo == type &&
+        videos[k].ReleaseStatus == "true") {
         videos.Vec()[k].CoverName = picked;
         store.SaveVideos(videos);
     } else {
@@ -566,10 +568,10 @@ void VideoCreator::ReleaseTeaser(bool album, int i, ui::Component& host, ui::Nod
     // The teaser is saved before the pick starts, so the cover always finds it.
     const ui::NodeRef objRef = obj ? obj->Ref() : ui::NodeRef{};
     Game* gp = &g;
-    host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, "VideoCreatorTeaser", kCoverKind, [gp, name, objRef](const Text& cover) {
+    host.StartSequence(g.Get<GalleryManager>().PickCoverThen(host, kCoverKind, [gp, name, objRef](const Text& cover) {
         auto& table = gp->Get<VideosDatabase>();
         auto now = table.LoadVideos();
-        const int at = VideosDatabase::IndexOf(now, name);
+        const int at = VideosDatabase::IndexOf(now, name, kMusic);
         if (at >= 0) {
             now.Vec()[static_cast<std::size_t>(at)].CoverName = cover;
             table.SaveVideos(now);

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,7 +118,9 @@ private:
     bool Afford(std::int64_t cost, std::int32_t energy);
     void Book(std::int64_t cost, std::int32_t energy);
     void LogMade(const std::string& name, std::int64_t budget, const std::string& ad);
-    ui::Sequence WaitForCover(int index, Text name);
+    // Waits for the release's own cover pick, then gives its photo to the video at `index`
+    // (still of that name and kind).
+    ui::Sequence WaitForCover(int index, Text name, Text type, std::shared_ptr<const std::optional<Text>> cover);
     Text PageType() const;
     ui::VirtualList& List();
 

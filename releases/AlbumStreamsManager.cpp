@@ -28,7 +28,6 @@ using album_layout::kWidth;
 
 namespace {
 
-constexpr const char* kCoverOwner = "AlbumStreamsManager";
 constexpr int kCoverKind = 1;  // a square release cover
 
 std::string N0(std::int64_t v) { return NumberFormat::Format(v, "N0"); }
@@ -162,7 +161,7 @@ void AlbumStreamsManager::ChangeCover() {
     }
     changing_ = true;
     const Text albumName = album->albumName;
-    StartSequence(g.Get<GalleryManager>().PickCoverThen(*this, kCoverOwner, kCoverKind, [this, albumName](const Text& cover) {
+    StartSequence(g.Get<GalleryManager>().PickCoverThen(*this, kCoverKind, [this, albumName](const Text& cover) {
         changing_ = false;
         ApplyCover(albumName, cover);
     }));

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kCoverOwner = "DateSwitcher";
 constexpr int kCoverKind = 1;  // a square release cover
 
 // ---------------------------------------------------------------- what every release shares
@@ -80,10 +79,7 @@ void CountForLabel(Game& g, Counted kind) {
 }
 
 // The cover a pick gave; an empty name is the default cover.
-Text PickedCover(Game& g) {
-    const Text cover = g.Get<DateSwitcher::Statics>().NameCover;
-    return cover.IsNull() || cover.Length() == 0 ? Text("null") : cover;
-}
+Text PickedCover(const Text& cover) { return cover.IsNull() || cover.Length() == 0 ? Text("null") : cover; }
 
 }  // namespace
 
@@ -92,10 +88,6 @@ Text PickedCover(Game& g) {
 void DateSwitcher::Awake() {
     for (std::size_t k = 0; k < Buttons.size(); ++k)
         if (Buttons[k]) StartPos[k] = Buttons[k]->LocalPosition();
-    // The gallery hands each cover pick's name here as well.
-    game().Get<GalleryManager>().SetCoverNameSink(kCoverOwner, [g = &game()](const Text& name) {
-        g->Get<Statics>().NameCover = name;
-    });
 }
 
 void DateSwitcher::OnEnable() { OfferDates(); }
@@ -108,10 +100,7 @@ void DateSwitcher::OnDisable() {
     releasing_ = false;
 }
 
-void DateSwitcher::OnDestroy() {
-    ui().RemoveBackHandlers(this);
-    game().Get<GalleryManager>().RemoveCoverNameSink(kCoverOwner);
-}
+void DateSwitcher::OnDestroy() { ui().RemoveBackHandlers(this); }
 
 // ---------------------------------------------------------------- the picker
 
@@ -166,11 +155,9 @@ void DateSwitcher::Press(int button) {
     StartSequence(Animations::ScaleAnimation(*b, {1, 1, 1}, StartPos[static_cast<std::size_t>(button)], 1.35f, 0.08f));
 }
 
-void DateSwitcher::StartCoverPick(int i) {
-    if (i != 1) return;
-    auto& gallery = game().Get<GalleryManager>();
-    gallery.finished = false;  // this pick's result is the one waited for
-    gallery.AddNewCover(*this, kCoverKind);
+DateSwitcher::CoverAnswer DateSwitcher::StartCoverPick(int i) {
+    if (i != 1) return nullptr;
+    return game().Get<GalleryManager>().RequestCover(*this, kCoverKind);
 }
 
 // ---------------------------------------------------------------- releasing a single
@@ -189,7 +176,7 @@ void DateSwitcher::SaveReleaseDate(int i) {
     const SongData song = *held;  // the draft leaves the table below
     BeginRelease(engine);
 
-    StartCoverPick(i);
+    const CoverAnswer cover = StartCoverPick(i);
     g.Get<FansDatabase>().LoadData();
     const Text shownTitle(bench.ReleaseTitle());
     bench.ShowReleaseRating(launch::StartStreams(g, engine, shownTitle, bench.ReleaseRating()));
@@ -209,7 +196,7 @@ void DateSwitcher::SaveReleaseDate(int i) {
     HypeRepManager::AddHype(g, 0.4f, 1.5f);
     bench.RemoveReleased();
     CountForLabel(g, Counted::Single);
-    Finish(Text(name), i, bench);
+    Finish(Text(name), cover, bench);
 }
 
 // ---------------------------------------------------------------- releasing a remix
@@ -232,7 +219,7 @@ void DateSwitcher::ReleaseRemix(int i) {
     const SongData remix = *held;
     BeginRelease(engine);
 
-    StartCoverPick(i);
+    const CoverAnswer cover = StartCoverPick(i);
     launch::StartStreamsRemix(g, engine, bench.ReleaseRating());
     launch::PrePromoBonus(g, engine, Text(name));
     g.Get<FansDatabase>().LoadData();
@@ -263,28 +250,29 @@ void DateSwitcher::ReleaseRemix(int i) {
         o->Remixed = Text("Remixed");
         releasesDb.SaveSongs(again);
     }
-    Finish(Text(name), i, bench);
+    Finish(Text(name), cover, bench);
 }
 
 // ---------------------------------------------------------------- the end of a release
 
-void DateSwitcher::Finish(const Text& title, int i, ReleaseBench& bench) {
-    if (i == 1) {
-        // The bench stays, its picker closed, until the gallery has answered.
+void DateSwitcher::Finish(const Text& title, CoverAnswer cover, ReleaseBench& bench) {
+    if (cover) {
+        // The bench stays, its picker closed, until the gallery has answered this pick.
         releasing_ = true;
-        StartSequence(WaitForFinished(title, bench));
+        StartSequence(WaitForFinished(title, bench, std::move(cover)));
     } else {
         bench.ToSongList();
     }
     BackSceneDate();
 }
 
-ui::Sequence DateSwitcher::WaitForFinished(Text title, ReleaseBench& bench) {
+ui::Sequence DateSwitcher::WaitForFinished(Text title, ReleaseBench& bench, CoverAnswer cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
-    g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
-    g.Get<ReleasesDatabase>().SetCoverName({title}, PickedCover(g));
+    // A plain pointer in the awaited condition (see GalleryManager::PickCoverThen).
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
+    g.Logger().Info("Cover:" + (*answer)->ToString());
+    g.Get<ReleasesDatabase>().SetCoverName({title}, PickedCover(**answer));
     releasing_ = false;
     bench.ToSongList();
 }
@@ -308,7 +296,7 @@ void DateSwitcher::ReleaseAlbum(int a) {
         log.Warning("Album '" + name.ToString() + "' is already released");
         return;
     }
-    StartCoverPick(a);
+    const CoverAnswer cover = StartCoverPick(a);
     // The tracks read and write the same tables again and again: each is decoded once and,
     // inside the action's stage, written once.
     tables::TableSession session(g);
@@ -335,10 +323,10 @@ void DateSwitcher::ReleaseAlbum(int a) {
     CountForLabel(g, albums::IsEP(titles.size()) ? Counted::EP : Counted::LP);
     session.Close();
 
-    if (a == 1) {
-        // The editor stays, its picker closed, until the gallery has answered.
+    if (cover) {
+        // The editor stays, its picker closed, until the gallery has answered this pick.
         releasing_ = true;
-        StartSequence(PopulateAndLoadSceneAsync(name));
+        StartSequence(PopulateAndLoadSceneAsync(name, cover));
     } else {
         NextSceneManager::NextSceneSt(g, panels::kAlbumEditor, panels::kAlbumList);
     }
@@ -409,19 +397,19 @@ void DateSwitcher::CalculateALBBonus(const Text& albumName) {
     releasesDb.SaveSongs(releases);
 }
 
-ui::Sequence DateSwitcher::PopulateAndLoadSceneAsync(Text albumName) {
-    co_await WaitForFinishedALB(albumName);
+ui::Sequence DateSwitcher::PopulateAndLoadSceneAsync(Text albumName, CoverAnswer cover) {
+    co_await WaitForFinishedALB(albumName, std::move(cover));
     releasing_ = false;
     NextSceneManager::NextSceneSt(game(), panels::kAlbumEditor, panels::kAlbumList);
 }
 
-ui::Sequence DateSwitcher::WaitForFinishedALB(Text albumName) {
+ui::Sequence DateSwitcher::WaitForFinishedALB(Text albumName, CoverAnswer cover) {
     Game& g = game();
-    auto& gallery = g.Get<GalleryManager>();
-    co_await ui::WaitUntil([&gallery] { return gallery.finished; });
-    g.Logger().Info("Cover:" + g.Get<Statics>().NameCover.ToString());
+    const std::optional<Text>* answer = cover.get();
+    co_await ui::WaitUntil([answer] { return answer->has_value(); });
+    g.Logger().Info("Cover:" + (*answer)->ToString());
     // Linked singles keep their own covers: only the album's own releases take it.
-    g.Get<AlbumDataManager>().SetAlbumCover(albumName, PickedCover(g));
+    g.Get<AlbumDataManager>().SetAlbumCover(albumName, PickedCover(**answer));
 }
 
 // ---------------------------------------------------------------- building

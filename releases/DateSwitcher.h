@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class Game;
 
 class DateSwitcher : public ui::Component {
 public:
+    // A cover pick's own answer (GalleryManager::CoverAnswer): empty until it ends.
+    using CoverAnswer = std::shared_ptr<const std::optional<Text>>;
+
     // ------------------------------------------------------------ scene references and state
     ui::Text* displayText = nullptr;    // the picked date
     ui::Node* Background2 = nullptr;    // the picker overlay
@@ -43,7 +47,6 @@ public:
     std::array<ui::Vec3, 2> StartPos{};
 
     struct Statics {
-        Text NameCover = Text::Empty();  // the cover picked for the release being made
         // The album shuffle's own generator is seeded from the clock unless a seed is set here.
         std::optional<std::uint64_t> shuffleSeed;
     };
@@ -100,13 +103,15 @@ private:
     void OfferDates();
     void FillDates();
     void Press(int button);
-    void StartCoverPick(int i);
-    // After the record is saved: the cover wait, or straight to the song list.
-    void Finish(const Text& title, int i, ReleaseBench& bench);
-    ui::Sequence WaitForFinished(Text title, ReleaseBench& bench);
-    // The album's cover wait, then the way to the album list.
-    ui::Sequence PopulateAndLoadSceneAsync(Text albumName);
-    ui::Sequence WaitForFinishedALB(Text albumName);
+    // This pick's own answer (i == 1), or none.
+    CoverAnswer StartCoverPick(int i);
+    // After the record is saved: the wait for the release's own cover pick, or (without one)
+    // straight to the song list.
+    void Finish(const Text& title, CoverAnswer cover, ReleaseBench& bench);
+    ui::Sequence WaitForFinished(Text title, ReleaseBench& bench, CoverAnswer cover);
+    // The wait for the album's own cover pick, then the way to the album list.
+    ui::Sequence PopulateAndLoadSceneAsync(Text albumName, CoverAnswer cover);
+    ui::Sequence WaitForFinishedALB(Text albumName, CoverAnswer cover);
 
     bool releasing_ = false;
 };

@@ -136,7 +136,7 @@ void ReleaseStreamsManager::ClickBack() {
 void ReleaseStreamsManager::ChangeCover() {
     if (!IsSingle() || waiting_) return;
     waiting_ = true;
-    StartSequence(game().Get<GalleryManager>().PickCoverThen(*this, "ReleaseStreamsManager", kCoverKind, [this](const Text& picked) {
+    StartSequence(game().Get<GalleryManager>().PickCoverThen(*this, kCoverKind, [this](const Text& picked) {
         waiting_ = false;
         ApplyCover(picked);
     }));

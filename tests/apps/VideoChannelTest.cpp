@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "apps/ChannelRules.h"
+#include "apps/YoutubeDetail.h"
 #include "apps/YoutubeManager.h"
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
@@ -452,6 +453,58 @@ TEST(VideoDetail, ACancelledPreviewPickKeepsThePreviewAndAPickChangesOnlyThePrev
     EXPECT_EQ(after.CoverName, c.t.game().Get<GalleryManager>().NameCover);
     EXPECT_NE(after.CoverName, "own-preview");
     EXPECT_EQ(after.TotalViews, 777777);
+}
+
+TEST(VideoDetail, APhotoLoadedElsewhereWhileThePreviewIsPickedLeavesThePageWaitingForItsOwnPick) {
+    Channel c({Example(5)}, {ExampleSong()}, false, 0, "en", {"shown"});
+    c.Open(0);
+    c.d.Press(c.At("Video/Page/Content/ChangePreview/Button"));
+    ASSERT_TRUE(c.picker->pending) << "the gallery was asked";
+    // Another page shows a stored photo meanwhile: that load ends, the pick has not answered.
+    ui::Image* elsewhere = nullptr;
+    {
+        auto scope = c.u.Building();
+        elsewhere = &c.u.SceneRoot().AddChild("Elsewhere").Add<ui::Image>();
+    }
+    c.t.game().Get<GalleryManager>().LoadPhoto(*elsewhere, ::Text("shown"));
+    c.d.Tick(3);
+    EXPECT_TRUE(c.d.Node(c.At("Video")).Require<YoutubeDetail>().WaitingForPreview());
+    EXPECT_EQ(c.Stored("Night Drive").CoverName, "null");
+
+    c.t.WriteFile("pick.png", imaging::EncodePng(Red()).Value());
+    c.picker->Answer(PhotoPick{PhotoPick::Outcome::Picked, c.t.dir() / "pick.png"});
+    c.d.Tick(3);
+    // The folder holds the photo shown elsewhere and the one just picked.
+    std::vector<std::string> photos;
+    for (const auto& e : std::filesystem::directory_iterator(c.t.dir() / "Photos")) photos.push_back(e.path().stem().string());
+    std::erase(photos, "shown");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(c.Stored("Night Drive").CoverName, photos[0]);
+    EXPECT_FALSE(c.d.Node(c.At("Video")).Require<YoutubeDetail>().WaitingForPreview());
+}
+
+// A custom video and a music video of one name: each row opens its own page, and the comment
+// drawn on the music video's first visit is kept in its own record.
+TEST(VideoDetail, ACustomAndAMusicVideoOfOneNameEachOpenTheirOwnPage) {
+    Channel c({Video("Glow", 6, 3000, "Custom"), Video("Glow", 4, 7000)}, {Song("Glow", 20)});
+    ASSERT_EQ(c.Rows(), 2u);
+    // Newest first: the music video, then the custom one.
+    EXPECT_EQ(c.Row(0), "Vera Nova - Glow [Music Video]\n7.0K views • 3 days ago");
+    EXPECT_EQ(c.Row(1), "Glow \n3.0K views • 5 days ago");
+    c.Open(0);
+    EXPECT_EQ(c.Page("Title/Text"), "Vera Nova - Glow\n7 000 views · 3 days ago");
+    c.d.Press(c.At("Video/Header/Back"));
+    c.d.Tick();
+    c.Open(1);
+    EXPECT_EQ(c.Page("Title/Text"), "Glow\n3 000 views · 5 days ago");
+    EXPECT_EQ(c.Page("Comments/Comment"), "Connection error :(");
+
+    const auto table = c.t.game().Get<VideosDatabase>().LoadVideos();
+    ASSERT_EQ(table.Length(), 2u);
+    EXPECT_EQ(table[0].TypeVideo, "Custom");
+    EXPECT_EQ(table[0].commentIndex, (Array<std::int32_t>{-1, -1}));
+    ASSERT_EQ(table[1].commentIndex.Length(), 2u);
+    EXPECT_NE(table[1].commentIndex[0], -1);
 }
 
 }  // namespace

@@ -136,4 +136,27 @@ TEST(VideosPass, AVideoCountsFromItsSecondDayWithItsCampaign) {
     EXPECT_EQ(g.Get<DailyStatDB>().Ads, 100);
 }
 
+// A custom video's campaign saved before custom videos had a campaign kind of their own still
+// runs for it, while no music video bears its name.
+TEST(VideosPass, AnOlderVideoCampaignOfACustomVideoStillRunsForIt) {
+    PostFixture f;
+    Game& g = f.t.game();
+    g.Get<SaveLoadManager>().Save(PlayerData{1000, 100, 0});
+    ui::Node& hud = *f.engine->node().Parent();
+    f.engine->moneyManager = &hud.Add<MoneyManager>();
+    auto vlog = Video("Vlog", 2, 0, "ABSENT");
+    vlog.TypeVideo = Text("Custom");
+    g.Get<VideosDatabase>().SaveVideos({vlog});
+    g.Get<CampaignDatabase>().SaveCampaigns(
+        {CampaignData(Text("Vlog"), 50, {1, 1, 1}, {0, 0, 0}, 2000, 1000, 0, 0, 100, 0, 0, Text("video"), 0)});
+    f.FanDraws(0.005f, 0.6f, 0.14f, 0.02f, 0.007f);
+    TimeManager::VideosPass(f.engine->Context(), 0, 50);
+    EXPECT_EQ(f.t.random().Remaining(), 0u);
+    EXPECT_EQ(g.Get<VideosDatabase>().LoadVideos()[0].DayViews, 1000);  // the campaign's auditions alone
+    // No advertising: ceil(0.0025 x 1,000) = 3 from the campaign's auditions.
+    EXPECT_EQ(f.engine->day.videoIncome, 3);
+    EXPECT_EQ(f.engine->moneyManager->money(), 1000 - 100 + 3);
+    EXPECT_EQ(g.Get<CampaignDatabase>().LoadCampaigns()[0].allCosts, 100);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
+#include "core/GalleryManager.h"
 #include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/LabelDatabase.h"
@@ -15,10 +16,12 @@
 #include "core/Today.h"
 #include "core/VideosReleased.h"
 #include "core/Wallet.h"
+#include "platform/ImageCodec.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/VirtualList.h"
 #include "promotion/VideoCreator.h"
 #include "promotion/VideoForm.h"
+#include "support/HeldPicker.h"
 #include "support/Records.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
@@ -291,6 +294,47 @@ TEST(VideoStudio, TheSongChoiceListsOnlySongsWithoutAVideoOnEachTab) {
     s.d.Press("VideoSongs/List/Content/Row0");
     EXPECT_TRUE(s.Shown(panels::kVideoChoice1));
     EXPECT_EQ(s.d.Text("VideoForm/MusicPart/Song/SongName"), "Draft");
+}
+
+TEST(VideoStudio, APhotoLoadedElsewhereWhileTheCoverIsPickedLeavesTheReleaseWaitingForItsOwnPick) {
+    Studio s;
+    auto& gallery = s.g().Get<GalleryManager>();
+    gallery.clock = [] { return DateTime(2024, 6, 10, 12, 0, 0); };
+    auto source = std::make_unique<HeldPicker>();
+    HeldPicker* picker = source.get();
+    s.g().GetDevice().SetPhotoSource(std::move(source));
+    s.t.random().Float(8.0f);
+    s.g().Get<VideosDatabase>().SaveVideos(
+        {VideosReleased(s.g().Random(), Text("Vlog"), 0, 0, 0, Text("false"), 0, Text("FEW"), Text("Custom"), DateTime(2024, 6, 1))});
+    s.OpenRow(0);
+    // No budget, no subscribers: base 0 + 15, hype, no reach, the roll's middle.
+    s.t.random().Float(0.06f).Int(15).Float(1.0f).Float(0.05f).Float(0.01f).Int(50);
+    s.d.Press("VideoPage/ReleaseWithCover");
+    EXPECT_EQ(s.t.random().Remaining(), 0u);
+    ASSERT_TRUE(picker->pending) << "the gallery was asked";
+
+    // Another page shows a stored photo meanwhile: that load ends, the pick has not answered.
+    imaging::Image red{8, 8, {}};
+    for (int k = 0; k < 64; ++k) red.pixels.insert(red.pixels.end(), {200, 40, 40, 255});
+    gallery.Initialize();
+    s.t.WriteFile("Photos/shown.jpg", imaging::EncodeJpeg(red, 80).Value());
+    ui::Image* elsewhere = nullptr;
+    {
+        auto scope = s.u.Building();
+        elsewhere = &s.u.SceneRoot().AddChild("Elsewhere").Add<ui::Image>();
+    }
+    gallery.LoadPhoto(*elsewhere, Text("shown"));
+    s.d.Tick(3);
+    EXPECT_TRUE(s.Shown(panels::kVideoRelease));
+    EXPECT_EQ(s.Videos()[0].CoverName, "null");
+
+    s.t.WriteFile("pick.png", imaging::EncodePng(red).Value());
+    s.t.random().Int(7);  // the photo's name: the moment and a number
+    picker->Answer(PhotoPick{PhotoPick::Outcome::Picked, s.t.dir() / "pick.png"});
+    s.d.Tick(6);
+    EXPECT_EQ(s.Videos()[0].ReleaseStatus, "true");
+    EXPECT_EQ(s.Videos()[0].CoverName, "20240610120000_7");
+    EXPECT_TRUE(s.Shown(panels::kVideoList));
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <set>
 
 #include "core/AudienceTables.h"
+#include "core/GalleryManager.h"
 #include "core/LabelDatabase.h"
 #include "core/NotificationData.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Ui.h"
 #include "releases/DateSwitcher.h"
 #include "support/AlbumPanels.h"
 #include "support/HeldPicker.h"
@@ -275,6 +277,45 @@ TEST(AlbumRelease, TheCoverGoesOnTheAlbumAndItsTracksAndTheAlbumComesOutOnce) {
     // Shown again, its editor offers no release.
     r.OpenEditor("Tapes");
     EXPECT_FALSE(r.Interactable(r.Editor("Actions/Release")));
+}
+
+TEST(AlbumRelease, APhotoLoadedElsewhereWhileTheCoverIsPickedLeavesTheAlbumWaitingForItsOwnPick) {
+    AlbumRelease r;
+    auto& gallery = r.g().Get<GalleryManager>();
+    gallery.clock = [] { return DateTime(2025, 12, 31, 10, 0, 0); };
+    r.Album("Tapes", 3, 0);
+    for (int k = 0; k < 3; ++k) r.ScriptTrack();
+    r.t.random().Float(0.025f).Float(0.025f).Float(0.025f).Float(2.0f);
+    r.PressRelease("ReleaseWithCover");
+    ASSERT_TRUE(r.picker->pending) << "the gallery was asked";
+
+    // Another page shows a stored photo meanwhile: that load ends, the pick has not answered.
+    imaging::Image red;
+    red.width = red.height = 8;
+    for (int k = 0; k < 64; ++k) red.pixels.insert(red.pixels.end(), {200, 40, 40, 255});
+    gallery.Initialize();
+    r.t.WriteFile("Photos/shown.jpg", imaging::EncodeJpeg(red, 80).Value());
+    ui::Image* elsewhere = nullptr;
+    {
+        auto scope = r.u.Building();
+        elsewhere = &r.u.SceneRoot().AddChild("Elsewhere").Add<ui::Image>();
+    }
+    gallery.LoadPhoto(*elsewhere, ::Text("shown"));
+    r.d.Tick(3);
+    EXPECT_TRUE(r.Switcher().Releasing());
+    EXPECT_TRUE(r.d.Visible("Panel36"));
+    EXPECT_EQ(r.Albums()[0].CoverName, "null");
+
+    r.t.WriteFile("pick.png", imaging::EncodePng(red).Value());
+    r.t.random().Int(7);  // the photo's name: the moment and a number
+    r.picker->Answer(PhotoPick{PhotoPick::Outcome::Picked, r.t.dir() / "pick.png"});
+    r.d.Tick(6);
+    EXPECT_EQ(r.Albums()[0].CoverName, "20251231100000_7");
+    EXPECT_EQ(r.Release("Song 1")->CoverName, "20251231100000_7");
+    EXPECT_EQ(r.Release("Song 2")->CoverName, "20251231100000_7");
+    EXPECT_EQ(r.Release("Song 3")->CoverName, "20251231100000_7");
+    EXPECT_TRUE(r.d.Visible("Panel34"));
+    EXPECT_FALSE(r.Switcher().Releasing());
 }
 
 }  // namespace

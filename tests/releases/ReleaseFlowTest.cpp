@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/nrbf/Schema.h"
+#include "platform/ui/Ui.h"
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"
 #include "releases/DateSwitcher.h"
@@ -213,6 +214,75 @@ TEST(ReleaseCover, TheCoverWaitTakesThePicksAnswerAndTheReleaseHappensOnce) {
         if (c.picked) EXPECT_NE(out.CoverName, "null");
         else EXPECT_EQ(out.CoverName, "null");
         EXPECT_TRUE(r.d.Visible("Panel9"));  // the panel switches once the pick has answered
+        EXPECT_FALSE(r.Switcher(panels::kSongWorkbench).Releasing());
+    }
+}
+
+// Two singles out with covers, one after the other. While the second one's pick is open a
+// stored photo loads on another page, or another release screen goes: neither ends the wait,
+// and the second single takes the photo picked for it, never the first one's.
+TEST(ReleaseCover, EachSingleTakesThePhotoPickedForItWhateverTheGalleryDoesMeanwhile) {
+    enum class Meanwhile { APhotoLoads, AReleaseScreenGoes };
+    for (const Meanwhile meanwhile : {Meanwhile::APhotoLoads, Meanwhile::AReleaseScreenGoes}) {
+        SCOPED_TRACE(meanwhile == Meanwhile::APhotoLoads ? "a photo loads" : "a release screen goes");
+        Release r;
+        auto& gallery = r.g().Get<GalleryManager>();
+        gallery.clock = [] { return DateTime(2025, 12, 31, 10, 0, 0); };
+        r.AddDraft(records::Drafted({.name = "First", .quality = 5, .points = {50, 50}}));
+        r.AddDraft(records::Drafted({.name = "Second", .quality = 5, .points = {50, 50}}));
+        const auto releaseWithCover = [&r](const std::string& name) {
+            r.Open(name, panels::kSongWorkbench);
+            r.d.Press("Panel11/Workbench/Actions/Release");
+            r.ScriptSingle(0.25f, 40, 1000, 500);
+            r.d.Press(r.Picker(panels::kSongWorkbench) + "/Card/ReleaseWithCover");
+            EXPECT_TRUE(r.picker->pending) << "the gallery was asked for " << name;
+        };
+        const auto pick = [&r](int number) {
+            imaging::Image red{8, 8, {}};
+            for (int k = 0; k < 64; ++k) red.pixels.insert(red.pixels.end(), {200, 40, 40, 255});
+            r.t.WriteFile("pick.png", imaging::EncodePng(red).Value());
+            r.t.random().Int(number);  // the photo's name: the moment and this number
+            r.picker->Answer(PhotoPick{PhotoPick::Outcome::Picked, r.t.dir() / "pick.png"});
+            r.d.Tick(6);
+        };
+        const auto cover = [&r](const std::string& name) {
+            for (const auto& s : r.Releases())
+                if (s.SongName == name) return s.CoverName.ToString();
+            return std::string("no release");
+        };
+
+        releaseWithCover("First");
+        pick(7);
+        ASSERT_EQ(cover("First"), "20251231100000_7");
+        ASSERT_TRUE(r.d.Visible("Panel9"));
+
+        if (meanwhile == Meanwhile::AReleaseScreenGoes) {
+            // Another release screen (an album editor's, say) comes and goes.
+            {
+                auto scope = r.u.Building();
+                DateSwitcher::Build(r.u.SceneRoot().AddChild("OtherEditor"), nullptr, nullptr);
+            }
+            r.d.Tick();
+            r.d.Node("OtherEditor").Destroy();
+            r.d.Tick();
+        }
+        releaseWithCover("Second");
+        if (meanwhile == Meanwhile::APhotoLoads) {
+            ui::Image* elsewhere = nullptr;
+            {
+                auto scope = r.u.Building();
+                elsewhere = &r.u.SceneRoot().AddChild("Elsewhere").Add<ui::Image>();
+            }
+            gallery.LoadPhoto(*elsewhere, ::Text("20251231100000_7"));
+            r.d.Tick(3);
+            EXPECT_TRUE(r.Switcher(panels::kSongWorkbench).Releasing()) << "the pick has not answered";
+            EXPECT_TRUE(r.d.Visible("Panel11"));
+            EXPECT_EQ(cover("Second"), "null");
+        }
+        pick(8);
+        EXPECT_EQ(cover("Second"), "20251231100000_8");
+        EXPECT_EQ(cover("First"), "20251231100000_7");
+        EXPECT_TRUE(r.d.Visible("Panel9"));
         EXPECT_FALSE(r.Switcher(panels::kSongWorkbench).Releasing());
     }
 }
