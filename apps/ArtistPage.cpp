@@ -15,6 +15,7 @@
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/Today.h"
 #include "core/VideosReleased.h"
 #include "platform/Files.h"
@@ -121,8 +122,9 @@ void ArtistPage::BuildChart(const std::vector<ChartRow>& rows, bool albums) {
 ui::Node& ArtistPage::ReleaseRow(const RowTemplate& prefab, ui::Node& parent, const std::string& name, const std::string& title,
                                  const std::string& subtitle, const Text& cover, CoverLoad load, const std::string& release) {
     ui::Node& row = prefab(parent, name);
-    SetText(row, "Title", title);
-    SetText(row, "Subtitle", subtitle);
+    // Both name releases (a title, a track's album) among plain words and figures.
+    SetText(row, "Title", remix::Shown(title));
+    SetText(row, "Subtitle", remix::Shown(subtitle));
     ShowCover(row.Child("Cover"), release.empty() ? title : release, cover, *this, load);
     return row;
 }
@@ -187,7 +189,7 @@ void AppleManager::PopulateLatestRelease() {
         game().Logger().Info(std::string(c.single ? "ReleaseDate Single:" : "ReleaseDate Album:") + c.date.ToString());
     if (candidates.empty()) return;  // the panel keeps what it showed
     const service_page::Release& r = candidates.front();
-    if (LatestReleaseText[0]) LatestReleaseText[0]->SetText(r.name.ToString());
+    if (LatestReleaseText[0]) LatestReleaseText[0]->SetText(remix::Shown(r.name.View()));
     if (LatestReleaseText[1]) LatestReleaseText[1]->SetText(service_page::ReleaseSubtitle(r, General(0, "Single"), General(1, "Album")));
     // Without a cover of its own the release shows its placeholder.
     ShowCover(LastReleaseRaw, r.name.ToString(), r.cover, *this, CoverLoad::NextFrame);
@@ -314,7 +316,7 @@ void YTmusicManager::PopulateLatestRelease() {
         game().Logger().Info(std::string(c.single ? "ReleaseDate Single:" : "ReleaseDate Album:") + c.date.ToString());
     if (candidates.empty()) return;
     const service_page::Release& r = candidates.front();
-    if (LatestReleaseText[0]) LatestReleaseText[0]->SetText(r.name.ToString());
+    if (LatestReleaseText[0]) LatestReleaseText[0]->SetText(remix::Shown(r.name.View()));
     if (LatestReleaseText[1]) LatestReleaseText[1]->SetText(service_page::ReleaseSubtitle(r, General(0, "Single"), General(1, "Album")));
     ShowCover(LastReleaseCover, r.name.ToString(), r.cover, *this, CoverLoad::NextFrame);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Localization.h"
+#include "core/RemixTitle.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -148,7 +149,7 @@ Feats RowFeats(const VideosReleased& video, const Array<SongReleased>& songs, co
 
 std::string VideoRowText(const VideosReleased& v, const Feats& feats, std::string_view nameArtist, std::string_view views,
                          std::string_view time, std::string_view word) {
-    const std::string name = v.VideoName.ToString();
+    const std::string name = remix::Shown(v.VideoName.View());
     if (v.TypeVideo != "Music")
         return name + " " + std::string(kSmallGrey) + std::string(views) + " " + std::string(word) + " • " + std::string(time) +
                std::string(kEnd);
@@ -158,7 +159,7 @@ std::string VideoRowText(const VideosReleased& v, const Feats& feats, std::strin
 
 std::string AudioRowText(const SongReleased& s, std::string_view nameArtist, std::string_view views, std::string_view time,
                          std::string_view word) {
-    const std::string title = s.SongName.ToString();
+    const std::string title = remix::Shown(s.SongName.View());
     // Another artist's song with the artist on it: that artist leads.
     if (!s.Collaborate.IsNullOrEmpty())
         return TitleRow(s.Feat1.ToString() + ", " + std::string(nameArtist), {}, title, " [Audio]", views, time, word);

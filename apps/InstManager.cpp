@@ -6,6 +6,7 @@
 #include "core/GalleryManager.h"
 #include "core/Kit.h"
 #include "core/PlayerProfileDB.h"
+#include "core/RemixTitle.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/Game.h"
@@ -72,7 +73,7 @@ void InstManager::BindPost(ui::Node& tile, std::size_t index) {
     const InstPostReleased& post = *order.at(index);
     texts_.clear();
     tile.CollectInChildren(texts_);
-    if (!texts_.empty()) texts_[0]->SetText(social_app::PhotoCaption(post.num, post.instPostName.View()).value_or(""));
+    if (!texts_.empty()) texts_[0]->SetText(social_app::PhotoCaption(post.num, remix::Shown(post.instPostName.View())).value_or(""));
     if (texts_.size() > 1) texts_[1]->SetText(compact::Social(post.TotalLikes, 1, compact::DeviceSeparator(game())));
 
     // A reused tile starts from the template's look.
@@ -232,7 +233,6 @@ InstManager& InstManager::Build(ui::Node& screen, float W, float top, std::funct
             kit::Card(shade, {0, 0, 0, 0.25f}, theme::kChipRadius).raycastTarget = false;
             ui::Text& caption = kit::Label(t, "Caption", "", theme::kTiny, theme::kText, ui::TextAnchor::UpperLeft);
             caption.bold = true;
-            caption.SetRichText(false);  // the release's name as the player wrote it
             caption.node().Place({0.5f, 1}, {0, -theme::kSpace2}, {w - 2 * theme::kSpace2, w - 80}, {0.5f, 1});
             ui::Text& likes = kit::Label(t, "Likes", "", theme::kTiny, theme::kText, ui::TextAnchor::MiddleLeft);
             likes.tabularFigures = true;

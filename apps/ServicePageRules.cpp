@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/RemixTitle.h"
 #include "core/SongNameIndex.h"
 #include "platform/ui/Widgets.h"
 #include "releases/AlbumRules.h"
@@ -195,7 +196,7 @@ void BindChartRow(ui::Node& row, const ChartRow& place) {
         if (ui::Node* n = row.Child(name))
             if (auto* t = n->Get<ui::Text>()) t->SetText(text);
     };
-    set("Name", place.name);
+    set("Name", remix::Shown(place.name));
     set("Place", std::to_string(place.place));
     set("Artists", place.artists);
     static constexpr const char* kMarks[] = {"New", "Fell", "Same", "Rose"};

@@ -14,6 +14,7 @@
 #include "core/MoneyText.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/Files.h"
@@ -219,7 +220,7 @@ void SpotifyManager::CreateSongPrefab(const SongReleased& song, int position) {
     const auto texts = TextsOf(row);
     if (texts.size() >= 3) {
         texts[0]->SetText(std::to_string(position));
-        texts[1]->SetText(service_page::FeatTitle(song, NameArtist));
+        texts[1]->SetText(remix::Shown(service_page::FeatTitle(song, NameArtist)));
         texts[2]->SetText(Grouped(song.TotalStreamsPlat.IsNull() || song.TotalStreamsPlat.Length() == 0 ? 0 : song.TotalStreamsPlat[0]));
     }
     if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, song.SongName.ToString(), theme::kHeading);
@@ -246,7 +247,7 @@ void SpotifyManager::PopulateTopReleases() {
         ui::Node& row = releasePrefab4(*contentContainer5, "Release" + std::to_string(contentContainer5->Children().size() + 1));
         const auto texts = TextsOf(row);
         if (texts.size() >= 2) {
-            texts[0]->SetText(r.name.ToString());
+            texts[0]->SetText(remix::Shown(r.name.View()));
             texts[1]->SetText(r.subtitle);
         }
         if (ui::Node* cover = row.Child("Cover")) album_layout::CoverPlaceholder(*cover, r.name.ToString(), theme::kHeading);

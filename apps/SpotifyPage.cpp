@@ -64,7 +64,7 @@ ui::Text& RowText(ui::Node& row, const std::string& name, float size, ui::Color 
     ui::Text& t = kit::Label(row, name, "", size, color, align);
     t.wrap = false;
     t.ellipsis = true;
-    // Release titles cannot hold markup (the title rule); a remix's mark is the game's own.
+    // Rich text on: a title is set by remix::Shown, its remix mark in colour, the rest as typed.
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "core/AudienceTables.h"
 #include "core/CompactCount.h"
 #include "core/Kit.h"
+#include "core/RemixTitle.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 
@@ -29,7 +30,7 @@ void TTsManager::BindPost(ui::Node& tile, std::size_t index) {
     const TTsReleased& clip = *order.at(index);
     texts_.clear();
     tile.CollectInChildren(texts_);
-    if (!texts_.empty()) texts_[0]->SetText(social_app::ClipCaption(clip.ttName.View(), clip.num));
+    if (!texts_.empty()) texts_[0]->SetText(social_app::ClipCaption(remix::Shown(clip.ttName.View()), clip.num));
     if (texts_.size() > 1) texts_[1]->SetText(compact::Social(clip.TotalViews, 4, compact::DeviceSeparator(game())));
 }
 
@@ -78,7 +79,6 @@ TTsManager& TTsManager::Build(ui::Node& screen, float W, float top, std::functio
             kit::Card(tile, theme::kRaised, theme::kChipRadius).raycastTarget = false;
             ui::Text& caption = kit::Label(tile, "Caption", "", theme::kCaption, theme::kText, ui::TextAnchor::UpperLeft);
             caption.bold = true;
-            caption.SetRichText(false);  // the release's name as the player wrote it
             caption.node().Place({0.5f, 1}, {0, -theme::kSpace2}, {w - 2 * theme::kSpace2, 160}, {0.5f, 1});
             ui::Text& views = kit::Label(tile, "Views", "", theme::kCaption, theme::kText, ui::TextAnchor::MiddleLeft);
             views.tabularFigures = true;

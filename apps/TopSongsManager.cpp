@@ -9,6 +9,7 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
 #include "platform/ui/RichText.h"
@@ -53,7 +54,7 @@ const AlbumData* TopSongsManager::LatestAlbum(const Array<AlbumData>& albums) {
 std::string TopSongsManager::FormatStreams(Game& game, float streams) { return compact::StreamsInWidget(streams, compact::DeviceSeparator(game)); }
 
 std::string TopSongsManager::RowLine(Game& game, const SongReleased& song) {
-    return song.SongName.ToString() + "   <font=\"Montserrat-SemiBold SDF2\"><size=68%><color=#B3B3B3><voffset=+0.07em>" +
+    return remix::Shown(song.SongName.View()) + "   <font=\"Montserrat-SemiBold SDF2\"><size=68%><color=#B3B3B3><voffset=+0.07em>" +
            FormatStreams(game, static_cast<float>(song.TotalStreams)) + "</voffset></size></color>";
 }
 
@@ -97,7 +98,7 @@ void TopSongsManager::ShowLatestSingle(const Array<SongReleased>& songs) {
     if (songs.IsNull() || songs.Length() == 0) return none("No songs found in the database.");
     const SongReleased* single = LatestSingle(songs);
     if (!single) return none("No single songs found in the database.");
-    lastReleaseNameText->SetText(single->SongName.ToString());
+    lastReleaseNameText->SetText(remix::Shown(single->SongName.View()));
     lastReleaseDateText->SetText(GeneralWord(g, 0, "Single") + " • " + single->ReleaseDate.ToString("dd.MM.yyyy"));
     ShowCover(CoverSingle, single->SongName, single->CoverName);
 }
@@ -112,7 +113,7 @@ void TopSongsManager::ShowLatestAlbum(const Array<AlbumData>& albums) {
     if (albums.IsNull() || albums.Length() == 0) return none("No albums found in the database.");
     const AlbumData* album = LatestAlbum(albums);
     if (!album) return none("No released albums found in the database.");
-    lastReleaseNameText2->SetText(album->albumName.ToString());
+    lastReleaseNameText2->SetText(remix::Shown(album->albumName.View()));
     lastReleaseDateText2->SetText(GeneralWord(g, 1, "Album") + " • " + album->ReleaseDate.ToString("dd.MM.yyyy"));
     g.Logger().Info("lastReleasedAlbum.CoverName = " + album->CoverName.ToString());
     ShowCover(CoverAlbum, album->albumName, album->CoverName);

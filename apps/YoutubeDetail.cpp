@@ -8,6 +8,7 @@
 #include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/RemixTitle.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
@@ -112,7 +113,7 @@ void YoutubeDetail::MusicVideo(const VideosReleased& v, int days) {
         title += ", " + feat1;
         if (!feat2.empty()) title += ", " + feat2;
     }
-    Set(0, title + " - " + NameText + TitleTail(v));
+    Set(0, title + " - " + remix::Shown(NameText) + TitleTail(v));
 
     likes = channel::DebuffViews(x.likes, v.Views);
     dislikes = channel::DebuffViews(x.dislikes, v.Views);
@@ -143,7 +144,7 @@ void YoutubeDetail::CustomVideo(const VideosReleased& v, int days) {
     dislikes = channel::DebuffViews(x.dislikes, v.Views);
     amountComments = x.amountComments;
     comment.clear();
-    Set(0, v.VideoName.ToString() + TitleTail(v));
+    Set(0, remix::Shown(v.VideoName.View()) + TitleTail(v));
     const std::string sep = compact::DeviceSeparator(g);
     Set(1, compact::ChannelSubscribers(fans.FansYT, sep) + " " + model.LocalizeTexts[channel::kSubscribers]);
     Set(3, compact::ChannelViews(likes, sep));

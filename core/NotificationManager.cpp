@@ -2,6 +2,7 @@
 #include "core/NotificationManager.h"
 
 #include "core/Localization.h"
+#include "core/RemixTitle.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "core/Today.h"
@@ -60,11 +61,13 @@ void NotificationManager::DelOldNotifi(Game& game) {
 
 std::string NotificationManager::Line(Game& game, const NotificationData& n, DateTime today) {
     if (n.status != 1) return n.TextNotification.ToString();
+    // A premiere's text is the release's name.
+    const std::string name = remix::Shown(n.TextNotification.View());
     const auto& words = game.Get<Statics>().LocalizeTexts;
     const std::string premiere = words[0].IsNull() ? "premiere" : words[0].ToString();
     const int days = (n.DeleteDate - today).Days() - 1;
-    if (days <= 0) return n.TextNotification.ToString() + " " + premiere + "!";
-    return Fmt("{0} {1} ({2})", n.TextNotification.View(), premiere, std::to_string(days));
+    if (days <= 0) return name + " " + premiere + "!";
+    return Fmt("{0} {1} ({2})", name, premiere, std::to_string(days));
 }
 
 std::string NotificationManager::Badge(std::size_t count) {

@@ -1,4 +1,4 @@
-// RemixTitle: building and reading remix titles.
+// RemixTitle: building, reading and showing remix titles.
 #include "core/RemixTitle.h"
 
 namespace remix {
@@ -11,6 +11,24 @@ std::optional<std::string> SourceKey(std::string_view title) {
     const std::size_t at = title.find("<color=");
     if (at == std::string_view::npos) return std::nullopt;
     return std::string(title.substr(0, at));
+}
+
+std::string Shown(std::string_view title) {
+    const std::string_view tag = kTag;
+    std::string out;
+    out.reserve(title.size());
+    for (std::size_t i = 0; i < title.size();) {
+        if (title.substr(i).starts_with(tag)) {
+            out += tag;
+            i += tag.size();
+        } else if (title[i] == '<') {
+            out += "<noparse><</noparse>";
+            ++i;
+        } else {
+            out += title[i++];
+        }
+    }
+    return out;
 }
 
 }  // namespace remix

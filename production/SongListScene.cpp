@@ -11,6 +11,7 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
+#include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
@@ -26,6 +27,12 @@ constexpr float kBadgeWidth = 136;
 constexpr float kBadgeHeight = 80;
 constexpr float kSceneButton = theme::kTouch;
 const ui::Color kOnBand = theme::kBackground;  // the figure on its bright band colour
+// The empty list's two lines: nothing written yet, or nothing in progress with songs out (named
+// by the Music tab's caption and its released-songs card's).
+constexpr const char* kEmptyKey = "NoSongsInList";
+constexpr const char* kEmptyEnglish = "No songs yet. Your first hit starts here.";
+constexpr const char* kReleasedKey = "NoDraftsSongsOut";
+constexpr const char* kReleasedEnglish = "No songs in progress. Your released songs are on the Music tab, under Released songs.";
 
 }  // namespace
 
@@ -120,6 +127,17 @@ void SongListScene::PopulateSongList() {
     auto scope = ui().Building();
     rows.SetCount(shown_.size());
     if (emptyNote) emptyNote->SetActive(shown_.empty());
+    if (shown_.empty()) ShowEmptyLine();
+}
+
+void SongListScene::ShowEmptyLine() {
+    if (!emptyLine) return;
+    Game& g = game();
+    auto& releases = g.Get<ReleasesDatabase>();
+    const bool out = tables::TableExists(g, releases.GetFilePath()) && releases.LoadSongs().Length() > 0;
+    emptyLine->localizationKey = out ? kReleasedKey : kEmptyKey;
+    emptyLine->OriginalTxt = out ? kReleasedEnglish : kEmptyEnglish;
+    emptyLine->UpdateText();
 }
 
 ui::Node& SongListScene::MakeRow(ui::Node& parent, const std::string& name) {
@@ -218,9 +236,10 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
     ui::Node& empty = root.AddChild("Empty");
     empty.Place({0.5f, 1}, {0, -(kHeader + 200)}, {kWidth, 400}, {0.5f, 1});
     kit::Icon(empty, "Icon", "fa:music", 112, theme::kTextDisabled).node().Place({0.5f, 1}, {0, 0}, {112, 112}, {0.5f, 1});
-    ui::Text& line = kit::LocalLabel(empty, "Line", "NoSongsInList", "No songs yet. Your first hit starts here.", theme::kBody,
-                                     theme::kTextSecondary);
-    line.node().Place({0.5f, 1}, {0, -136}, {kWidth, 100}, {0.5f, 1});
+    ui::Text& line = kit::LocalLabel(empty, "Line", kEmptyKey, kEmptyEnglish, theme::kBody, theme::kTextSecondary);
+    line.autoSize = true;  // the line saying where the released songs are runs to three lines in some languages
+    line.minFontSize = theme::kCaption;
+    line.node().Place({0.5f, 1}, {0, -136}, {kWidth, 130}, {0.5f, 1});
     ui::Button& write = kit::PrimaryButton(empty, "Create", "WriteASong", "Write a song");
     write.node().Place({0.5f, 0}, {0, 0}, {600, theme::kPrimaryButton}, {0.5f, 0});
     write.onClick.AddListener([game] { NextSceneManager::NextSceneSt(*game, panels::kSongList, panels::kSongCreator); });
@@ -228,6 +247,7 @@ SongListScene& SongListScene::Build(ui::Node& panel) {
 
     m.contentContainer = &content;
     m.emptyNote = &empty;
+    m.emptyLine = &line.node().Require<LocalizationCont>();
     m.rowTemplate = [](ui::Node& parent, const std::string& name) -> ui::Node& {
         ui::Node& row = parent.AddChild(name);
         row.SetSizeDelta({kWidth, theme::kRowHeight});

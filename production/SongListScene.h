@@ -15,6 +15,7 @@
 #include "platform/ui/Widgets.h"
 
 class Game;
+class LocalizationCont;
 
 class SongListScene : public ui::Component {
 public:
@@ -32,6 +33,7 @@ public:
     // its third child holds the quality image; its child "Scene" is the second control.
     std::function<ui::Node&(ui::Node& parent, const std::string& name)> rowTemplate;
     ui::Node* emptyNote = nullptr;        // shown while there is no draft
+    LocalizationCont* emptyLine = nullptr;  // its line: where to start, or where the songs out are
     ui::Node* CreatedSongRemix = nullptr;
     std::string newSongName, newSongGenre, newSongTheme;  // what the scene-based open read
 
@@ -64,6 +66,8 @@ private:
     void BindRow(ui::Node& row, std::size_t index);
     // The draft a row shows now (rows are handed from draft to draft as the list scrolls).
     const SongData* DraftOf(const ui::Node& row);
+    // The empty list's line: with songs out, where they are; with none, where the first starts.
+    void ShowEmptyLine();
 
     // What the rows show of each draft, newest first, taken when the list is filled; the
     // texts are made when the draft first comes into view.

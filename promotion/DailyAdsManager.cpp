@@ -10,6 +10,7 @@
 #include "core/Localization.h"
 #include "core/MoneyText.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/Today.h"
 #include "core/VideosReleased.h"
 #include "platform/Format.h"
@@ -102,9 +103,10 @@ void DailyAdsManager::BuildTexts(Game& g) {
 
 std::string DailyAdsManager::RowTitle(Game& game, const Text& name, const Text& kind) {
     const auto& texts = Selection(game).LocalizeTexts;
-    if (kind == "album") return Fmt("{0}<color=#969696><size=80%> ({1})", name.ToString(), texts[4]);
-    if (video_campaigns::IsVideo(kind.View())) return Fmt("{0}<color=#969696><size=80%> ({1})", name.ToString(), texts[5]);
-    return name.ToString();
+    const std::string shown = remix::Shown(name.View());
+    if (kind == "album") return Fmt("{0}<color=#969696><size=80%> ({1})", shown, texts[4]);
+    if (video_campaigns::IsVideo(kind.View())) return Fmt("{0}<color=#969696><size=80%> ({1})", shown, texts[5]);
+    return shown;
 }
 
 // ---------------------------------------------------------------- the app's panel switches
@@ -375,7 +377,7 @@ void NewCampaign::OnEnable() {
     } else {
         known = false;
     }
-    if (known && SongName) SongName->SetText(s.NameSong.ToString() + " / " + s.Genre.ToString());
+    if (known && SongName) SongName->SetText(remix::Shown(s.NameSong.View()) + " / " + s.Genre.ToString());
     RescreenEntry();
     if (known) g.Logger().Info("Genre: " + s.Genre.ToString());
 }
@@ -435,18 +437,18 @@ void CampaignStat::OnEnable() {
     std::string header;
     if (c->status == "single") {
         if (const SongReleased* song = FindReleased(songs, s.NameSong)) s.Genre = song->Genre;
-        header = s.NameSong.ToString() + " / " + s.Genre.ToString();
+        header = remix::Shown(s.NameSong.View()) + " / " + s.Genre.ToString();
         caption = texts[2];
     } else if (c->status == "album") {
         const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
         const AlbumData* album = AlbumDataManager::Find(albums, s.NameSong);
         if (album && !album->songNames.IsNull() && album->songNames.Count() > 0)
             if (const SongReleased* first = FindReleased(songs, album->songNames[0])) s.Genre = first->Genre;
-        header = s.NameSong.ToString() + " (" + texts[4] + ") / " + s.Genre.ToString();
+        header = remix::Shown(s.NameSong.View()) + " (" + texts[4] + ") / " + s.Genre.ToString();
         caption = texts[2];
     } else if (video_campaigns::IsVideo(c->status.View())) {
         s.Genre = VideoGenre(songs, s.NameSong, c->status);
-        header = s.NameSong.ToString() + " (" + texts[5] + ") / " + s.Genre.ToString();
+        header = remix::Shown(s.NameSong.View()) + " (" + texts[5] + ") / " + s.Genre.ToString();
         caption = texts[3];
     }
     if (!header.empty()) {

@@ -13,6 +13,7 @@
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "core/TitleRule.h"
@@ -95,12 +96,14 @@ void VideoCreator::Refresh() {
         if (musicPart) musicPart->SetActive(status != 1);
         if (customPart) customPart->SetActive(status == 1);
     }
-    if (TextName) TextName->SetText(hand_over::kSelectedName.Read(g.Prefs()));
+    if (TextName) {
+        name_ = hand_over::kSelectedName.Read(g.Prefs());
+        TextName->SetText(remix::Shown(name_));
+    }
     if (DateText2) DateText2->SetText(hand_over::kSelectedDate.Read(g.Prefs()));
     if (pageCover && TextName) {
-        const std::string shown = TextName->GetText();
-        if (auto* image = pageCover->Get<ui::Image>()) image->SetColor(album_layout::CoverColor(shown));
-        if (ui::Node* initials = pageCover->Child("Initials")) initials->Require<ui::Text>().SetText(album_layout::Initials(shown));
+        if (auto* image = pageCover->Get<ui::Image>()) image->SetColor(album_layout::CoverColor(name_));
+        if (ui::Node* initials = pageCover->Child("Initials")) initials->Require<ui::Text>().SetText(album_layout::Initials(name_));
     }
     if (releaseVideo) ApplyReleaseRule();
     if (LabelTotal) {
@@ -156,7 +159,7 @@ ui::VirtualList& VideoCreator::List() {
                 const VideoRow& v = videos_.at(i);
                 row.CollectInChildren(texts);
                 if (texts.size() >= 2) {
-                    texts[0]->SetText(v.name);
+                    texts[0]->SetText(remix::Shown(v.name));
                     texts[1]->SetText(v.line);
                 }
                 if (ui::Node* cover = row.Child("Cover")) {
@@ -384,7 +387,7 @@ Text VideoCreator::PageType() const { return const_cast<VideoCreator*>(this)->ga
 
 void VideoCreator::ApplyReleaseRule() {
     Game& g = game();
-    const Text name(TextName ? TextName->GetText() : std::string());
+    const Text name(name_);
     const Text type = PageType();
     const bool made = VideosDatabase::IndexOfMade(g.Get<VideosDatabase>().LoadVideos(), name, type) >= 0;
     std::optional<std::int32_t> days;
@@ -401,7 +404,10 @@ void VideoCreator::ApplyReleaseRule() {
     }
     if (WarnText) WarnText->SetActive(made && !can);
     if (!made) {
-        if (TextName && name.IsNullOrEmpty()) TextName->SetText("—");
+        if (TextName && name.IsNullOrEmpty()) {
+            name_ = "—";
+            TextName->SetText(name_);
+        }
         g.Logger().Warning("Video '" + name.ToString() + "' not found.");
     }
 }
@@ -409,7 +415,7 @@ void VideoCreator::ApplyReleaseRule() {
 void VideoCreator::ReleaseVideo(int i) {
     if (waiting_) return;
     Game& g = game();
-    const Text name(TextName ? TextName->GetText() : std::string());
+    const Text name(name_);
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
     const Text type = PageType();
@@ -465,7 +471,7 @@ void VideoCreator::DeleteVideo() {
     if (textDelete) textDelete->SetText(LocalizeText[0] + " (" + std::to_string(SaverDel) + "/3)");
     if (SaverDel < 4) return;
     Game& g = game();
-    const Text name(TextName ? TextName->GetText() : std::string());
+    const Text name(name_);
     const Text type = PageType();
     auto& store = g.Get<VideosDatabase>();
     if (VideosDatabase::IndexOfMade(store.LoadVideos(), name, type) < 0) {
@@ -506,7 +512,7 @@ bool VideoCreator::StartViewsPrePromo() {
     views = 0;
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
-    const SongData* song = TextName ? drafts.FindSong(TextName->GetText()) : nullptr;
+    const SongData* song = TextName ? drafts.FindSong(name_) : nullptr;
     if (!song) return false;
     auto& fans = g.Get<FansDatabase>();
     fans.LoadData();
@@ -517,7 +523,7 @@ bool VideoCreator::StartViewsPrePromo() {
 bool VideoCreator::StartViewsPrePromoALB() {
     Game& g = game();
     views = 0;
-    const auto album = post_views::FindAlbum(g, Text(TextName ? TextName->GetText() : std::string()));
+    const auto album = post_views::FindAlbum(g, Text(name_));
     if (!album) return false;
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
@@ -535,7 +541,7 @@ void VideoCreator::ReleaseVideoPrePromoALB(int i, ui::Component& host, ui::Node*
 
 void VideoCreator::ReleaseTeaser(bool album, int i, ui::Component& host, ui::Node* obj) {
     Game& g = game();
-    const std::string promoted = TextName ? TextName->GetText() : std::string();
+    const std::string promoted = name_;
     auto& store = g.Get<VideosDatabase>();
     auto videos = store.LoadVideos();
     if (!(album ? StartViewsPrePromoALB() : StartViewsPrePromo())) {
@@ -761,7 +767,6 @@ VideoCreator& VideoCreator::BuildForm(ui::Node& panel) {
     songName.bold = true;
     songName.wrap = false;
     songName.ellipsis = true;
-    songName.SetRichText(false);
     songName.node().Place({0, 0}, {kInner + 56 + theme::kSpace3, kInner + 64}, {kWidth - 2 * kInner - 80, 90}, {0, 0.5f});
     m.TextName = &songName;
 
@@ -850,7 +855,6 @@ VideoCreator& VideoCreator::BuildPage(ui::Node& panel) {
     name.bold = true;
     name.wrap = false;
     name.ellipsis = true;
-    name.SetRichText(false);
     name.node().Place({0.5f, 1}, {0, -top}, {kWidth, 80}, {0.5f, 1});
     top += 80 + theme::kSpace1;
     ui::Text& line = kit::Label(root, "VideoLine", "", theme::kBody, theme::kTextSecondary);

@@ -37,7 +37,7 @@ public:
     ui::InputField* Budget = nullptr;
     ui::InputField* NameVideo = nullptr;
     ui::Text* TextAD = nullptr;
-    ui::Text* TextName = nullptr;
+    ui::Text* TextName = nullptr;  // shows the name of the song or video the screen is about
     ui::Text* DateText2 = nullptr;
     ui::Button* ReleasedButton = nullptr;
     ui::Button* UnreleasedButton = nullptr;
@@ -136,6 +136,7 @@ private:
     };
     std::vector<VideoRow> videos_;
     bool listVideos_ = false;
+    std::string name_;  // what TextName shows, as stored
     std::array<ui::Vec3, 2> StartPos{};
     long noticeSequence_ = 0;
     bool waiting_ = false;

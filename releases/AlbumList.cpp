@@ -7,6 +7,7 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
@@ -52,7 +53,7 @@ void AlbumList::FillReleased() {
         std::vector<ui::Text*> texts;
         tile.CollectInChildren(texts);
         if (texts.size() >= 2) {
-            texts[0]->SetText(a.albumName.ToString());
+            texts[0]->SetText(remix::Shown(a.albumName.View()));
             texts[1]->SetText(a.ReleaseDate.ToString("yyyy"));
         }
         auto& t = tile.Add<ReleasedAlbumTile>(a.albumName, a.CoverName);
@@ -77,7 +78,7 @@ void AlbumList::FillAssembling() {
         std::vector<ui::Text*> texts;
         row.CollectInChildren(texts);
         if (texts.size() >= 2) {
-            texts[0]->SetText(a.albumName.ToString());
+            texts[0]->SetText(remix::Shown(a.albumName.View()));
             texts[1]->SetText(albums::AlbumLine(a, word));
         }
         auto& r = row.Add<AlbumRow>(a.albumName);

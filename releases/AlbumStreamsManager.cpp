@@ -12,6 +12,7 @@
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "core/Services.h"
 #include "core/Today.h"
@@ -112,7 +113,7 @@ void AlbumStreamsManager::Fill() {
         N0(AllSales),
         "$" + N0(AllIncome),
         N0(album ? albums::TrackCount(*album) : 0),
-        top ? top->SongName.ToString() : "-",
+        top ? remix::Shown(top->SongName.View()) : "-",
         top ? N0(top->TotalStreams) : "-",
         weekOver ? N0(album->SalesDebut) : "-",
     };
@@ -325,7 +326,6 @@ AlbumStreamsManager& AlbumStreamsManager::Build(ui::Node& panel) {
     m.StatText[Tracks] = &FigureRow(figures, "Tracks", "AlbumTracks", "Tracks");
     // The most streamed track: its name over its streams.
     ui::Text& topName = FigureRow(figures, "MostStreamed", "MostStreamed", "Most streamed", kFigureTall);
-    topName.SetRichText(false);
     topName.node().SetStretch(kWidth / 2 - theme::kSpace5, kFigureTall / 2 - theme::kSpace1, kPad, theme::kSpace2);
     ui::Text& topStreams =
         kit::Label(*topName.node().Parent(), "Streams", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleRight);

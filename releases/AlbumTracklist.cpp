@@ -7,6 +7,7 @@
 #include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "releases/AlbumLayout.h"
@@ -49,7 +50,7 @@ void AlbumTracklist::Shown() {
         row.CollectInChildren(texts);
         if (texts.size() < 4) continue;
         texts[0]->SetText(std::to_string(number));
-        texts[1]->SetText(track.ToString());
+        texts[1]->SetText(remix::Shown(track.View()));
         // A title whose release is gone still has its place; it has no figures to show.
         const SongReleased* release = FindRelease(releases, track);
         texts[2]->SetText(release ? FormatStreams(g, release->TotalStreams) : "-");
@@ -78,7 +79,6 @@ AlbumTracklist& AlbumTracklist::Build(ui::Node& parent, std::function<void()> cl
         track.bold = true;
         track.wrap = false;
         track.ellipsis = true;
-        track.SetRichText(false);
         track.node().Place({0, 0.5f}, {left, 28}, {width, 56}, {0, 0.5f});
         ui::Text& streams = kit::Label(row, "Streams", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleRight);
         streams.tabularFigures = true;

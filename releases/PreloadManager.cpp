@@ -8,6 +8,7 @@
 #include "core/GalleryManager.h"
 #include "core/MonthStat.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/Today.h"
 #include "platform/Game.h"
 #include "platform/Log.h"
@@ -48,7 +49,7 @@ void CatalogueList::BindRow(ui::Node& row, std::size_t index) {
     auto* t0 = title ? title->Get<ui::Text>() : nullptr;
     auto* t1 = subtitle ? subtitle->Get<ui::Text>() : nullptr;
     if (!t0 || !t1) return;  // logged when the row was made; it keeps the template's texts
-    t0->SetText(e.title.ToString());
+    t0->SetText(remix::Shown(e.title.View()));
     t1->SetText(e.subtitle);
     auto* image = cover ? cover->Get<ui::Image>() : nullptr;
     if (!image) return;

@@ -46,7 +46,8 @@ ReleaseRow& ReleaseRow::Attach(ui::Node& row) {
 }
 
 void ReleaseRow::Show(const std::string& name, const Text& coverName) {
-    if (title) title->SetText(name);
+    name_ = name;
+    if (title) title->SetText(remix::Shown(name));
     if (!cover) return;
     // A row handed on from another release drops that one's cover (and its pending load).
     StopSequences();

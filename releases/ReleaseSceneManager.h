@@ -60,7 +60,8 @@ public:
 
     // Shows a release's name and cover (the row is new, or was showing another release).
     void Show(const std::string& name, const Text& coverName);
-    std::string Title() const { return title ? title->GetText() : std::string(); }
+    // The name of the release shown, as stored (its text shows it by remix::Shown).
+    const std::string& Title() const { return name_; }
 
     // From the full list (panel 13): the statistics page takes its place.
     void LoadedRelease(int backTarget);
@@ -78,5 +79,7 @@ private:
     void StartLoad();
     ui::Sequence LoadCover(Text coverName);
     void Placeholder(const std::string& name);
+
+    std::string name_;
     Text coverName_ = Text("null");
 };

@@ -81,7 +81,7 @@ void ReleaseStreamsManager::OnEnable() {
     if (ButtonChangeCover) ButtonChangeCover->SetActive(IsSingle());
     ReleaseStreams = shown.TotalStreams;
     for (ui::Text* t : textComponents)
-        if (t) t->SetText(ReleaseName);
+        if (t) t->SetText(remix::Shown(ReleaseName));
     if (totalStreams) totalStreams->SetText(FormatStreams(g, ReleaseStreams));
     const std::array<ui::Text*, 4> platforms{SpotifyStreams, AppleStreams, AmazonStreams, YoutubeStreams};
     for (std::size_t k = 0; k < platforms.size(); ++k)

@@ -32,8 +32,9 @@ constexpr std::array<Topic, HelpManager::kTopics> kEnglish{{
      "maintain your popularity."},
     {"How to change my look?", "Tap on the character on the Home tab to open the look editor and its wardrobe."},
     {"What is the sandbox?",
-     "You can change your money and energy at any time: tap them at the top of the phone screen and enter new values. When you create "
-     "a new save, you can also set your starting money, fans, hype, reputation and skills."},
+     "You can change your money and energy at any time: tap the gear at the top of the screen, next to your stage name, to open "
+     "Options, then choose \"Money and energy\" and enter the new values. When you create a new save, you can also set your starting "
+     "money, fans, hype, reputation and skills."},
     {"What is pre-promo?",
      "Actions to promote your singles/albums before a release. Better pre-promo is more buzz in the release day."},
     {"What LP/EP means", "EP Album - 3-8 tracks.\nLP Album - 9+ tracks."},

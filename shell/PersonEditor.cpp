@@ -109,6 +109,7 @@ void PersonEditor::PersonPos(int i) {
     const float scale = i == 1 ? kMenuScale : kEditorScale;
     PersonObj[1]->SetAnchoredPosition(i == 1 ? MenuPos : EditorPos);
     PersonObj[1]->SetLocalScale({scale, scale, 1});
+    if (PersonPress) PersonPress->raycastTarget = i == 1;
 }
 
 void PersonEditor::LoadPerson() {

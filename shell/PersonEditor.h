@@ -82,6 +82,9 @@ public:
     ui::Image *PersonImage = nullptr, *ChestImage = nullptr, *EyesImage = nullptr, *NoseImage = nullptr, *LipsImage = nullptr;
     ui::Image *HairstyleImage = nullptr, *Hairstyle2Layer = nullptr, *BrowsImage = nullptr, *BeardImage = nullptr;
     ui::Node* HairstyleTran = nullptr;
+    // The figure's press: on the home page it opens the editor; in the editor's place, where it
+    // stands over the editor's pages, it takes no press.
+    ui::Image* PersonPress = nullptr;
     ui::Image* ClothImage = nullptr;
     std::array<ui::Image*, 3> JewelryImages{};
     // The home page's card behind the figure, placed with it.

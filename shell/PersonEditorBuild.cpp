@@ -312,6 +312,13 @@ void BuildFigure(PersonEditor& e, ui::Node& homePage) {
     figure.Place({0.5f, 0.5f}, PersonEditor::kMenuPos, {look_art::kWidth, look_art::kHeight});
     figure.SetLocalScale({PersonEditor::kMenuScale, PersonEditor::kMenuScale, 1});
     e.PersonObj = {&root, &figure};
+    // The whole figure takes the press that opens the editor; its layers take none.
+    e.PersonPress = &figure.Add<ui::Image>();
+    e.PersonPress->SetColor({0, 0, 0, 0});
+    figure.Add<ui::Button>().onClick.AddListener([&e] {
+        e.ApplyStatusScene(1);
+        e.OpenEditor(-1);
+    });
 
     e.PersonImage = &Layer(figure, "Body");
     e.PersonImage->SetAsset("figure/body");

@@ -59,6 +59,15 @@ bool ReadTag(std::string_view s, RichToken& tok, std::size_t& length) {
     return true;
 }
 
+constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
+
+// The end of the plain run a "<noparse>" at the start of s opens: its closing tag, or the end
+// of the text when it is never closed.
+std::size_t NoParseEnd(std::string_view s) {
+    const auto end = s.find(kNoParseEnd, kNoParse.size());
+    return end == std::string_view::npos ? s.size() : end;
+}
+
 }  // namespace
 
 std::vector<RichToken> Tokenize(std::string_view rich) {
@@ -70,6 +79,12 @@ std::vector<RichToken> Tokenize(std::string_view rich) {
     };
     for (std::size_t i = 0; i < rich.size();) {
         if (rich[i] == '<') {
+            if (rich.substr(i).starts_with(kNoParse)) {
+                const std::size_t end = NoParseEnd(rich.substr(i));
+                text.append(rich.substr(i + kNoParse.size(), end - kNoParse.size()));
+                i += std::min(end + kNoParseEnd.size(), rich.size() - i);
+                continue;
+            }
             RichToken tok;
             std::size_t len = 0;
             if (ReadTag(rich.substr(i), tok, len)) {
@@ -93,6 +108,18 @@ template <class OnTag, class OnRun>
 void Walk(std::string_view rich, OnTag tag, OnRun run) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < rich.size();) {
+        if (rich[i] == '<' && rich.substr(i).starts_with(kNoParse)) {
+            // The two tags are tags to the walk; what they hold is one run of text.
+            if (i > from) run(rich.substr(from, i - from));
+            const std::string_view rest = rich.substr(i);
+            const std::size_t end = NoParseEnd(rest);
+            tag(rest.substr(0, kNoParse.size()), RichToken{RichToken::Kind::Open, "noparse", {}, {}});
+            if (end > kNoParse.size()) run(rest.substr(kNoParse.size(), end - kNoParse.size()));
+            if (end < rest.size()) tag(rest.substr(end, kNoParseEnd.size()), RichToken{RichToken::Kind::Close, "noparse", {}, {}});
+            i += std::min(end + kNoParseEnd.size(), rest.size());
+            from = i;
+            continue;
+        }
         RichToken tok;
         std::size_t len = 0;
         if (rich[i] == '<' && ReadTag(rich.substr(i), tok, len)) {

@@ -2,8 +2,9 @@
 //
 // Known tags: <color=#RRGGBB[AA]> </color>, <size=N> or <size=N%> </size>, <font="Name"> </font>,
 // <b> </b>, <i> </i>, <u> </u>, <line-height=N%> </line-height>, <voffset=Nem> </voffset> (a small
-// raise of the text, drawn in line), <sprite name="x"> (or <sprite=N>), <br>. Anything else in
-// angle brackets is plain text, as the game shows it.
+// raise of the text, drawn in line), <sprite name="x"> (or <sprite=N>), <br>, and
+// <noparse>...</noparse>: what it holds is plain text, tags and all (to the end when it is never
+// closed). Anything else in angle brackets is plain text, as the game shows it.
 #pragma once
 
 #include <string>

@@ -182,7 +182,6 @@ TEST(SocialApps, PhotoTilesCaptionByKindAndPagesFifteenThenOne) {
     auto& app = p.d.Node(Phone::At(kPhotos, "")).Require<InstManager>();
     EXPECT_EQ(p.d.Text(Phone::At(kPhotos, "Main/Profile/Figures/Posts/Number")), "16");
     EXPECT_EQ(p.d.Text(Phone::At(kPhotos, Tile(0, "Caption"))), "<b>Loud</b>\nRELEASE\nDATE");
-    EXPECT_FALSE(p.d.Node(Phone::At(kPhotos, Tile(0, "Caption"))).Require<ui::Text>().RichText());
     EXPECT_EQ(p.d.Text(Phone::At(kPhotos, Tile(1, "Caption"))), "");  // the custom post (same day, higher ID first)
     EXPECT_EQ(p.d.Node(Phone::At(kPhotos, Tile(1, "Mark"))).Require<ui::Image>().GetColor().a, 1.0f);
     EXPECT_EQ(p.d.Text(Phone::At(kPhotos, Tile(2, "Caption"))), "");

@@ -39,6 +39,8 @@ TEST(RichTextHtml, TagsBecomeSpansAndTheRestIsEscapedText) {
         {R"(<sprite name="coin"> 5)", R"(<img src="sprite:coin" width="40" height="40"/> 5)"},
         {R"(<size=50%><sprite name="coin"></size>)", R"(<span style="font-size:20px"><img src="sprite:coin" width="20" height="20"/></span>)"},
         {R"(<sprite name="none">x)", "x"},
+        // What a noparse holds is text, whatever it looks like.
+        {"<noparse><b>x</b></noparse> <color=#F00>r</color>", R"(&lt;b&gt;x&lt;/b&gt; <span style="color:#ff0000">r</span>)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rich);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/ColorsManager.h"
 #include "core/HandOver.h"
@@ -156,6 +159,37 @@ TEST(SongList, AnEmptyListSaysSoAndLeadsToTheCreator) {
     p.d.Press("Panel9/SongList/Empty/Create");
     EXPECT_TRUE(p.d.Visible("Panel10"));
     EXPECT_FALSE(p.d.Visible("Panel9"));
+}
+
+// With songs out and nothing in progress, the empty list says where the songs out are, by the
+// captions on the way there; a slot with nothing at all keeps the line that leads to a first song.
+TEST(SongList, WithSongsOutAndNoDraftTheEmptyListSaysWhereTheyAre) {
+    {
+        ProductionSlot s({.releases = {records::Released({.name = "Night Drive"})}});
+        s.OpenSongList();
+        ASSERT_TRUE(s.d.Visible("Panel9/SongList/Empty"));
+        EXPECT_EQ(s.d.Text("Panel9/SongList/Empty/Line"), "No songs in progress. Your released songs are on the Music tab, under Released songs.");
+        // The way it names.
+        EXPECT_EQ(s.d.Text("TabBar/Tab2/Caption"), "Music");
+        s.d.Press("TabBar/Tab2");
+        EXPECT_EQ(s.d.Text("MusicHub/OpenReleases/Title"), "Released songs");
+        s.d.Press("MusicHub/OpenReleases");
+        s.d.Tick();
+        EXPECT_EQ(s.d.Text("Panel13/ReleasedSongs/List/Content/Row0/Title"), "Night Drive");
+    }
+    ProductionSlot empty;
+    empty.OpenSongList();
+    ASSERT_TRUE(empty.d.Visible("Panel9/SongList/Empty"));
+    EXPECT_EQ(empty.d.Text("Panel9/SongList/Empty/Line"), "No songs yet. Your first hit starts here.");
+
+    // Every language's line names that language's captions of the tab and the card.
+    for (const char* code : {"en", "ru", "pt", "es"}) {
+        std::ifstream in(std::string(ASSETS_DIR) + "/lang/" + code + ".json");
+        const nlohmann::json table = nlohmann::json::parse(in);
+        const std::string line = table.at("NoDraftsSongsOut");
+        EXPECT_NE(line.find(table.at("TabMusic").get<std::string>()), std::string::npos) << code;
+        EXPECT_NE(line.find(table.at("ReleasedSongs").get<std::string>()), std::string::npos) << code;
+    }
 }
 
 }  // namespace

@@ -148,12 +148,12 @@ TEST(DailyAds, ASingleAndItsVideoRunApartUnderOneName) {
     Figures charged;
     charged.statusEff = 1;
     charged.efficiency = 87;
-    // A name holding the kind marker's colour tag is still a single's.
+    // A name holding the kind marker's colour tag is still a single's, and shows the tag as typed.
     Ads a({Song("Song", 3, "Rap"), Song("Blue<color=#969696> (video)", 4, "Jazz")},
           {Campaign("Song", "single", charged), Campaign("Song", "video"), Campaign("Blue<color=#969696> (video)", "single")}, {},
           {Video("Song", 2)});
     EXPECT_EQ(a.Titles("Campaigns"),
-              (std::vector<std::string>{"Song", "Song<color=#969696><size=80%> (video)", "Blue<color=#969696> (video)"}));
+              (std::vector<std::string>{"Song", "Song<color=#969696><size=80%> (video)", "Blue<noparse><</noparse>color=#969696> (video)"}));
     EXPECT_EQ(a.Shown("Ads/Campaigns/List/Content/Row0/Percent"), "87%");
     EXPECT_EQ(a.Shown("Ads/Campaigns/List/Content/Row1/Percent"), "?%");
     EXPECT_EQ(a.d.Node("Ads/Campaigns/List/Content/Row0/Efficiency").Require<ui::Slider>().Value(), 87);

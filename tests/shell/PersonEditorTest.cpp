@@ -138,6 +138,26 @@ TEST(PersonEditor, TheFigureStandsWhereTheScreenRatioPutsIt) {
     }
 }
 
+// The help's answer: a press on the figure opens the look editor, wherever the screen ratio puts
+// the figure; standing in the editor, over its pages, the figure takes no press.
+TEST(PersonEditor, APressOnTheFigureOpensTheLookEditor) {
+    for (int resolution : {0, 1, 2}) {
+        SCOPED_TRACE(resolution);
+        Look l([&](Game& g) { g.Prefs().SetInt("Resolution", resolution); });
+        ASSERT_FALSE(l.d.Visible("LookEditor"));
+        l.d.Press("Person/Figure");
+        EXPECT_TRUE(l.d.Visible("LookEditor"));
+        EXPECT_EQ(l.Shown(), std::vector<int>{0});
+        const ui::Node* hit = l.u.HitTest(l.Figure().WorldRect().Center());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_FALSE(hit == &l.Figure() || l.Figure().IsAncestorOf(*hit)) << hit->Path();
+        l.d.Press(l.Editor("Page0/Back"));
+        EXPECT_FALSE(l.d.Visible("LookEditor"));
+        l.d.Press("Person/Figure");  // back on the home page, it opens the editor again
+        EXPECT_TRUE(l.d.Visible("LookEditor"));
+    }
+}
+
 TEST(PersonEditor, TheFigureIsHiddenWhileTheDayRunsAndComesBackWithItsSummaryClosed) {
     Look l({}, 3);
     l.d.Press("NextDay");

@@ -242,4 +242,41 @@ TEST(Help, EachTopicShowsItsQuestionOverItsAnswer) {
     EXPECT_TRUE(m.t.log().Has(LogLevel::Error, "There is no help topic 13"));
 }
 
+// The sandbox's answer names the way to the money and energy editor by the captions the player
+// sees on it, in every language, and that way leads there: the gear by the stage name opens the
+// options, whose button of that caption opens the editor.
+TEST(Help, TheSandboxAnswerNamesTheWayToTheMoneyAndEnergyEditor) {
+    for (const char* code : {"en", "ru", "pt", "es"}) {
+        SCOPED_TRACE(code);
+        const nlohmann::json table = Table(code);
+        const std::string options = table.at("Options"), editor = table.at("EditWallet");
+        Menu m([code](Preferences& p) { p.SetString("Language", code); });
+        m.d->Press("OpenHelp");
+        m.d->Press("Help/Topics/Content/Topic6");
+        const std::string answer = m.d->Text("HelpDetail/Answer/Content/Text");
+        EXPECT_NE(answer.find(options), std::string::npos) << answer;
+        EXPECT_NE(answer.find(editor), std::string::npos) << answer;
+
+        TestGame t;
+        t.game().Prefs().SetString("Language", code);
+        ui::Ui u(t.game());
+        UiDriver d(u);
+        scenes::StartGame(u, 1);
+        d.Tick(2);
+        d.Press("StatusBar/Options");
+        EXPECT_EQ(d.Text("OptionsCanvas/Options/Title"), options);
+        EXPECT_EQ(d.Text("OptionsCanvas/Options/EditWallet/Label"), editor);
+        d.Press("OptionsCanvas/Options/EditWallet");
+        EXPECT_TRUE(d.Visible("MoneyEnergyEditor"));
+    }
+    // The English answer in full, as the help shows it without a table.
+    Menu bare([](Preferences& p) { p.SetString("Language", "xx"); });
+    bare.d->Press("OpenHelp");
+    bare.d->Press("Help/Topics/Content/Topic6");
+    EXPECT_EQ(bare.d->Text("HelpDetail/Answer/Content/Text"),
+              "What is the sandbox?\nYou can change your money and energy at any time: tap the gear at the top of the screen, next to your "
+              "stage name, to open Options, then choose \"Money and energy\" and enter the new values. When you create a new save, you can "
+              "also set your starting money, fans, hype, reputation and skills.");
+}
+
 }  // namespace

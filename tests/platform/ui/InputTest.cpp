@@ -222,6 +222,24 @@ TEST(UiRichText, TagsAreStrippedForReadingAndUnknownOnesStay) {
     EXPECT_EQ(tokens[0].value, "140%");
 }
 
+// A noparse's contents are text, tags and all, joined to the text around them; one never closed
+// runs to the end.
+TEST(UiRichText, WhatANoparseHoldsIsPlainText) {
+    EXPECT_EQ(ui::StripTags("<noparse><b>x</b></noparse> <color=#D1E8FF>(Remix)</color>"), "<b>x</b> (Remix)");
+    EXPECT_EQ(ui::StripTags("<noparse><i>to the end"), "<i>to the end");
+    EXPECT_EQ(ui::StripTags("<noparse></noparse>"), "");
+    const auto tokens = ui::Tokenize("a<noparse><</noparse>b>c<b>d</b>");
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0].kind, ui::RichToken::Kind::Text);
+    EXPECT_EQ(tokens[0].text, "a<b>c");
+    EXPECT_EQ(tokens[1].kind, ui::RichToken::Kind::Open);
+    EXPECT_EQ(tokens[1].name, "b");
+    EXPECT_EQ(ui::VisibleLength("<noparse><b></noparse>x"), 4u);
+    // A cut inside it keeps both its tags, so what follows the cut is never read as markup.
+    EXPECT_EQ(ui::TruncateVisible("<noparse><b>Night</b></noparse> Drive", 4), "<noparse><b>N\u2026</noparse>");
+    EXPECT_EQ(ui::TruncateVisible("ab<noparse><i></noparse>", 2), "ab<noparse>\u2026</noparse>");
+}
+
 // A text cut for its box keeps its tags, so a colour still closes, and counts what a reader sees.
 TEST(UiRichText, ATruncatedTextEndsInAnEllipsisAndKeepsItsTags) {
     const std::string remix = "Night Drive<color=#D1E8FF> (Remix)</color>";
