@@ -1,7 +1,8 @@
 // RemixTitle: how a remix is named — its source release's title followed by the light-blue
 // remix tag — how the source's title is read back from a remix's, and how any title is shown.
 // The day's release pass, the remix creators, the song list and the workbenches all recognise
-// remixes by it; every screen that shows a song, remix or album title shows it by `Shown`.
+// remixes by it; every screen that shows a released song's, remix's, album's or video's title
+// shows it by `Shown`.
 #pragma once
 
 #include <optional>
