@@ -328,11 +328,13 @@ void PostList(ui::Node& panel, SocialApp& app, float W, float top, float rowHeig
     ui::Node& content = kit::ScrollColumn(view, theme::kRowGap, {0, 0, 0, theme::kSpace3});
     content.Add<ui::VirtualList>().rowHeight = rowHeight;
     ui::Node& empty = view.AddChild("Empty");
-    empty.Place({0.5f, 1}, {0, -theme::kSpace6}, {W, 240}, {0.5f, 1});
+    // Room for three lines of the note (the Russian ones take three).
+    constexpr float kLines = 3 * theme::kBody * theme::kLineHeight + theme::kSpace1;
+    empty.Place({0.5f, 1}, {0, -theme::kSpace6}, {W, 120 + kLines}, {0.5f, 1});
     kit::Icon(empty, "Icon", emptyIcon, 96, theme::kTextDisabled).node().Place({0.5f, 1}, {0, 0}, {96, 96}, {0.5f, 1});
     kit::LocalLabel(empty, "Line", emptyKey, emptyEnglish, theme::kBody, theme::kTextSecondary)
         .node()
-        .Place({0.5f, 1}, {0, -120}, {W - 2 * theme::kSpace4, 110}, {0.5f, 1});
+        .Place({0.5f, 1}, {0, -120}, {W - 2 * theme::kSpace4, kLines}, {0.5f, 1});
     empty.SetActive(false);
     app.scrollRect = &view.Require<ui::ScrollRect>();
     app.contentContainer = &content;

@@ -37,6 +37,10 @@ namespace spotify_page {
 inline constexpr const char* kAvatarKey = "Spotify";
 inline constexpr const char* kDefaultTint = "808080";
 inline constexpr float kTintAlpha = 0.88f;
+// The tint as the page is built, before any is kept; and the shade over a tinted card that
+// keeps white text readable on a light tint.
+inline constexpr ui::Color kBuiltTint{0.5f, 0.5f, 0.5f, kTintAlpha};
+inline constexpr ui::Color kTintShade{0, 0, 0, 0.28f};
 inline constexpr int kTintStep = 16;   // every 16th pixel is enough for an average
 inline constexpr int kTopRows = 5;
 inline constexpr int kChartPlaces = 50;

@@ -98,10 +98,10 @@ SpotifyManager& SpotifyManager::Build(ui::Node& screen, float W, float top, iPho
 
     // The banner: the tinted backdrop, the avatar (a press picks a new one), the name and figures.
     ui::Node& banner = Block(column, "Banner", W, kBanner);
-    m.backgroundSpotify[0] = &kit::Card(banner, ui::Color{0.5f, 0.5f, 0.5f, 0.88f});
+    m.backgroundSpotify[0] = &kit::Card(banner, spotify_page::kBuiltTint);
     ui::Node& shade = banner.AddChild("Shade");  // keeps white text readable on a light tint
     shade.SetStretch();
-    kit::Card(shade, ui::Color{0, 0, 0, 0.28f}).raycastTarget = false;
+    kit::Card(shade, spotify_page::kTintShade).raycastTarget = false;
     ui::Node& avatar = banner.AddChild("Avatar");
     avatar.Place({0, 0.5f}, {theme::kSpace4, 0}, {kAvatar, kAvatar}, {0, 0.5f});
     m.AvatarObject = &kit::Card(avatar, theme::kRaised, kAvatar / 2);

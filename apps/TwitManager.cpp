@@ -231,6 +231,7 @@ TwitManager& TwitManager::Build(ui::Node& screen, float W, float top, std::funct
     input.textComponent = &typed;
     input.placeholder = &hint;
     input.characterLimit = static_cast<int>(kPostLimit);
+    input.multiLine = true;  // a post wraps over the box's lines
     m.inputField = &input;
     ui::Button& publish = kit::PrimaryButton(newPost, "Publish", "Publish", "Publish");
     publish.node().Place({0.5f, 1}, {0, -(fieldTop + kField + theme::kSpace4)}, {W, theme::kPrimaryButton}, {0.5f, 1});

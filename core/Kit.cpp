@@ -178,7 +178,7 @@ std::function<void(std::size_t)> Segmented(ui::Node& bar, std::span<const Segmen
         caption.wrap = false;
         caption.autoSize = true;
         caption.minFontSize = theme::kTiny;
-        caption.node().SetStretch();
+        caption.node().SetStretch(theme::kSpace2, 0, theme::kSpace2, 0);  // clear of the chip's rounded sides
         captions.push_back(&caption);
         buttons.push_back(&chip.Add<ui::Button>());
     }
@@ -281,7 +281,7 @@ ui::Node& StatusBar(ui::Node& canvas) {
 
 ui::Node& WalletChips(ui::Node& bar) {
     ui::Node& wallet = bar.AddChild("Wallet");
-    wallet.Place({1, 0.5f}, {-theme::kMargin, 0}, {420, 96}, {1, 0.5f});
+    wallet.Place({1, 0.5f}, {-theme::kMargin, 0}, {kWalletWidth, 96}, {1, 0.5f});
     auto& row = wallet.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
     row.spacing = theme::kSpace3;
     row.childAlignment = ui::TextAnchor::MiddleRight;
@@ -289,20 +289,29 @@ ui::Node& WalletChips(ui::Node& bar) {
         const char* name;
         const char* icon;
         ui::Color color;
+        float width;
         ui::Text* value = nullptr;
         ui::Image* image = nullptr;
     };
-    std::array<Chip, 2> chips{{{"Money", "fa:wallet", theme::kMoney}, {"Energy", "fa:bolt", theme::kCaution}}};
+    std::array<Chip, 2> chips{
+        {{"Money", "fa:wallet", theme::kMoney, kMoneyChipWidth}, {"Energy", "fa:bolt", theme::kCaution, kEnergyChipWidth}}};
+    constexpr float kIcon = 40, kInset = theme::kSpace2;
     for (Chip& c : chips) {
         ui::Node& chip = wallet.AddChild(c.name);
-        chip.SetSizeDelta({190, 80});
+        chip.SetSizeDelta({c.width, 80});
         Card(chip, theme::kSurface, theme::kChipRadius);
-        c.image = &Icon(chip, "Icon", c.icon, 40, c.color);
-        c.image->node().Place({0, 0.5f}, {42, 0}, {40, 40});
+        c.image = &Icon(chip, "Icon", c.icon, kIcon, c.color);
+        c.image->node().Place({0, 0.5f}, {kInset, 0}, {kIcon, kIcon}, {0, 0.5f});
+        // The figure keeps a step clear of the icon; a longer one shrinks, and past the
+        // smallest size it is cut rather than run over the icon.
         ui::Text& value = Label(chip, std::string(c.name) + "Text", "", theme::kCaption, theme::kText, ui::TextAnchor::MiddleRight);
         value.tabularFigures = true;
         value.wrap = false;
-        value.node().Place({1, 0.5f}, {-20, 0}, {110, 50}, {1, 0.5f});
+        value.autoSize = true;
+        value.minFontSize = theme::kTiny;
+        value.ellipsis = true;
+        const float left = kInset + kIcon + theme::kSpace2;
+        value.node().Place({1, 0.5f}, {-kInset, 0}, {c.width - left - kInset, 50}, {1, 0.5f});
         c.value = &value;
     }
     // The energy text first: the money display finds it on the same node when shown.

@@ -91,6 +91,10 @@ ui::Node& StatusBar(ui::Node& canvas);
 // whose MoneyManager and EnergyManager show the game's wallet and flash it when a payment is
 // refused. Returns that node.
 ui::Node& WalletChips(ui::Node& bar);
+// The chips' widths: money takes a compact figure ("$99.9K"), energy at most a few digits;
+// together with the gap between them, the wallet's width.
+constexpr float kMoneyChipWidth = 200, kEnergyChipWidth = 150;
+constexpr float kWalletWidth = kMoneyChipWidth + theme::kSpace3 + kEnergyChipWidth;
 
 // Esc closes its node while the node shows, one screen at a time: a node shown later (over
 // it) is closed by a press before it. `close`, when set, closes in place of hiding the node.

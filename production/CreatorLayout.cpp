@@ -116,7 +116,7 @@ ui::Node& OwnScene(ui::Node& root, const char* areaName, const char* titleKey, c
     name.wrap = false;
     name.autoSize = true;
     name.minFontSize = theme::kCaption;
-    name.node().Place({0, 0.5f}, {left, 0}, {1080 - left - 420 - 2 * theme::kMargin, 56}, {0, 0.5f});
+    name.node().Place({0, 0.5f}, {left, 0}, {1080 - left - kit::kWalletWidth - 2 * theme::kMargin, 56}, {0, 0.5f});
     // The wallet loads when shown and saves after every action that changed it.
     kit::WalletChips(bar);
     return kit::Fill(canvas, areaName, 0, 0, 0, theme::kStatusBarHeight);

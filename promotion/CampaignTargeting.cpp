@@ -82,6 +82,65 @@ std::string FormatNumber(std::string_view number) {
     return "$" + video_form::Grouped(*value);
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `typed` is `before` with one separator taken out at `at`: no digit and no "$" went.
+bool OnlySeparatorDeleted(std::string_view before, std::string_view typed, std::size_t at) {
+    if (before.size() <= typed.size() || at > typed.size()) return false;
+    const std::size_t gone = before.size() - typed.size();
+    if (before.substr(0, at) != typed.substr(0, at) || before.substr(at + gone) != typed.substr(at)) return false;
+    for (const char c : before.substr(at, gone))
+        if (IsDigit(c) || c == '$') return false;
+    return true;
+}
+
+}  // namespace
+
+BudgetEntry RegroupedEntry(std::string_view typed, std::size_t caret, std::string_view before, std::size_t caretBefore) {
+    std::string edited(typed);
+    caret = std::min(caret, edited.size());
+    if (OnlySeparatorDeleted(before, edited, caret)) {
+        if (caretBefore <= caret) {  // Delete: the digit after the caret
+            for (std::size_t i = caret; i < edited.size(); ++i)
+                if (IsDigit(edited[i])) {
+                    edited.erase(i, 1);
+                    break;
+                }
+        } else {  // Backspace: the digit before it
+            for (std::size_t i = caret; i-- > 0;)
+                if (IsDigit(edited[i])) {
+                    edited.erase(i, 1);
+                    caret = i;
+                    break;
+                }
+        }
+    }
+    const std::int64_t amount = BudgetAmount(edited);
+    BudgetEntry out{FormatNumber(std::to_string(amount)), 0};
+    if (amount == 0) {
+        out.caret = out.text.size();
+        return out;
+    }
+    // The digits before the caret that count: leading zeros are no part of the amount.
+    std::size_t digits = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < edited.size() && i < caret; ++i) {
+        const char c = edited[i];
+        if (!IsDigit(c) || (leading && c == '0')) continue;
+        leading = false;
+        ++digits;
+    }
+    out.caret = 1;  // after the "$"
+    for (std::size_t i = 1, seen = 0; i < out.text.size() && seen < digits; ++i)
+        if (IsDigit(out.text[i])) {
+            ++seen;
+            out.caret = i + 1;
+        }
+    return out;
+}
+
 std::int64_t Screenings(std::int64_t amount, std::string_view kind) { return amount * (video_campaigns::IsVideo(kind) ? 250 : 125); }
 
 std::string ScreeningsText(std::string_view caption, std::int64_t screenings) {

@@ -43,6 +43,19 @@ std::int64_t BudgetAmount(std::string_view typed);
 // "$" and the number grouped in threes with the French separator; the text unchanged when it
 // is no 64-bit integer.
 std::string FormatNumber(std::string_view number);
+// The budget entry as it shows after an edit: the amount's text, and where the caret goes (a
+// byte offset). `typed` is the entry as the edit left it, `caret` where the player's caret
+// stood in it: the caret stays after as many of the amount's digits as stood before it. With
+// no amount the entry reads "$0" with the caret after it, so the next digit typed stands
+// first, never before a leftover zero. `before` and `caretBefore` are the entry and caret
+// before the edit: a key that deleted nothing but a group separator deletes the digit beyond
+// it (after the caret for Delete, before it for Backspace), or the separator would come back
+// and the key do nothing.
+struct BudgetEntry {
+    std::string text;
+    std::size_t caret = 0;
+};
+BudgetEntry RegroupedEntry(std::string_view typed, std::size_t caret, std::string_view before = {}, std::size_t caretBefore = 0);
 // A day's screenings of a budget: x 125, or x 250 for a video campaign.
 std::int64_t Screenings(std::int64_t amount, std::string_view kind);
 // "Screenings: 125 000/d" (the caption given; plain spaces).

@@ -319,7 +319,14 @@ void TargetingPanel::Rescreen(const std::string& t, bool logged) {
     auto& s = DailyAdsManager::Selection(g);
     if (logged) g.Logger().Info("newValue: " + t);
     const std::int64_t amount = targeting::BudgetAmount(t);
-    if (budget) budget->SetTextWithoutNotify(targeting::FormatNumber(std::to_string(amount)));
+    if (budget) {
+        // Regrouped, with the caret kept after the digits the player typed before it.
+        const bool edit = budget->GetText() == t;
+        targeting::BudgetEntry shown = edit ? targeting::RegroupedEntry(t, budget->Caret(), budget->TextBeforeEdit(),
+                                                                        budget->CaretBeforeEdit())
+                                            : targeting::RegroupedEntry(t, t.size());
+        budget->SetTextWithoutNotify(std::move(shown.text), shown.caret);
+    }
     s.screenings = targeting::Screenings(amount, s.status.View());
     if (logged) g.Logger().Info(Fmt("Screenings: {0}", std::to_string(s.screenings)));
     if (Screenings) Screenings->SetText(targeting::ScreeningsText(s.LocalizeTexts[1], s.screenings));

@@ -147,12 +147,20 @@ ui::Node& Block(ui::Node& overview, const std::string& name, const char* key, co
 }
 
 // The artist's card: avatar (press to change it), stage name, and an optional second line.
-void ArtistCard(ui::Node& overview, ArtistPage& page, ui::Color accent, ui::Text** second) {
+// With `tint`, the card is the page's tint (from the avatar) under a shade, as the first
+// service's banner is.
+void ArtistCard(ui::Node& overview, ArtistPage& page, ui::Color accent, ui::Text** second, ui::Image** tint = nullptr) {
     constexpr float kHeight = 208, kAvatar = 160;
     ui::Node& card = overview.AddChild("ArtistCard");
     card.SetSizeDelta({kScreenInner, kHeight});
     card.Add<ui::LayoutElement>().preferredHeight = kHeight;
-    kit::Card(card);
+    ui::Image& fill = kit::Card(card, tint ? spotify_page::kBuiltTint : theme::kSurface);
+    if (tint) {
+        *tint = &fill;
+        ui::Node& shade = card.AddChild("Shade");
+        shade.SetStretch();
+        kit::Card(shade, spotify_page::kTintShade).raycastTarget = false;
+    }
     ui::Node& avatar = card.AddChild("Avatar");
     avatar.Place({0, 0.5f}, {theme::kSpace3, 0}, {kAvatar, kAvatar}, {0, 0.5f});
     ui::Image& picture = avatar.Add<ui::Image>();
@@ -371,7 +379,7 @@ void AppIcon(ui::Node& grid, int row, int column, const std::string& appName, co
     name.wrap = false;
     name.autoSize = true;
     name.minFontSize = 20;
-    name.node().Place({0.5f, 0}, {0, 0}, {kCell, 48}, {0.5f, 0});
+    name.node().Place({0.5f, 0}, {0, 0}, {kCell - theme::kSpace2, 48}, {0.5f, 0});  // a step between neighbours' names
     auto& button = icon.Add<ui::Button>();
     button.tints.pressed = {0.8f, 0.8f, 0.8f, 1};
     button.onClick.AddListener(std::move(open));
@@ -399,12 +407,7 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
         ui::Node& page = ServicePage(screen, 1, {{{"Singles", "Singles", "Singles"}, 2}, {{"Albums", "Albums", "Albums"}, 3}},
                                      [&c] { c.AppleToMenu(); }, out.contents, &overview);
         auto& m = page.Add<AppleManager>();
-        ui::Node& tint = page.AddChild("Tint");
-        tint.Place({0.5f, 1}, {0, 0}, {kScreenInner + 64, kTop + kit::kAppHeaderHeight}, {0.5f, 1});
-        tint.SetSiblingIndex(0);
-        m.backgroundApple = &tint.Add<ui::Image>();
-        m.backgroundApple->SetColor({0.5f, 0.5f, 0.5f, 0.88f});
-        ArtistCard(*overview, m, services::Of(1).accent, nullptr);
+        ArtistCard(*overview, m, services::Of(1).accent, nullptr, &m.backgroundApple);
         m.contentContainer = &Block(*overview, "TopSongs", "TopSongsToday", "Top songs today");
         m.releasePrefab = CatalogueRow;
         m.LastReleaseRaw = &LatestRelease(*overview, m.LatestReleaseText);

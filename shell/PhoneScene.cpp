@@ -109,20 +109,29 @@ ui::Node& ContentArea(ui::Node& parent, const std::string& name) {
 ui::Node& BuildStatusBar(ui::Node& canvas, ScenesController& controller, ui::Node& options, ui::Node& rewards) {
     ui::Node& bar = kit::StatusBar(canvas);
 
-    ui::Button& leave = kit::IconButton(bar, "LeaveToMenu", "fa:right-from-bracket", 96);
-    leave.node().Place({0, 0.5f}, {theme::kMargin + 48, 0}, {96, 96});
+    // From the left: leave, the stage name over the date, options; the wallet at the right.
+    constexpr float kButton = 96;
+    const float textLeft = theme::kMargin + kButton + theme::kSpace3;
+    const float gearLeft = 1080 - theme::kMargin - kit::kWalletWidth - theme::kSpace2 - kButton;
+    const float textWidth = gearLeft - theme::kSpace2 - textLeft;
+    ui::Button& leave = kit::IconButton(bar, "LeaveToMenu", "fa:right-from-bracket", kButton);
+    leave.node().Place({0, 0.5f}, {theme::kMargin + kButton / 2, 0}, {kButton, kButton});
     leave.onClick.AddListener([&controller] { controller.StartLoadMenu(); });
 
     ui::Text& artist = kit::Label(bar, "ArtistName", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
     artist.bold = true;
     artist.wrap = false;
     artist.autoSize = true;
-    artist.node().Place({0, 0.5f}, {theme::kMargin + 120, 18}, {320, 56}, {0, 0.5f});
+    artist.node().Place({0, 0.5f}, {textLeft, 18}, {textWidth, 56}, {0, 0.5f});
+    // One line whatever the weekday's name: the longest ("Segunda-feira") a little smaller.
     ui::Text& date = kit::Label(bar, "DateText", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    date.node().Place({0, 0.5f}, {theme::kMargin + 120, -26}, {320, 40}, {0, 0.5f});
+    date.wrap = false;
+    date.autoSize = true;
+    date.minFontSize = theme::kTiny;
+    date.node().Place({0, 0.5f}, {textLeft, -26}, {textWidth, 40}, {0, 0.5f});
 
-    ui::Button& gear = kit::IconButton(bar, "Options", "fa:gear", 96);
-    gear.node().Place({0, 0.5f}, {theme::kMargin + 120 + 320 + 24 + 48, 0}, {96, 96});
+    ui::Button& gear = kit::IconButton(bar, "Options", "fa:gear", kButton);
+    gear.node().Place({0, 0.5f}, {gearLeft + kButton / 2, 0}, {kButton, kButton});
     gear.onClick.AddListener([&options] { options.SetActive(true); });
 
     // The status bar carries the scene's wallet; a press on it offers the rewarded ads.
@@ -234,7 +243,8 @@ PersonEditor& BuildHome(ui::Node& page, ui::Node& canvas, ui::Node& notices, ui:
     FansManager::Build(page).node().Place({0.5f, 1}, {0, -624}, {984, 160}, {0.5f, 1});
 
     ui::Button& next = kit::PrimaryButton(page, "NextDay", "NextDay", "Next day");
-    next.node().Place({0.5f, 0}, {0, theme::kSpace5 + theme::kPrimaryButton / 2}, {984, theme::kPrimaryButton});
+    // Low enough to leave a card's gap under the look card, whose foot the figure's place sets.
+    next.node().Place({0.5f, 0}, {0, theme::kSpace3 + theme::kPrimaryButton / 2}, {984, theme::kPrimaryButton});
     TimeManager* engine = &canvas.At("StatusBar/Wallet").Require<TimeManager>();
     next.onClick.AddListener([engine] { engine->NextDay(); });
 

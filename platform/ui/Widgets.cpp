@@ -1,6 +1,7 @@
 // The components screens are built from.
 #include "platform/ui/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Unicode.h"
@@ -151,13 +152,15 @@ void InputField::OnDisable() {
     if (Focused()) node().ui().SetFocused(nullptr);
 }
 
-std::string InputField::Filter(std::string text) const {
+std::pair<std::string, std::size_t> InputField::Filter(const std::string& text, std::size_t caret) const {
     std::string out;
     out.reserve(text.size());
+    std::size_t at = 0;  // what is kept of the text before the caret
     // A standard field keeps every character typed or pasted, line breaks and other controls
     // too: the rule that takes the text refuses what it cannot use, so nothing is cleaned
     // away behind the player's back.
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == caret) at = out.size();
         const char c = text[i];
         switch (contentType) {
             case ContentType::IntegerNumber:
@@ -176,28 +179,62 @@ std::string InputField::Filter(std::string text) const {
         }
         out += c;
     }
+    if (caret >= text.size()) at = out.size();
     // Characters as a reader sees them: an emoji sequence or a letter with its marks is one,
     // and stays whole or goes whole.
     if (characterLimit > 0) out.resize(unicode::FirstGraphemes(out, static_cast<std::size_t>(characterLimit)).size());
-    return out;
+    at = std::min(at, out.size());
+    return {std::move(out), at};
 }
 
 void InputField::SetText(std::string text) {
     if (text_ == text) return;
     text_ = std::move(text);
-    Sync();
-    const auto handlers = onValueChanged.Handlers();
-    for (const auto& h : handlers) node().ui().Dispatch("Input " + node().Path(), [&] { h(text_); });
+    caret_ = text_.size();
+    Changed(true);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
+void InputField::SetTextWithoutNotify(std::string text, std::size_t caret) {
     text_ = std::move(text);
-    Sync();
+    caret_ = std::min(caret, text_.size());
+    Changed(false);
 }
 
 void InputField::UserEdit(std::string text) {
+    const std::size_t end = text.size();
+    UserEdit(std::move(text), end);
+}
+
+void InputField::UserEdit(std::string text, std::size_t caret) {
     if (!Interactable()) return;
-    SetText(Filter(std::move(text)));
+    auto [kept, at] = Filter(text, caret);
+    if (kept == text_) {
+        // Nothing the field keeps changed (a letter refused by a number field): nothing to
+        // tell, and the caret goes back where the player had it.
+        MoveCaret(at);
+        return;
+    }
+    textBefore_ = std::move(text_);
+    caretBefore_ = caret_;
+    text_ = std::move(kept);
+    caret_ = at;
+    Changed(true);
+}
+
+void InputField::MoveCaret(std::size_t caret) {
+    caretBefore_ = caret_ = std::min(caret, text_.size());
+    node().ui().Touch();
+}
+
+void InputField::Changed(bool notify) {
+    Sync();
+    if (notify) {
+        const auto handlers = onValueChanged.Handlers();
+        for (const auto& h : handlers) node().ui().Dispatch("Input " + node().Path(), [&] { h(text_); });
+    }
+    // The edit is over: what stood before it is what stands now.
+    textBefore_ = text_;
+    caretBefore_ = caret_;
 }
 
 void InputField::Focus() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Node.h"
@@ -175,11 +176,26 @@ public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
     const std::string& GetText() const { return text_; }
+    // Where the caret stands: a byte offset into GetText(), between whole characters.
+    std::size_t Caret() const { return caret_; }
+    // A new text puts the caret at its end (a text that does not change keeps it).
     void SetText(std::string text);                 // notifies onValueChanged
-    void SetTextWithoutNotify(std::string text);
+    // `caret` past the end: at the end.
+    void SetTextWithoutNotify(std::string text, std::size_t caret = std::string::npos);
     // What the player typed or pasted, filtered by the content type and cut to the limit;
     // notifies. A standard field keeps line breaks and controls for its rule to refuse.
+    // `caret` is where the player's caret stands in `text` (a byte offset; without one, at its
+    // end): it stays after what the filter kept of what came before it, unless a listener sets
+    // the text and caret anew (a field that regroups what was typed).
     void UserEdit(std::string text);
+    void UserEdit(std::string text, std::size_t caret);
+    // The player moved the caret without changing the text (an arrow key, a click); clamped.
+    void MoveCaret(std::size_t caret);
+    // While the listeners of a player's edit run: the text and caret as they stood before it
+    // (for a field that rewrites what was typed, whether a key deleted forwards or backwards);
+    // otherwise the text and caret as they stand.
+    const std::string& TextBeforeEdit() const { return textBefore_; }
+    std::size_t CaretBeforeEdit() const { return caretBefore_; }
     void Focus();
     // Ends editing: onEndEdit with the text.
     void Unfocus();
@@ -187,6 +203,9 @@ public:
 
     int characterLimit = 0;  // grapheme clusters; 0: none
     ContentType contentType = ContentType::Standard;
+    // Off: one line, Return ends the edit. On: the text wraps within the field's text box
+    // and Return breaks the line (a post, a bio).
+    bool multiLine = false;
     // Shows the text as typed: the field turns its rich text off.
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
@@ -198,9 +217,15 @@ protected:
     void OnDisable() override;
 
 private:
-    std::string Filter(std::string text) const;
+    // The text kept of `text`, and where `caret` (an offset into `text`) lands in it.
+    std::pair<std::string, std::size_t> Filter(const std::string& text, std::size_t caret) const;
+    // After a change of text: shown, told to the listeners when `notify`.
+    void Changed(bool notify);
     void Sync();
     std::string text_;
+    std::size_t caret_ = 0;
+    std::string textBefore_;
+    std::size_t caretBefore_ = 0;
 };
 
 class Slider : public Selectable {

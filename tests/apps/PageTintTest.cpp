@@ -10,6 +10,7 @@
 #include "apps/ArtistPage.h"
 #include "apps/SpotifyManager.h"
 #include "core/PlayerProfileDB.h"
+#include "core/Theme.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
@@ -129,6 +130,26 @@ TEST(PageTint, AStoredTintThatIsNoColourIsReportedAndTheDefaultStays) {
         ui::Node& page = p.Open(c);
         EXPECT_TRUE(p.t->log().Has(LogLevel::Warning, "Could not convert the stored colour: purple"));
         EXPECT_EQ(Tint(page), (ui::Color{0.5f, 0.5f, 0.5f, 0.88f}));  // as the page was built
+    }
+}
+
+// Both tinted pages carry their tint on the artist's card, a rounded card below the page's
+// header like every card: no band of it runs across the top of the page.
+TEST(PageTint, TheTintIsTheArtistsCardBelowTheHeader) {
+    for (const PageCase& c : kTinted) {
+        SCOPED_TRACE(c.app);
+        Phone p;
+        ui::Node& page = p.Open(c);
+        const ui::Image* tint = nullptr;
+        if (auto* m = page.Get<SpotifyManager>()) tint = m->backgroundSpotify[0];
+        if (auto* m = page.Get<AppleManager>()) tint = m->backgroundApple;
+        ASSERT_NE(tint, nullptr);
+        EXPECT_EQ(tint->cornerRadius, theme::kRadius);
+        const ui::Rect card = tint->node().WorldRect();
+        EXPECT_TRUE(tint->node().IsAncestorOf(p.d->Node(c.avatar))) << "the avatar sits on it";
+        EXPECT_LE(card.Top(), p.d->Node(std::string("Phone/Screen/") + c.app + "/Switch").WorldRect().y);
+        EXPECT_GE(card.x, page.WorldRect().x);
+        EXPECT_LE(card.Right(), page.WorldRect().Right());
     }
 }
 

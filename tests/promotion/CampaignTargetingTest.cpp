@@ -77,6 +77,57 @@ TEST(CampaignTargeting, TheBudgetEntryKeepsItsDigitsUpToAMillion) {
     EXPECT_EQ(targeting::FormatNumber("12 apples"), "12 apples");  // no number: as it stands
 }
 
+// The entry regrouped after an edit keeps the caret after the digits that stood before it;
+// an entry with no amount reads $0 with the caret after the 0, so a digit typed next comes
+// first. The caret is a byte offset: each group separator takes two.
+TEST(CampaignTargeting, TheRegroupedBudgetKeepsTheCaretAfterWhatWasTyped) {
+    const std::string million = "$1" + kNbsp + "000" + kNbsp + "000";
+    struct Case {
+        std::string typed;
+        std::size_t caret;
+        std::string shown;
+        std::size_t shownCaret;
+    };
+    const Case cases[] = {
+        {"", 0, "$0", 2},                                  // all deleted
+        {"$0", 1, "$0", 2},                                // the caret before the leftover 0
+        {"$05", 3, "$5", 2},                               // a digit after it
+        {"5$0", 1, "$50", 2},                              // one before it: the player's 50
+        {"1", 1, "$1", 2},
+        {"$10", 3, "$10", 3},
+        {"$1" + kNbsp + "0005", 8, "$10" + kNbsp + "005", 8},   // across a group
+        {"$12" + kNbsp + "000", 3, "$12" + kNbsp + "000", 3},   // the caret stays before the separator
+        {"$1" + kNbsp + "2934", 6, "$12" + kNbsp + "934", 6},   // inside: after the 9
+        {"$12" + kNbsp + "934", 1, "$12" + kNbsp + "934", 1},   // before every digit
+        {"$07", 1, "$7", 1},                               // the first digit deleted, a zero behind it
+        {"$00" + kNbsp + "42", 7, "$42", 3},
+        {million + "9", million.size() + 1, million, million.size()},  // past the cap: at its end
+        {"$1" + kNbsp + "0" + "5" + "00" + kNbsp + "000", 6, million, 6},  // capped, the caret after three digits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " @" + std::to_string(c.caret));
+        const targeting::BudgetEntry e = targeting::RegroupedEntry(c.typed, c.caret);
+        EXPECT_EQ(e.text, c.shown);
+        EXPECT_EQ(e.caret, c.shownCaret);
+    }
+
+    // A key that took out only a separator takes the digit beyond it, on its side.
+    const std::string grouped = "$12" + kNbsp + "345";  // the caret after "12" is 3, after the separator 5
+    struct Key {
+        std::size_t caretBefore;  // 5: Backspace from after the separator; 3: Delete from before it
+        std::string shown;
+        std::size_t shownCaret;
+    };
+    for (const Key& k : {Key{5, "$1" + kNbsp + "345", 2}, Key{3, "$1" + kNbsp + "245", 5}}) {
+        const targeting::BudgetEntry e = targeting::RegroupedEntry("$12345", 3, grouped, k.caretBefore);
+        EXPECT_EQ(e.text, k.shown) << k.caretBefore;
+        EXPECT_EQ(e.caret, k.shownCaret) << k.caretBefore;
+    }
+    // A deleted "$" or digit is no separator: the entry only regroups.
+    EXPECT_EQ(targeting::RegroupedEntry("12" + kNbsp + "345", 0, grouped, 1).text, grouped);
+    EXPECT_EQ(targeting::RegroupedEntry("$1" + kNbsp + "345", 2, grouped, 3).text, "$1" + kNbsp + "345");
+}
+
 TEST(CampaignTargeting, TheBudgetGivesScreeningsAuditionsAndBackTheCost) {
     EXPECT_EQ(targeting::Screenings(1'000'000, "single"), 125'000'000);
     EXPECT_EQ(targeting::Screenings(1'000'000, "video"), 250'000'000);

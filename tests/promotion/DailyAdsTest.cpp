@@ -277,6 +277,52 @@ TEST(DailyAds, AnEditKeepsTheTotalsAndShowsQuestionMarksUntilTheNextCharge) {
     EXPECT_EQ(a.Figure(5), "?%");
 }
 
+// The budget as a player types it, key by key at the caret: each key regroups the entry with
+// the caret after the digits typed and screens the budget anew. Cleared, the entry reads $0
+// with the caret after it, so the next digit is the budget's first.
+TEST(DailyAds, TheBudgetFollowsEachKeyWithTheCaretAfterWhatWasTyped) {
+    Ads a({Song("Hit", 5, "Rap"), Song("New", 2, "Rap")}, {Campaign("Hit", "single")});
+    a.Press("Ads/Campaigns/List/Content/Row0");
+    const std::string entry = std::string(kFigures) + "Budget/Input";
+    auto& field = a.d.Node(entry).Require<ui::InputField>();
+    ASSERT_EQ(field.GetText(), "$1" + kNbsp + "000");
+    struct Step {
+        const char* keys;
+        std::string shown;
+        std::size_t caret;
+        const char* screenings;
+    };
+    for (const Step& s : {Step{"\b", "$100", 4, "Screenings: 12 500/d"}, Step{"\b\b\b", "$0", 2, "Screenings: 0/d"},
+                          Step{"5", "$5", 2, "Screenings: 625/d"}, Step{"0", "$50", 3, "Screenings: 6 250/d"},
+                          Step{"\b", "$5", 2, "Screenings: 625/d"}}) {
+        a.d.Keys(entry, s.keys);
+        EXPECT_EQ(field.GetText(), s.shown) << s.keys;
+        EXPECT_EQ(field.Caret(), s.caret) << s.keys;
+        EXPECT_EQ(a.Shown(std::string(kFigures) + "Screenings/Text"), s.screenings) << s.keys;
+    }
+    field.Unfocus();
+    a.Press(std::string(kFigures) + "SavePlace/Save");
+    ASSERT_EQ(a.Table().size(), 1u);
+    EXPECT_EQ(a.Table()[0].costs, 5);
+
+    // A first campaign's budget of 10 is 10.
+    a.Press("Ads/Campaigns/New");
+    a.Press("Ads/Kinds/Single");
+    a.Press("Ads/Releases/List/Content/Row0");
+    a.Points("NewCampaign", 1, 5);
+    a.Points("NewCampaign", 2, 2);
+    const std::string first = std::string(kBody) + "Budget/Input";
+    a.d.Keys(first, "1");
+    EXPECT_EQ(a.d.Node(first).Require<ui::InputField>().Caret(), 2u);
+    a.d.Keys(first, "0");
+    EXPECT_EQ(a.d.Node(first).Require<ui::InputField>().GetText(), "$10");
+    EXPECT_EQ(a.Shown(std::string(kBody) + "Screenings/Text"), "Screenings: 1 250/d");
+    a.Press(std::string(kBody) + "StartPlace/Start");
+    ASSERT_EQ(a.Table().size(), 2u);
+    EXPECT_EQ(a.Table()[1].songName, "New");
+    EXPECT_EQ(a.Table()[1].costs, 10);
+}
+
 TEST(DailyAds, TranslatedKindMarkersStillTellTheKinds) {
     Ads a({Song("Ночь", 3), Song("Луна", 4, "Rap", "Ночь")}, {Campaign("Ночь", "album"), Campaign("Ночь", "single"), Campaign("Ночь", "video")},
           {Album("Ночь", 4, "Released", {"Луна"}, "Rap")}, {Video("Ночь", 2)}, "ru");

@@ -127,6 +127,24 @@ TEST(PhoneScene, ResolutionMovesTheTabButtons) {
     EXPECT_EQ(t.game().Get<ScenesController::Statics>().StartPos[4], (ui::Vec3{247.5f, -920, 0}));
 }
 
+// On each screen shape the home page's Next day button stands below the look card, a card's
+// gap clear of it, and above the tab bar.
+TEST(PhoneScene, TheNextDayButtonLeavesTheLookCardWhole) {
+    for (const auto& [resolution, height] : {std::pair{0, 1920.0f}, std::pair{1, 2040.0f}, std::pair{2, 2160.0f}}) {
+        TestGame t;
+        t.game().Prefs().SetInt("Resolution", resolution);
+        ui::Ui u(t.game());
+        UiDriver d{u};
+        u.SetScreenSize({1080, height});
+        scenes::StartGame(u, 1);
+        d.Tick(2);
+        const ui::Rect card = d.Node("LookStage/Card").WorldRect();
+        const ui::Rect next = d.Node("NextDay").WorldRect();
+        EXPECT_GE(card.y - next.Top(), theme::kCardGap) << "Resolution " << resolution;
+        EXPECT_GE(next.y, d.Node("TabBarBack").WorldRect().Top() + theme::kSpace2) << "Resolution " << resolution;
+    }
+}
+
 TEST(NextSceneManager, SwitchesAndTheirEdges) {
     Fixture f(1);
     Game& g = f.t.game();

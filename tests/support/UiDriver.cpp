@@ -75,6 +75,32 @@ void UiDriver::Type(std::string_view pathOrName, std::string_view text) {
     field.Unfocus();
 }
 
+void UiDriver::Keys(std::string_view pathOrName, std::string_view keys) {
+    auto& field = Node(pathOrName).Require<ui::InputField>();
+    if (!field.Focused()) Press(pathOrName);
+    if (!field.Focused()) ADD_FAILURE() << "Keys(" << pathOrName << "): the field did not take focus";
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    for (std::size_t i = 0; i < keys.size();) {
+        std::string text = field.GetText();
+        std::size_t caret = field.Caret();
+        if (keys[i] == '\b') {
+            ++i;
+            if (caret == 0) continue;
+            std::size_t from = caret - 1;
+            while (from > 0 && continuation(text[from])) --from;  // the whole character
+            text.erase(from, caret - from);
+            caret = from;
+        } else {
+            std::size_t end = i + 1;
+            while (end < keys.size() && continuation(keys[end])) ++end;
+            text.insert(caret, keys.substr(i, end - i));
+            caret += end - i;
+            i = end;
+        }
+        field.UserEdit(std::move(text), caret);
+    }
+}
+
 void UiDriver::Drag(std::string_view pathOrName, ui::Vec2 delta) {
     ui_.RunLayout();
     const ui::Vec2 from = Node(pathOrName).WorldRect().Center();

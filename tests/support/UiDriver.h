@@ -24,6 +24,10 @@ public:
     void PressAt(ui::Vec2 point);
     // Focuses an input field, types the text in place of its contents and leaves the field.
     void Type(std::string_view pathOrName, std::string_view text);
+    // Keys pressed one by one in a focused field (focused by a press first if it is not), each
+    // at the field's caret as a keyboard types: a character goes in before the caret, "\b"
+    // deletes the character before it. The field keeps the focus.
+    void Keys(std::string_view pathOrName, std::string_view keys);
     // Drags from the node's centre by a distance in canvas units.
     void Drag(std::string_view pathOrName, ui::Vec2 delta);
     void Wheel(std::string_view pathOrName, float notches);

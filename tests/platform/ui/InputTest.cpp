@@ -137,6 +137,70 @@ TEST(UiInput, SliderFollowsThePointerAndInputFieldsFilterWhatIsTyped) {
     EXPECT_EQ(field.GetText(), "-1235");
 }
 
+// The caret stays after what the field kept of what stood before it: a refused letter, a cut
+// at the limit, a new text from the game (at its end) or one given with its caret.
+TEST(UiInput, TheCaretStaysAfterWhatWasKeptBeforeIt) {
+    Fixture f;
+    ui::Node& in = f.Canvas("Main", 0).AddChild("Amount");
+    in.Place({0.5f, 0.5f}, {0, 0}, {800, 120});
+    in.Add<ui::Image>();
+    auto& field = in.Add<ui::InputField>();
+    int changes = 0;
+    field.onValueChanged.AddListener([&](const std::string&) { ++changes; });
+    struct Case {
+        ui::InputField::ContentType type;
+        int limit;
+        std::string typed;
+        std::size_t caret;
+        std::string kept;
+        std::size_t keptCaret;
+    };
+    using T = ui::InputField::ContentType;
+    for (const Case& c : {Case{T::IntegerNumber, 0, "12a3", 3, "123", 2}, Case{T::IntegerNumber, 0, "1x2", 2, "12", 1},
+                          Case{T::Standard, 0, "Ada L", 3, "Ada L", 3}, Case{T::Standard, 3, "abcd", 4, "abc", 3},
+                          Case{T::Standard, 3, "abXc", 3, "abX", 3}, Case{T::Standard, 0, "Ночь", 2, "Ночь", 2},
+                          Case{T::Alphanumeric, 0, "a b", 3, "ab", 2}}) {
+        field.contentType = c.type;
+        field.characterLimit = c.limit;
+        field.SetTextWithoutNotify("12");
+        field.UserEdit(c.typed, c.caret);
+        EXPECT_EQ(field.GetText(), c.kept) << c.typed;
+        EXPECT_EQ(field.Caret(), c.keptCaret) << c.typed;
+    }
+    field.contentType = T::Standard;
+    field.characterLimit = 0;
+    changes = 0;
+    field.SetTextWithoutNotify("12");
+    field.UserEdit("12", 1);  // the same text: no change to tell, the caret moved
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(field.Caret(), 1u);
+    field.SetText("Night");
+    EXPECT_EQ(field.Caret(), 5u);
+    field.SetTextWithoutNotify("Drive", 2);
+    EXPECT_EQ(field.Caret(), 2u);
+    field.SetTextWithoutNotify("Go", 9);
+    EXPECT_EQ(field.Caret(), 2u);
+    field.UserEdit("Glow");
+    EXPECT_EQ(field.Caret(), 4u);
+
+    // While an edit's listeners run they can see what stood before it; after, it is what stands.
+    field.MoveCaret(2);
+    EXPECT_EQ(field.Caret(), 2u);
+    std::string before;
+    std::size_t caretBefore = 99;
+    field.onValueChanged.AddListener([&](const std::string&) {
+        before = field.TextBeforeEdit();
+        caretBefore = field.CaretBeforeEdit();
+    });
+    field.UserEdit("Gow", 1);  // Backspace after the l
+    EXPECT_EQ(before, "Glow");
+    EXPECT_EQ(caretBefore, 2u);
+    EXPECT_EQ(field.TextBeforeEdit(), "Gow");
+    EXPECT_EQ(field.CaretBeforeEdit(), 1u);
+    field.MoveCaret(40);
+    EXPECT_EQ(field.Caret(), 3u);
+}
+
 // The family emoji: four people joined by U+200D, the last with a skin tone; eight code points.
 const std::string kFamily = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F3FD";
 
