@@ -215,6 +215,47 @@ TEST(LaunchRemix, TheRatingPicksTheShareOfTheOriginal) {
     }
 }
 
+TEST(LaunchRemix, EachBandDrawsItsShareAndFeatRangesForASingleAndAnAlbumTrack) {
+    struct Case {
+        float rating;
+        const char* share;
+        const char* feat;
+        const char* albumShare;    // the album track's feat range is the single's
+        std::int64_t streams;      // ceil(share low x 1,001 + feat low x 1,000), in float
+        std::int64_t albumStreams;
+    };
+    const Case cases[] = {
+        {1.5f, "U(0.04, 0.17)", "U(2, 4)", "U(0.04, 0.17)", 2041, 2041},          // 40.0400009 + 2,000
+        {2.5f, "U(0.05, 0.2)", "U(2.5, 4.5)", "U(0.05, 0.2)", 2551, 2551},        // 50.0499992 + 2,500
+        {3.5f, "U(0.06, 0.24)", "U(3, 5)", "U(0.06, 0.24)", 3061, 3061},          // 60.0599976 + 3,000
+        {4.5f, "U(0.07, 0.026)", "U(4, 6.5)", "U(0.07, 0.026)", 4027, 4027},      // 0.026: 26.026001 + 4,000
+        {5.5f, "U(0.08, 0.29)", "U(5, 7.5)", "U(0.08, 0.29)", 5081, 5081},        // 80.0800018 + 5,000
+        {6.5f, "U(0.085, 0.32)", "U(6, 8.5)", "U(0.085, 0.32)", 6086, 6086},      // 85.0849991 + 6,000
+        {7.5f, "U(0.09, 0.36)", "U(7, 9.5)", "U(0.09, 0.36)", 7091, 7091},        // 90.090004 + 7,000
+        {8.5f, "U(0.1, 0.4)", "U(8.5, 11)", "U(0.1, 0.4)", 8601, 8601},           // 100.099998 + 8,500
+        {9.5f, "U(0.12, 0.43)", "U(9.5, 13)", "U(0.12, 0.43)", 9621, 9621},       // 120.119995 + 9,500
+        // The album track's top band: 0.6 x 1,001 = 600.600037 + 10,500 = 11,100.5996.
+        {10.0f, "U(0.13, 0.45)", "U(10.5, 15)", "U(0.6, 1.8)", 10631, 11101},     // 130.12999 + 10,500
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rating);
+        const launch::RemixInputs in{.rating = c.rating, .originalStreams = 1001, .featPrice1 = 1000};
+        DrawScript single;
+        single.Lowest().Lowest();
+        LaunchState s;
+        launch::StartStreamsRemix(s, single, in);
+        EXPECT_EQ(single.Draws(), (Draws{c.share, c.feat}));
+        EXPECT_EQ(s.AllStreams, c.streams);
+
+        DrawScript album;
+        album.Lowest().Lowest();
+        LaunchState a;
+        launch::StartStreamsRemixInALB(a, album, in);
+        EXPECT_EQ(album.Draws(), (Draws{c.albumShare, c.feat}));
+        EXPECT_EQ(a.AllStreams, c.albumStreams);
+    }
+}
+
 TEST(LaunchRemix, ARatingAboveTenOrNotANumberStartsFromNothing) {
     for (const float rating : {10.5f, std::numeric_limits<float>::quiet_NaN()}) {
         DrawScript r;
