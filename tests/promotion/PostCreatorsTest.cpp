@@ -293,6 +293,39 @@ TEST(TTsViral, TheDifficultyScalesTheRange) {
     EXPECT_TRUE(p.Logged("ChancesHit[0] = 1840"));
 }
 
+TEST(TTsViral, TheDifficultyScalesTheRangeOfSinglesAndAlbums) {
+    struct Case {
+        bool album;
+        std::int32_t difficulty, size;
+    };
+    const Case cases[] = {
+        {false, -1, 1200},  // trunc(1,600 x 0.75)
+        {true, -1, 1215},   // trunc(1,620 x 0.75)
+        // trunc(1,620 x 1.15f): 1.15f is 1.14999998 and the float product rounds up to 1,863
+        // exactly (the same product in double is 1,862.9999999999998 and would truncate to 1,862).
+        {true, 1, 1863},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size));
+        Posts p;
+        p.Song("Glow", 6.5f);
+        p.Album("Night", {"Glow"});
+        auto& profile = p.g().Get<PlayerProfileDB>();
+        profile.LevelComplexity = c.difficulty;
+        profile.Save();
+        // The last value of R(0, size): no hit; then an album picks its track. No fans: the views
+        // are the whole number of the band alone.
+        p.r().Int(c.size - 1);
+        if (c.album) p.r().Int(0).Float(0.6f).Int(75).Float(0.5f);
+        else p.r().Float(0.6f).Int(70).Float(0.4f);
+        ASSERT_TRUE(c.album ? TTsCreator::CreateTTALB(p.g(), Text("Night"), 1) : TTsCreator::CreateTT(p.g(), Text("Glow"), 1));
+        EXPECT_EQ(p.r().Remaining(), 0u);
+        EXPECT_EQ(p.Clips().at(0).Views, c.album ? 75 : 70);
+        EXPECT_TRUE(p.Logged("ChancesHit[0] = " + std::to_string(c.size)));
+        EXPECT_FALSE(p.Logged("HIT TT"));
+    }
+}
+
 TEST(TTsViral, AnAlbumHitGoesToThePickedTrackOnlyWhileItIsInProduction) {
     Posts p;
     p.Fans(1000, 0, 0, 100);

@@ -339,6 +339,14 @@ TEST(TeaserViews, TheFeatsFeeAddsItsMultipleAndNoFeatDrawsNone) {
     EXPECT_EQ(video_launch::TeaserViews(none, 10.5f, 1000, 1000), 0);
 }
 
+TEST(TeaserViews, TheReachCeilsTheSumOfItsTwoSharesOnce) {
+    // 0.03f x 1,010 = 30.2999992 and 0.005f x 1,060 = 5.29999971 in float: one ceiling over their
+    // sum 35.5999985 gives 36, where a ceiling of each would give 31 + 6.
+    ScriptedRandom r;
+    r.Float(0.03f).Float(0.005f);
+    EXPECT_EQ(video_launch::TeaserReach(r, 10, 1010, 1060), 10 + 36);
+}
+
 TEST(TeaserViews, AnAlbumTeaserAveragesItsTracksInProductionOnly) {
     Promo p;
     p.Fans(1000);

@@ -3,6 +3,8 @@
 // against the run's stores, in the order of its draws.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/AudienceTables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
@@ -124,10 +126,38 @@ TEST(VideoLaunch, ThePercentileRollCutsLiftsOrLeavesTheViews) {
     EXPECT_THROW(PercentileRoll(wrongBand, 1000), ScriptError);
 }
 
+TEST(VideoLaunch, TheRollDropsTheFractionOfItsProduct) {
+    struct Case {
+        bool album;
+        int roll;
+        float factor;
+        std::int64_t views;  // of 1,001
+    };
+    const Case cases[] = {
+        {false, 7, 0.35f, 350},   // 1,001 x 0.35f = 350.350006 in float: floor 350
+        {false, 37, 1.1f, 1101},  // 1,001 x 1.1f = 1,101.09998: floor 1,101
+        {true, 0, 0.25f, 250},    // 1,001 x 0.25 = 250.25: floor 250
+        {true, 39, 1.5f, 1501},   // 1,001 x 1.5 = 1,501.5: floor 1,501
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.roll) + (c.album ? " album teaser" : " video"));
+        ScriptedRandom r;
+        r.Int(c.roll).Float(c.factor);
+        EXPECT_EQ(c.album ? PercentileRollAlbum(r, 1001) : PercentileRoll(r, 1001), c.views);
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+}
+
 TEST(VideoLaunch, TheReachAddsShareOfFansAndListeners) {
     ScriptedRandom r;
     r.Float(0.06f).Float(0.01f);
     EXPECT_EQ(Reach(r, 10, 10'000, 50'000), 10 + 600 + 500);
+
+    // 0.05f x 1,006 = 50.2999992 and 0.01f x 1,030 = 10.3000002 in float: one ceiling over their
+    // sum 60.5999985 gives 61, where a ceiling of each would give 51 + 11.
+    ScriptedRandom fractions;
+    fractions.Float(0.05f).Float(0.01f);
+    EXPECT_EQ(Reach(fractions, 10, 1006, 1030), 10 + 61);
 }
 
 // ---------------------------------------------------------------- the whole computation

@@ -56,6 +56,47 @@ TEST(LaunchBase, TheRatingWithItsSoftwareBonusPicksTheSinglesBand) {
     }
 }
 
+TEST(LaunchBase, EachBandDrawsItsOwnRangesForASingleAndAnAlbumTrack) {
+    struct Case {
+        float rating;
+        Draws single;
+        const char* albumFeat;   // the album track's feat draw; its other draws are the single's
+        std::int32_t hypeLow;
+        std::int64_t streams;    // ceil(share low x 1,001 fans) + hype low + ceil(feat low x 1,000)
+    };
+    // Fans 1,001 make every fan product fractional (1,000 x share + share), so its ceiling is one
+    // more than 1,000 x share; the feat lows times 1,000 are whole in float.
+    const Case cases[] = {
+        {1.5f, {"U(0.13, 0.24)", "R(15, 25)", "U(2, 4)"}, "U(2, 4)", 15, 131 + 15 + 2000},
+        {2.5f, {"U(0.16, 0.3)", "R(20, 30)", "U(2.5, 4.5)"}, "U(2.5, 4.5)", 20, 161 + 20 + 2500},
+        {3.5f, {"U(0.19, 0.35)", "R(25, 40)", "U(3, 5)"}, "U(3, 5)", 25, 191 + 25 + 3000},
+        {4.5f, {"U(0.22, 0.38)", "R(33, 60)", "U(4, 6.5)"}, "U(4, 6.5)", 33, 221 + 33 + 4000},
+        {5.5f, {"U(0.25, 0.43)", "R(40, 70)", "U(5, 7.5)"}, "U(5, 7.5)", 40, 251 + 40 + 5000},
+        {6.5f, {"U(0.28, 0.48)", "R(55, 85)", "U(6, 8.5)"}, "U(6, 8.5)", 55, 281 + 55 + 6000},
+        {7.5f, {"U(0.3, 0.54)", "R(70, 100)", "U(7, 9.5)"}, "U(7, 9.5)", 70, 301 + 70 + 7000},
+        {8.5f, {"U(0.35, 0.6)", "R(80, 110)", "U(8.5, 11)"}, "U(8.5, 11)", 80, 351 + 80 + 8500},
+        {9.5f, {"U(0.4, 0.65)", "R(90, 125)", "U(9.5, 13)"}, "U(9.5, 13)", 90, 401 + 90 + 9500},
+        {10.0f, {"U(0.44, 0.68)", "R(100, 140)", "U(10.5, 13)"}, "U(10.5, 15)", 100, 441 + 100 + 10500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rating);
+        // Hype 0 on standard and the album's multipliers at 1 leave the hype base as it is drawn.
+        DrawScript single;
+        single.Lowest().Int(c.hypeLow).Lowest();
+        LaunchState s;
+        launch::StartStreams(s, single, {.rating = c.rating, .software = "0", .fans = 1001, .featPrice1 = 1000});
+        EXPECT_EQ(single.Draws(), c.single);
+        EXPECT_EQ(s.AllStreams, c.streams);
+
+        DrawScript album;
+        album.Lowest().Int(c.hypeLow).Lowest();
+        LaunchState a;
+        launch::StartStreamsAlbum(a, album, {.rating = c.rating, .software = "0", .fans = 1001, .featPrice1 = 1000});
+        EXPECT_EQ(album.Draws(), (Draws{c.single[0], c.single[1], c.albumFeat}));
+        EXPECT_EQ(a.AllStreams, c.streams);
+    }
+}
+
 TEST(LaunchBase, ARatingThatIsNotANumberStartsFromNothing) {
     DrawScript r;
     LaunchState s = WithStreams(777);
@@ -171,6 +212,47 @@ TEST(LaunchRemix, TheRatingPicksTheShareOfTheOriginal) {
         c.albumTrack ? launch::StartStreamsRemixInALB(s, r, in) : launch::StartStreamsRemix(s, r, in);
         EXPECT_EQ(r.Draws(), Draws{c.share});
         EXPECT_EQ(s.AllStreams, c.streams);
+    }
+}
+
+TEST(LaunchRemix, EachBandDrawsItsShareAndFeatRangesForASingleAndAnAlbumTrack) {
+    struct Case {
+        float rating;
+        const char* share;
+        const char* feat;
+        const char* albumShare;    // the album track's feat range is the single's
+        std::int64_t streams;      // ceil(share low x 1,001 + feat low x 1,000), in float
+        std::int64_t albumStreams;
+    };
+    const Case cases[] = {
+        {1.5f, "U(0.04, 0.17)", "U(2, 4)", "U(0.04, 0.17)", 2041, 2041},          // 40.0400009 + 2,000
+        {2.5f, "U(0.05, 0.2)", "U(2.5, 4.5)", "U(0.05, 0.2)", 2551, 2551},        // 50.0499992 + 2,500
+        {3.5f, "U(0.06, 0.24)", "U(3, 5)", "U(0.06, 0.24)", 3061, 3061},          // 60.0599976 + 3,000
+        {4.5f, "U(0.07, 0.026)", "U(4, 6.5)", "U(0.07, 0.026)", 4027, 4027},      // 0.026: 26.026001 + 4,000
+        {5.5f, "U(0.08, 0.29)", "U(5, 7.5)", "U(0.08, 0.29)", 5081, 5081},        // 80.0800018 + 5,000
+        {6.5f, "U(0.085, 0.32)", "U(6, 8.5)", "U(0.085, 0.32)", 6086, 6086},      // 85.0849991 + 6,000
+        {7.5f, "U(0.09, 0.36)", "U(7, 9.5)", "U(0.09, 0.36)", 7091, 7091},        // 90.090004 + 7,000
+        {8.5f, "U(0.1, 0.4)", "U(8.5, 11)", "U(0.1, 0.4)", 8601, 8601},           // 100.099998 + 8,500
+        {9.5f, "U(0.12, 0.43)", "U(9.5, 13)", "U(0.12, 0.43)", 9621, 9621},       // 120.119995 + 9,500
+        // The album track's top band: 0.6 x 1,001 = 600.600037 + 10,500 = 11,100.5996.
+        {10.0f, "U(0.13, 0.45)", "U(10.5, 15)", "U(0.6, 1.8)", 10631, 11101},     // 130.12999 + 10,500
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rating);
+        const launch::RemixInputs in{.rating = c.rating, .originalStreams = 1001, .featPrice1 = 1000};
+        DrawScript single;
+        single.Lowest().Lowest();
+        LaunchState s;
+        launch::StartStreamsRemix(s, single, in);
+        EXPECT_EQ(single.Draws(), (Draws{c.share, c.feat}));
+        EXPECT_EQ(s.AllStreams, c.streams);
+
+        DrawScript album;
+        album.Lowest().Lowest();
+        LaunchState a;
+        launch::StartStreamsRemixInALB(a, album, in);
+        EXPECT_EQ(album.Draws(), (Draws{c.albumShare, c.feat}));
+        EXPECT_EQ(a.AllStreams, c.albumStreams);
     }
 }
 
@@ -313,6 +395,94 @@ TEST(LaunchDamping, LargeFanBasesAreDamped) {
     // The product is a float: 16,777,217 streams become 16,777,216.
     launch::DampStreams(s = WithStreams(16'777'217), 0);
     EXPECT_EQ(s.AllStreams, 16'777'216);
+}
+
+TEST(LaunchDamping, EachFanRowDampsByItsFactorFromItsFirstFanToItsLast) {
+    struct Case {
+        std::int64_t first, last;
+        float factor;
+        std::int64_t damped;  // ceil(factor x 1,001) = 1,000 x factor + 1 below 1
+    };
+    const Case cases[] = {
+        {0, 10'000'000, 1.00f, 1001},
+        {10'000'001, 14'000'000, 0.95f, 951},     // 950.950012 in float
+        {14'000'001, 18'000'000, 0.93f, 931},     // 930.929993
+        {18'000'001, 20'000'000, 0.89f, 891},     // 890.890015
+        {20'000'001, 25'000'000, 0.86f, 861},     // 860.859985
+        {25'000'001, 30'000'000, 0.82f, 821},     // 820.820007
+        {30'000'001, 35'000'000, 0.78f, 781},     // 780.779968
+        {35'000'001, 40'000'000, 0.74f, 741},     // 740.73999
+        {40'000'001, 45'000'000, 0.70f, 701},     // 700.700012
+        {45'000'001, 50'000'000, 0.66f, 661},     // 660.660034
+        {50'000'001, 60'000'000, 0.62f, 621},     // 620.619995
+        {60'000'001, 70'000'000, 0.58f, 581},     // 580.579956
+        {70'000'001, 80'000'000, 0.54f, 541},     // 540.540039
+        {80'000'001, 90'000'000, 0.50f, 501},     // 500.5
+        {90'000'001, 100'000'000, 0.46f, 461},    // 460.460022
+        {100'000'001, 125'000'000, 0.41f, 411},   // 410.410004
+        {125'000'001, 150'000'000, 0.37f, 371},   // 370.369995
+        {150'000'001, 200'000'000, 0.33f, 331},   // 330.330017
+        {200'000'001, 250'000'000, 0.29f, 291},   // 290.289978
+        {250'000'001, std::numeric_limits<std::int64_t>::max(), 0.25f, 251},  // 250.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(launch::DebuffFans(c.first), c.factor);
+        EXPECT_EQ(launch::DebuffFans(c.last), c.factor);
+        LaunchState s = WithStreams(1001);
+        launch::DampStreams(s, c.last);
+        EXPECT_EQ(s.AllStreams, c.damped);
+    }
+}
+
+TEST(LaunchDamping, EachAgeRowOfARemixDrawsItsRangeFromItsFirstDayToItsLast) {
+    struct Case {
+        std::int32_t first, last;
+        const char* draw;
+        std::int64_t damped;  // ceil(low end x 1,001) = 1,000 x low + 1
+    };
+    const Case cases[] = {
+        {std::numeric_limits<std::int32_t>::min(), -2, "U(0.07, 0.13)", 71},  // 70.0699997 in float
+        {1, 1, "U(0.98, 0.99)", 981},          // 980.980042
+        {2, 2, "U(0.97, 0.98)", 971},          // 970.970032
+        {3, 3, "U(0.96, 0.97)", 961},          // 960.959961
+        {4, 4, "U(0.95, 0.96)", 951},          // 950.950012
+        {5, 5, "U(0.94, 0.95)", 941},          // 940.940002
+        {6, 6, "U(0.93, 0.94)", 931},          // 930.929993
+        {7, 13, "U(0.91, 0.93)", 911},         // 910.910034
+        {14, 27, "U(0.86, 0.88)", 861},        // 860.859985
+        {28, 55, "U(0.83, 0.87)", 831},        // 830.829956
+        {56, 83, "U(0.8, 0.82)", 801},         // 800.799988
+        {84, 111, "U(0.75, 0.78)", 751},       // 750.75
+        {112, 139, "U(0.69, 0.73)", 691},      // 690.690002
+        {140, 195, "U(0.6, 0.66)", 601},       // 600.600037
+        {196, 251, "U(0.52, 0.6)", 521},       // 520.519958
+        {252, 335, "U(0.45, 0.55)", 451},      // 450.449982
+        {336, 419, "U(0.4, 0.5)", 401},        // 400.399994
+        {420, 533, "U(0.35, 0.45)", 351},      // 350.350006
+        {534, 671, "U(0.3, 0.4)", 301},        // 300.300018
+        {672, 839, "U(0.25, 0.35)", 251},      // 250.25
+        {840, 1007, "U(0.22, 0.3)", 221},      // 220.220001
+        {1008, 1343, "U(0.18, 0.25)", 181},    // 180.180008
+        {1344, 1679, "U(0.15, 0.23)", 151},    // 150.150009
+        {1680, 2351, "U(0.11, 0.2)", 111},     // 110.110001
+        {2352, std::numeric_limits<std::int32_t>::max(), "U(0.09, 0.15)", 91},  // 90.090004
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        for (const std::int32_t days : {c.first, c.last}) {
+            DrawScript r;
+            r.Lowest();
+            launch::UnbuffRemixDays(r, days);
+            EXPECT_EQ(r.Draws(), Draws{c.draw}) << days << " days";
+        }
+        // No fans: the fan factor is 1 and the age factor alone damps.
+        DrawScript r;
+        r.Lowest();
+        LaunchState s = WithStreams(1001);
+        launch::DampRemixStreams(s, r, 0, c.last);
+        EXPECT_EQ(s.AllStreams, c.damped);
+    }
 }
 
 TEST(LaunchDamping, ARemixKeepsLessTheOlderItsOriginal) {
