@@ -32,7 +32,23 @@ enum Panel : int {
     kBeatWorkbench = 43,
     kPromotion = 44,
     kAwards = 45,              // the year-end music awards, in place of tab page 0
-    kCount = 46,               // panels the phone scene holds, 0 to 45
+    // Over the Career tab's page, 46 to 60.
+    kJob = 46,
+    kCredit = 47,
+    kLivingCosts = 48,
+    kHomes = 49,
+    kCars = 50,
+    kMerch = 51,
+    kDonations = 52,
+    kTours = 53,
+    kEvents = 54,
+    kEventDetail = 55,
+    kLabel = 56,
+    kDistributor = 57,
+    kSoftware = 58,
+    kRelations = 59,
+    kFeatInbox = 60,
+    kCount = 61,               // panels the phone scene holds, 0 to 60
 };
 
 }  // namespace panels

@@ -7,7 +7,6 @@
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
-#include "core/ScenesController.h"
 #include "core/Services.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -15,6 +14,7 @@
 #include "promotion/PrePromoManager.h"
 #include "releases/AlbumRules.h"
 #include "releases/ReleaseLists.h"
+#include "shell/HubCard.h"
 
 namespace {
 constexpr float kWidth = 984;
@@ -53,22 +53,8 @@ namespace {
 ui::Text& HubCard(ui::Node& body, const char* name, float top, const char* icon, const char* key, const char* english, int panel) {
     ui::Node& card = body.AddChild(name);
     card.Place({0.5f, 1}, {0, -top}, {kWidth, kCardHeight}, {0.5f, 1});
-    kit::Card(card);
-    kit::Icon(card, "Icon", icon, 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
-    ui::Text& caption = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
-    caption.bold = true;
-    caption.node().Place({0, 0.5f}, {152, 28}, {700, 60}, {0, 0.5f});
-    // The count is the page's: a localised line would write over it when first shown.
-    ui::Text& line = kit::Label(card, "Line", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
-    line.node().Place({0, 0.5f}, {152, -30}, {700, 50}, {0, 0.5f});
-    kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
     Game* game = &body.ui().game();
-    card.Add<ui::Button>().onClick.AddListener([game, panel] {
-        auto& panels = game->Get<ScenesController::Statics>().scenesSt;
-        const auto i = static_cast<std::size_t>(panel);
-        if (panels.size() > i && panels[i]) panels[i]->SetActive(true);
-    });
-    return line;
+    return hub::EntryCard(card, kCardHeight, icon, key, english, nullptr, "", [game, panel] { hub::OpenPanel(*game, panel); });
 }
 
 // Promotion before a release: one button per channel, each opening the channel's screen.

@@ -37,6 +37,8 @@
 #include "releases/ReleasedSongsList.h"
 #include "releases/RemixPicker.h"
 #include "releases/SinglesGrid.h"
+#include "shell/CareerPage.h"
+#include "shell/CareerScreens.h"
 #include "shell/DamageNotice.h"
 #include "shell/MoneyEnergyEditor.h"
 #include "shell/MusicPage.h"
@@ -100,6 +102,9 @@ bool OnMusicPage(int index) {
         default: return false;
     }
 }
+
+// The Career tab's screens open over its page and go with it, as the studio's do.
+bool OnCareerPage(int index) { return index >= panels::kJob && index <= panels::kFeatInbox; }
 
 // Between the status bar and the tab bar.
 ui::Node& ContentArea(ui::Node& parent, const std::string& name) {
@@ -313,6 +318,7 @@ void BuildPhoneScene(ui::Node& root) {
     const PhoneApps apps = BuildPhoneApps(*controller.phone, controller.phone->At("Screen"), controller);
     StudioPage& studio = StudioPage::Build(*controller.scenesMenu[1]);  // under the studio panels that open over it
     MusicPage& music = MusicPage::Build(*controller.scenesMenu[2]);     // under the album panels
+    CareerPage& career = CareerPage::Build(*controller.scenesMenu[4]);  // under the career panels
 
     // Numbered panels: every screen of the game is switched to by its number.
     std::vector<ui::Node*> panelParents(6);
@@ -321,6 +327,7 @@ void BuildPhoneScene(ui::Node& root) {
     for (int i = 0; i < panels::kCount; ++i) {
         ui::Node& parent = OnStudioPage(i)                ? *controller.scenesMenu[1]
                            : OnMusicPage(i)                 ? *controller.scenesMenu[2]
+                           : OnCareerPage(i)                ? *controller.scenesMenu[4]
                            : i == panels::kLookEditor       ? *controller.scenesMenu[0]  // over the home page, under the figure
                                                             : *panelParents[static_cast<std::size_t>(CanvasOfPanel(i))];
         ui::Node& panel = kit::Panel(parent, "Panel" + std::to_string(i));
@@ -361,11 +368,13 @@ void BuildPhoneScene(ui::Node& root) {
     AlbumEditor::Build(panel(panels::kAlbumEditor));
     AlbumStreamsManager::Build(panel(panels::kAlbumStats));
     MusicAwardsManager::Build(panel(panels::kAwards));
+    BuildCareerScreens(career, panel);
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.
     for (int i = 0; i < panels::kCount; ++i)
         if (OnStudioPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&studio] { studio.Refresh(); });
         else if (OnMusicPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&music] { music.Refresh(); });
+        else if (OnCareerPage(i)) controller.scenes[static_cast<std::size_t>(i)]->Add<kit::WhenHidden>([&career] { career.Refresh(); });
     if (auto* name = base.Find("StatusBar/ArtistName")) {
         auto& profile = game.Get<PlayerProfileDB>();
         try {

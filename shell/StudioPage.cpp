@@ -6,46 +6,29 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
-#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "production/StudioManager.h"
 #include "production/SwitcherManager.h"
+#include "shell/HubCard.h"
 
 namespace {
 
 constexpr float kCardHeight = 152;
 constexpr float kWidth = 984;
 
-// A pressable card: icon, title, a secondary line and a chevron. A line without a key is the
-// page's to write.
 ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const char* icon, const char* key, const char* english,
                     const char* lineKey, const char* lineEnglish, std::function<void()> onPress) {
     ui::Node& card = parent.AddChild(name);
     card.Place({0.5f, 1}, {0, -top}, {kWidth, kCardHeight}, {0.5f, 1});
-    kit::Card(card);
-    kit::Icon(card, "Icon", icon, 64, theme::kAccent).node().Place({0, 0.5f}, {80, 0}, {64, 64});
-    ui::Text& title = kit::LocalLabel(card, "Title", key, english, theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 0.5f}, {152, 26}, {700, 60}, {0, 0.5f});
-    constexpr auto kLeft = ui::TextAnchor::MiddleLeft;
-    ui::Text& line = lineKey ? kit::LocalLabel(card, "Line", lineKey, lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft)
-                             : kit::Label(card, "Line", lineEnglish, theme::kCaption, theme::kTextSecondary, kLeft);
-    line.node().Place({0, 0.5f}, {152, -28}, {700, 50}, {0, 0.5f});
-    kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
-    card.Add<ui::Button>().onClick.AddListener(std::move(onPress));
-    return line;
+    return hub::EntryCard(card, kCardHeight, icon, key, english, lineKey, lineEnglish, std::move(onPress));
 }
 
 }  // namespace
 
-void StudioPage::Open(int panel) {
-    auto& panels = game().Get<ScenesController::Statics>().scenesSt;
-    if (panel >= 0 && static_cast<std::size_t>(panel) < panels.size() && panels[static_cast<std::size_t>(panel)])
-        panels[static_cast<std::size_t>(panel)]->SetActive(true);
-}
+void StudioPage::Open(int panel) { hub::OpenPanel(game(), panel); }
 
 void StudioPage::OnEnable() { Refresh(); }
 
