@@ -121,4 +121,12 @@ std::string StatusBarEnergy(std::int32_t e) {
     return F(Floor(static_cast<float>(e) / 100) / 10, 1) + "K";
 }
 
+std::string FrenchGrouped(std::int64_t value) {
+    std::string out;
+    for (const char c : NumberFormat::Format(value, "N0"))
+        if (c == ',') out += "\u00A0";
+        else out += c;
+    return out;
+}
+
 }  // namespace money_text

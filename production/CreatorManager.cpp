@@ -32,7 +32,7 @@
 #include "production/CostRules.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 
 // ---------------------------------------------------------------- showing and hiding

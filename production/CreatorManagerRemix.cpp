@@ -30,7 +30,7 @@
 #include "production/CreatorLayout.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "production/UpgradeSong.h"
 
 // ---------------------------------------------------------------- rules

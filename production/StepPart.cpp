@@ -22,7 +22,7 @@
 #include "production/CreatorSteps.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 
 // ---------------------------------------------------------------- handlers
 

@@ -16,7 +16,7 @@
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 
 // ---------------------------------------------------------------- the six pieces
 

@@ -26,7 +26,7 @@
 #include "platform/ui/Ui.h"
 #include "production/CreatorLayout.h"
 #include "production/ProductionRules.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 
 namespace {
 

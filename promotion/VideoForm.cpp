@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/MoneyText.h"
 #include "platform/Format.h"
 #include "platform/NumberFormat.h"
 #include "releases/LaunchEngine.h"
@@ -12,13 +13,7 @@ namespace video_form {
 int NextAmount(int index) { return ((index + 1) % kAmounts + kAmounts) % kAmounts; }
 int PreviousAmount(int index) { return ((index + 3) % kAmounts + kAmounts) % kAmounts; }
 
-std::string Grouped(std::int64_t value) {
-    std::string out;
-    for (const char c : NumberFormat::Format(value, "N0"))
-        if (c == ',') out += kGroupSeparator;
-        else out += c;
-    return out;
-}
+std::string Grouped(std::int64_t value) { return money_text::FrenchGrouped(value); }
 
 std::string CleanBudget(std::string_view typed) {
     std::string digits;

@@ -37,6 +37,7 @@
 #include "releases/ReleasedSongsList.h"
 #include "releases/RemixPicker.h"
 #include "releases/SinglesGrid.h"
+#include "shell/BeatScreens.h"
 #include "shell/CareerPage.h"
 #include "shell/CareerScreens.h"
 #include "shell/DamageNotice.h"
@@ -369,6 +370,7 @@ void BuildPhoneScene(ui::Node& root) {
     AlbumStreamsManager::Build(panel(panels::kAlbumStats));
     MusicAwardsManager::Build(panel(panels::kAwards));
     BuildCareerScreens(career, panel);
+    BuildBeatScreens(panel);
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.
     for (int i = 0; i < panels::kCount; ++i)

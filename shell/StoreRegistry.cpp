@@ -30,7 +30,7 @@
 #include "core/Wallet.h"
 #include "industry/FeatRequestDatabase.h"
 #include "platform/Game.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "shell/CharacterDB.h"
 #include "sim/Charts.h"
 

@@ -6,6 +6,7 @@
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
+#include "core/ScenesController.h"
 #include "core/SongDataManager.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr float kCardHeight = 152;
+constexpr float kCardHeight = 128;  // seven entries and the studio fit above the tab bar
 constexpr float kWidth = 984;
 
 ui::Text& EntryCard(ui::Node& parent, const std::string& name, float top, const char* icon, const char* key, const char* english,
@@ -62,19 +63,23 @@ StudioPage& StudioPage::Build(ui::Node& page) {
     // The count is the page's: a localised line would write over it when first shown.
     m.songsLine = &EntryCard(body, "OpenSongs", top, "fa:music", "MySongs", "My songs", nullptr, "",
                              [&m] { m.Open(panels::kSongList); });
-    top += kCardHeight + theme::kCardGap;
+    top += kCardHeight + theme::kRowGap;
     EntryCard(body, "OpenSteps", top, "fa:list-ol", "StepByStepSong", "Step-by-step song", "StepByStepLine",
               "Title, production and costs, one step at a time", [game] { SwitcherManager::OpenMultiStep(*game); });
-    top += kCardHeight + theme::kCardGap;
+    top += kCardHeight + theme::kRowGap;
     EntryCard(body, "OpenRemix", top, "fa:rotate", "RemixASong", "Remix a song", "RemixLine", "A new take on one of your releases",
               [&m] { m.Open(panels::kRemixPicker); });
-    top += kCardHeight + theme::kCardGap;
+    top += kCardHeight + theme::kRowGap;
     EntryCard(body, "OpenVideos", top, "fa:video", "Videos", "Videos", "VideosLine", "Music videos and videos of your own",
               [&m] { m.Open(panels::kVideoList); });
-    top += kCardHeight + theme::kCardGap;
+    top += kCardHeight + theme::kRowGap;
     EntryCard(body, "OpenSkills", top, "fa:user", "Skills", "Skills", "SkillsLine", "Lyrics, flow, voice and production",
               [&m] { m.Open(panels::kSkills); });
-    top += kCardHeight + theme::kCardGap;
+    top += kCardHeight + theme::kRowGap;
+    // The beat studio has a canvas of its own over the tab pages.
+    EntryCard(body, "OpenBeats", top, "fa:headphones", "BeatsCard", "Beats", "BeatsLine", "Make beats and put them on sale",
+              [game] { NextSceneManager::NextSceneD2(*game, panels::kBeatList); });
+    top += kCardHeight + theme::kRowGap;
     // The studio's levels at a glance; a press opens the full studio.
     StudioManager& compact = StudioManager::BuildCompact(body);
     compact.node().Place({0.5f, 1}, {0, -top}, {kWidth, 344}, {0.5f, 1});

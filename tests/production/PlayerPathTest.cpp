@@ -10,7 +10,7 @@
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "shell/Scenes.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"

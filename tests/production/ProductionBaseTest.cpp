@@ -6,7 +6,7 @@
 #include "core/RemixTitle.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "support/TestGame.h"
 
 namespace {

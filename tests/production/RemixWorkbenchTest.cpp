@@ -18,7 +18,7 @@
 #include "production/BenchRules.h"
 #include "production/ProductionRules.h"
 #include "production/ProductionTables.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "production/UpgradeRemix.h"
 #include "support/ProductionSlot.h"
 #include "support/Records.h"

@@ -11,7 +11,7 @@
 #include "core/PlayerData.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "production/StudioManager.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"

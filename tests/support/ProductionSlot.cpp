@@ -17,7 +17,7 @@
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "production/SongListScene.h"
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 #include "production/SwitcherManager.h"
 #include "production/UpgradeRemix.h"
 #include "production/UpgradeSong.h"

@@ -1,5 +1,5 @@
 // StudioDatabase: load, save and clear.
-#include "production/StudioDatabase.h"
+#include "core/StudioDatabase.h"
 
 #include <filesystem>
 
