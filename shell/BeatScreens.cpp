@@ -24,7 +24,9 @@ constexpr float kBarRow = 132;
 ui::Node& Screen(ui::Node& panel, const char* rootName, const char* key, const char* english, ui::Button*& back) {
     ui::Node& root = kit::Fill(panel, rootName);
     root.Add<ui::Image>().SetColor(theme::kBackground);
+    // Named apart from the phone's own status bar and wallet.
     ui::Node& bar = kit::StatusBar(root);
+    bar.Rename(std::string(rootName) + "StatusBar");
     ui::Button& b = kit::IconButton(bar, "Back", "fa:arrow-left", 96);
     b.node().Place({0, 0.5f}, {theme::kMargin + 48, 0}, {96, 96});
     back = &b;
@@ -35,7 +37,7 @@ ui::Node& Screen(ui::Node& panel, const char* rootName, const char* key, const c
     name.autoSize = true;
     name.minFontSize = theme::kCaption;
     name.node().Place({0, 0.5f}, {left, 0}, {1080 - left - kit::kWalletWidth - 2 * theme::kMargin, 56}, {0, 0.5f});
-    kit::WalletChips(bar);
+    kit::WalletChips(bar).Rename(std::string(rootName) + "Wallet");
     return kit::Fill(root, "Body", 0, 0, 0, theme::kStatusBarHeight + theme::kSpace3);
 }
 

@@ -25,14 +25,15 @@ ui::Text& EntryCard(ui::Node& card, float height, const char* icon, const char* 
     title.bold = true;
     title.wrap = false;
     title.autoSize = true;
-    title.node().Place({0, 0.5f}, {152, half - 50}, {textWidth, 60}, {0, 0.5f});
+    // The two lines keep the spacing they have on a card of 152 in proportion to the card's height.
+    title.node().Place({0, 0.5f}, {152, half * 26 / 76}, {textWidth, 60}, {0, 0.5f});
     constexpr auto kLeft = ui::TextAnchor::MiddleLeft;
     ui::Text& text = lineKey ? kit::LocalLabel(card, "Line", lineKey, line, theme::kCaption, theme::kTextSecondary, kLeft)
                              : kit::Label(card, "Line", line, theme::kCaption, theme::kTextSecondary, kLeft);
     text.wrap = false;
     text.autoSize = true;
     text.minFontSize = theme::kTiny;
-    text.node().Place({0, 0.5f}, {152, 48 - half}, {textWidth, 50}, {0, 0.5f});
+    text.node().Place({0, 0.5f}, {152, -half * 28 / 76}, {textWidth, 50}, {0, 0.5f});
     kit::Icon(card, "Chevron", "fa:chevron-right", 40, theme::kTextSecondary).node().Place({1, 0.5f}, {-64, 0}, {40, 40});
     card.Add<ui::Button>().onClick.AddListener(std::move(onPress));
     return text;
