@@ -473,10 +473,7 @@ void BeatsManager::Upgrade(int bar) {
     auto& wallet = g.Get<Wallet>();
     const std::int32_t cost = beat_studio::EnergyCost(upgPoints[b]);
     if (upgPoints[b] >= beat_studio::kMaxPoints) return;
-    if (wallet.energy() < cost) {
-        wallet.FlashEnergy(kFlashSeconds);
-        return;
-    }
+    if (wallet.energy() < cost) return;  // short energy: the press does nothing
     wallet.SubtractEnergy(cost);
     auto& skills = g.Get<SaveUpgradeData>();
     skills.Load();
