@@ -30,6 +30,8 @@ std::string FeatFee(std::int64_t amount);
 std::string StudioPrice(float amount);
 // The rewarded-ad offer's money: exact to 999 and from 100,000; floored tenth to 9,999 ("1.2K", "5K"); exact thousands ("12.345K").
 std::string AdRewardMoney(std::int64_t amount);
+// The tours screen's money: float, floored, invariant; "999", "1.23K", "12.3K", "123K", "1.23M", "12.3M", "123.0M", "1.2B"; <= 0 "0".
+std::string TourMoney(std::int64_t amount);
 // The status bar's energy: exact to 999, then the floored tenth of thousands in float, always one decimal ("1.9K" for 1,999).
 std::string StatusBarEnergy(std::int32_t energy);
 
