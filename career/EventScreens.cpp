@@ -25,7 +25,7 @@ constexpr float kHeader = 120;
 std::string N0(std::int32_t v) { return NumberFormat::Format(static_cast<double>(v), "N0"); }
 
 // The icons the five icon numbers show.
-constexpr std::array<const char*, 5> kIcons{"fa:microphone", "fa:guitar", "fa:star", "fa:file-contract", "fa:heart"};
+constexpr std::array<const char*, 5> kIcons{"fa:microphone", "fa:music", "fa:star", "fa:money-bill", "fa:heart"};
 
 template <std::size_t N>
 std::int32_t IndexOf(const std::array<Text, N>& texts, const Text& t) {
@@ -300,6 +300,7 @@ EventManager& EventManager::BuildList(ui::Node& panel, ui::Node& detailPanel) {
         emptyNode->SetActive(false);
         ui::Node& row = parent.AddChild("Row" + std::to_string(parent.ChildCount()));
         row.Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
+        row.SetSizeDelta({kWidth, theme::kRowHeight});
         kit::Card(row);
         ui::Node& icons = row.AddChild("Icons");
         icons.Place({0, 0.5f}, {theme::kSpace4, 0}, {theme::kRowCover, theme::kRowCover}, {0, 0.5f});

@@ -27,7 +27,6 @@ const ui::Color kWhite{1, 1, 1, 1};
 const ui::Color kPlaceholderGrey{0.588f, 0.588f, 0.588f, 1};
 const ui::Color kProfitGreen{0, 0.6431373f, 0.02745098f, 1};
 const ui::Color kCountryOff{0.14117648f, 0.14117648f, 0.14117648f, 1};
-const ui::Color kCountryOnText{0.08f, 0.08f, 0.1f, 1};
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -50,7 +49,6 @@ void AnimationCountry::SetLook(bool selected) {
     if (image) image->SetColor(selected ? kWhite : kCountryOff);
     if (gradient) gradient->SetActive(selected);
     if (node().ChildCount() > 0) node().ChildAt(0).SetActive(!selected);
-    if (label) label->SetColor(selected ? kCountryOnText : theme::kText);
 }
 
 void AnimationCountry::OffCountry() {

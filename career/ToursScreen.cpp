@@ -140,7 +140,7 @@ ToursManager& ToursManager::Build(ui::Node& panel) {
     ui::Text& pTickets = Line(planned, "Tickets", kInner + 80, 44, theme::kBody, theme::kText, ui::TextAnchor::MiddleRight);
     ui::Node& bar = planned.AddChild("TicketBar");
     bar.Place({0.5f, 1}, {0, -(kInner + 140)}, {kWidth - 2 * kInner, 24}, {0.5f, 1});
-    kit::Card(bar, theme::kRaised, 12).raycastTarget = false;
+    kit::Card(bar, theme::kLine, 12).raycastTarget = false;
     ui::Node& fill = bar.AddChild("Fill");
     fill.SetStretch();
     fill.Add<ui::Image>().SetColor(theme::kAccent);
@@ -248,7 +248,7 @@ ToursManager& ToursManager::Build(ui::Node& panel) {
     track.Place({0, 0.5f}, {0, 0}, {kWidth - 2 * kInner - 40, 16}, {0, 0.5f});
     track.SetAnchors({0, 0.5f}, {1, 0.5f});
     track.SetSizeDelta({0, 16});
-    kit::Card(track, theme::kRaised, 8).raycastTarget = false;
+    kit::Card(track, theme::kLine, 8).raycastTarget = false;
     ui::Node& trackFill = track.AddChild("Fill");
     trackFill.SetStretch();
     kit::Card(trackFill, theme::kAccent, 8).raycastTarget = false;

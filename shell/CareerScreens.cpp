@@ -23,9 +23,9 @@ void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::
         EventManager::BuildDetail(detailPanel, eventsPanel);
         Game& game = page.node().ui().game();
         page.AddSection("OnStage", "CareerOnStage", "On stage");
-        page.AddEntry("Tours", "fa:route", "ToursTitle", "Tours", nullptr, "", panels::kTours,
+        page.AddEntry("Tours", "fa:globe", "ToursTitle", "Tours", nullptr, "", panels::kTours,
                       [&game](ui::Text& line) { line.SetText(ToursManager::StatusLine(game)); });
-        ui::Text& badge = page.AddEntry("Events", "fa:calendar-day", "EventsTitle", "Today's events", nullptr, "", panels::kEvents,
+        ui::Text& badge = page.AddEntry("Events", "fa:calendar", "EventsTitle", "Today's events", nullptr, "", panels::kEvents,
                                         [&game](ui::Text&) { EventManager::UpdateEventsText(game); });
         auto scope = page.node().ui().Building();
         badge.node().Add<EventManager>().AmountEventsText = &badge;
