@@ -11,6 +11,7 @@
 #include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
 #include "core/Kit.h"
+#include "core/Localization.h"
 #include "core/Wallet.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
@@ -23,7 +24,8 @@ struct Screens {
     ui::Ui u{t.game()};
     UiDriver d{u};
     EventManager* detail = nullptr;
-    explicit Screens(const std::vector<EventData>& offers) {
+    explicit Screens(const std::vector<EventData>& offers, std::unordered_map<std::string, std::string> language = {}) {
+        if (!language.empty()) t.game().Get<LocalizationLoader::State>().localizedText = std::move(language);
         t.game().Get<EventDatabase>().Save(Array<EventData>(offers));
         {
             auto scope = u.Building();
@@ -87,6 +89,21 @@ TEST(EventScreens, TheListShowsEachOfferByItsKind) {
         ui::Node& icons = s.Rows().ChildAt(k).At("Icons");
         for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(icons.ChildAt(i).ActiveSelf(), i == c.icon) << c.name << " icon " << i;
     }
+}
+
+TEST(EventScreens, AnOfferIsFoundByItsNameInTheLanguageOfTheGame) {
+    Screens s({{8, 2, 60, 500, 1, 1}, {7, 2, 75, 300, 1, 1}},
+              {{"Concert", "КОНЦЕРТ"}, {"PrivateConcert", "ЧАСТНЫЙ КОНЦЕРТ"}, {"PrivateConcertDesc", "Частный концерт."}, {"Money", "деньги"}});
+    EXPECT_EQ(s.RowText(0, "Name"), "ЧАСТНЫЙ КОНЦЕРТ");
+    EXPECT_EQ(s.RowText(1, "Name"), "КОНЦЕРТ");
+    s.Open(0);
+    EXPECT_EQ(s.d.Text("Panel55/EventDetail/Card/Description"), "Частный концерт.");
+    EXPECT_EQ(s.d.Text("Panel55/EventDetail/Card/Effect"), "+$500\n60");
+    s.W().SetEnergy(100);
+    s.Accept();
+    ASSERT_EQ(s.Rows().ChildCount(), 1u);
+    EXPECT_EQ(s.RowText(0, "Name"), "КОНЦЕРТ");  // the private concert was taken, not the concert
+    EXPECT_EQ(s.W().energy(), 40);
 }
 
 TEST(EventScreens, TheEffectLineHasAFormPerMoneyDirection) {

@@ -173,6 +173,16 @@ TEST(Tours, ALowerReachDeselectsTheEarliestCountriesFirst) {
     EXPECT_EQ(kept.Require<ui::Image>().GetColor(), (ui::Color{1, 1, 1, 1}));
     EXPECT_FALSE(kept.At("Plus").ActiveSelf());
     EXPECT_TRUE(s.m->AnimationsCountry[0]->node().At("Plus").ActiveSelf());
+
+    // A second press while the toggle still pulses is ignored; once it settles, it deselects.
+    s.m->AnimationsCountry[3]->CountryClick();
+    s.m->AnimationsCountry[3]->CountryClick();
+    EXPECT_FALSE(s.m->AnimationsCountry[3]->Selected());
+    EXPECT_EQ(s.m->AmountCountries, 0);
+    s.d.Wait(0.25f);
+    EXPECT_EQ(kept.LocalScale().x, 1.0f);
+    s.m->AnimationsCountry[3]->CountryClick();
+    EXPECT_TRUE(s.m->AnimationsCountry[3]->Selected());
 }
 
 TEST(Tours, TheShowsSliderAndTheStartDateStayInTheirRanges) {
