@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/Tables.h"
@@ -48,12 +47,13 @@ public:
     bool Save(const Array<EventData>& events) { return ArrayStore::Save(events); }
     // Deletes the table: yesterday's offers are gone.
     void ClearEvents() { Clear(); }
-    // Puts the offers in a random order, with a generator of its own so the day's draws
-    // are not moved by it.
+    // Puts the offers in a random order: one draw of the run's source seeds a generator of
+    // the shuffle's own, so a career replays from its seed and the other draws keep their order.
     void ShuffleEvents();
-    void Shuffle(std::vector<EventData>& events);
-    // Seeds the shuffle's generator (tests); unset, each run seeds it from the system.
-    std::optional<std::uint32_t> shuffleSeed;
+    // The shuffle itself, by the generator seeded with `seed`.
+    static void Shuffle(std::vector<EventData>& events, std::uint32_t seed);
+    // The seed the shuffle draws from the run's source.
+    static std::uint32_t DrawSeed(Game& game);
     // Rewrites the table without every event of that kind (also when none matched). An
     // unreadable table is left as it is.
     void RemoveEventByName(std::int32_t nameIndex);

@@ -1,6 +1,7 @@
 // EventDatabase: the shuffle and the removal of the day's offered events.
 #include "career/EventData.h"
 
+#include <limits>
 #include <random>
 
 #include "platform/Format.h"
@@ -9,12 +10,16 @@ void EventDatabase::ShuffleEvents() {
     eventsList.clear();
     const auto table = Load();
     eventsList.assign(table.begin(), table.end());
-    Shuffle(eventsList);
+    Shuffle(eventsList, DrawSeed(game_));
     Save(Array<EventData>(eventsList));
 }
 
-void EventDatabase::Shuffle(std::vector<EventData>& events) {
-    std::mt19937 generator{shuffleSeed ? *shuffleSeed : std::random_device{}()};
+std::uint32_t EventDatabase::DrawSeed(Game& game) {
+    return static_cast<std::uint32_t>(game.Random().Range(0, std::numeric_limits<std::int32_t>::max()));
+}
+
+void EventDatabase::Shuffle(std::vector<EventData>& events, std::uint32_t seed) {
+    std::mt19937 generator{seed};
     for (std::size_t n = events.size(); n > 1;) {
         const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
         --n;

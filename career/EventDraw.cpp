@@ -44,7 +44,7 @@ void AddNewEvent(Game& game) {
         offers.push_back(EventManager::MakeEvent(game, name, desc, kind.energy, kind.moneyKind, kind.moneySatus, kind.icon));
     }
     auto& db = game.Get<EventDatabase>();
-    db.Shuffle(offers);
+    EventDatabase::Shuffle(offers, EventDatabase::DrawSeed(game));
     db.eventsList = offers;
     db.Save(Array<EventData>(std::move(offers)));
 }

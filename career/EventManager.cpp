@@ -123,6 +123,8 @@ void EventManager::OnEnable() {
         game().Get<Statics>().EventTxt = AmountEventsText;
         UpdateEventsText(game());
     }
+    if (contentContainer) PopulateSongList();
+    LoadEvent();
 }
 
 void EventManager::OnDestroy() {

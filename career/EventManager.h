@@ -5,6 +5,8 @@
 
 #include "career/EventData.h"
 #include <array>
+#include <functional>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,10 +44,43 @@ public:
         std::array<Text, 4> DescText;
         std::array<Text, kKinds> Description;
         std::int32_t nameIndex = 0;
+        std::array<ui::Node*, 2> sceneStatic{};  // the list and the detail panels
         Statics();
     };
 
     ui::Text* AmountEventsText = nullptr;  // set on the badge's object
+    // The list's: the row parent and the row template.
+    ui::Node* contentContainer = nullptr;
+    std::function<ui::Node&(ui::Node& parent)> rowTemplate;
+    std::array<ui::Node*, 2> scene{};
+    // The detail's: name, description, effect line, and the five icons.
+    std::array<ui::Text*, 3> Text_{};
+    std::array<ui::Node*, 5> Image{};
+    std::int32_t status = 0;  // 1 after an acceptance went through, 0 after one was refused
+
+    // The list rows' texts and colour, as a row shows an offer.
+    struct RowLook {
+        std::string name;
+        std::string effect;
+        std::optional<ui::Color> effectColor;  // green for earnings, red for payments
+    };
+    static RowLook RowOf(Game& game, const EventData& e);
+    // The detail view's effect line.
+    static std::string CalculateDesc2(const ::Text& desc, std::int32_t energy, std::int32_t money, std::int32_t mStatus);
+    // The long description of the kind shown under that name; empty when none has it.
+    static ::Text CalCulateDesc(Game& game, const ::Text& eventName);
+    void PopulateSongList();
+    void LoadEvent();
+    // A row pressed: the kind of the shown name is selected and its detail opens.
+    static void SaveNameEvent(Game& game, const std::string& shownName);
+    void OkButton();
+    void OkEvent(std::int32_t energy, std::int32_t money, float hype, float rep, std::int32_t mStatus, int rStatus);
+    static void SceneManager(Game& game, int i);
+    static void LocalizeTexts(Game& game);
+
+    // The list panel and the detail panel, each with its own EventManager.
+    static EventManager& BuildList(ui::Node& panel, ui::Node& detailPanel);
+    static EventManager& BuildDetail(ui::Node& panel, ui::Node& listPanel);
 
     // The day's draw (EventDraw.h): yesterday's offers cleared and today's drawn.
     static void AddNewEvent(Game& game);
@@ -67,5 +102,6 @@ public:
 
 protected:
     void OnEnable() override;
+    void Awake() override;
     void OnDestroy() override;
 };

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/Format.h"
+#include "platform/Game.h"
+#include "platform/NumberFormat.h"
+
 namespace {
 Array<LabelData> DecodeLabels(std::span<const std::uint8_t> b) { return nrbf::DecodeArray<LabelData>(b); }
 }
@@ -50,4 +54,17 @@ const LabelData* LabelDatabase::FirstSigned(const Array<LabelData>& labels) {
 
 LabelData* LabelDatabase::FirstSigned(Array<LabelData>& labels) {
     return const_cast<LabelData*>(FirstSigned(static_cast<const Array<LabelData>&>(labels)));
+}
+
+float LabelDatabase::ContractFactor(Game& game, std::int32_t LabelData::*term, float sign, const char* logFormat) {
+    const auto labels = game.Get<LabelDatabase>().LoadLabels();
+    const LabelData* signedLabel = FirstSigned(labels);
+    const float percent = signedLabel ? static_cast<float>(signedLabel->*term) : 0;
+    const float v = signedLabel ? 1 + sign * percent / 100 : 1.0f;
+    game.Logger().Info(Fmt(logFormat, NumberFormat::ToString(v), NumberFormat::ToString(percent)));
+    return v;
+}
+
+float LabelDatabase::ConcertsShare(Game& game) {
+    return ContractFactor(game, &LabelData::IncomeConcerts, -1, "(incomeTour){0} = 1f - ({1} / 100f)");
 }

@@ -26,4 +26,11 @@ public:
     // The contract in force: the first row whose Status is "signed", or null.
     static const LabelData* FirstSigned(const Array<LabelData>& labels);
     static LabelData* FirstSigned(Array<LabelData>& labels);
+
+    // The signed contract's percent of one term as a factor: 1 - percent / 100 for what the
+    // label keeps (sign -1), 1 + percent / 100 for what it adds; 1 without a signed contract.
+    // The log line names the term the way the contract screen does.
+    static float ContractFactor(Game& game, std::int32_t LabelData::*term, float sign, const char* logFormat);
+    // What the tours keep of concert income under the contract: 1 - the label's concerts share.
+    static float ConcertsShare(Game& game);
 };

@@ -85,6 +85,19 @@ std::string StepSummaryMoney(std::int64_t a) {
     return FDouble(std::floor(d / 10000000) / 100, 1) + "B";
 }
 
+std::string TourMoney(std::int64_t amount) {
+    if (amount <= 0) return "0";
+    const float a = static_cast<float>(amount);
+    if (amount <= 999) return F(a, 0);
+    if (amount <= 9999) return F(Floor(a / 10) / 100, 2) + "K";
+    if (amount <= 99999) return F(Floor(a / 100) / 10, 1) + "K";
+    if (amount <= 999999) return F(Floor(a / 100) / 10, 0) + "K";
+    if (amount <= 9999999) return F(Floor(a / 10000) / 100, 2) + "M";
+    if (amount <= 99999999) return F(Floor(a / 10000) / 100, 1) + "M";
+    if (amount <= 999999999) return F(Floor(a / 1000000), 1) + "M";
+    return F(Floor(a / 10000000) / 100, 1) + "B";
+}
+
 std::string FeatFee(std::int64_t amount) {
     if (amount <= 0) return "0";
     if (amount < 1000) return std::to_string(amount);

@@ -32,6 +32,8 @@ std::string StudioPrice(float amount);
 std::string AdRewardMoney(std::int64_t amount);
 // A whole number in the French (France) groups of three, a no-break space between them ("1\u00A0234\u00A0567").
 std::string FrenchGrouped(std::int64_t value);
+// The tours screen's money: float, floored, invariant; "999", "1.23K", "12.3K", "123K", "1.23M", "12.3M", "123.0M", "1.2B"; <= 0 "0".
+std::string TourMoney(std::int64_t amount);
 // The status bar's energy: exact to 999, then the floored tenth of thousands in float, always one decimal ("1.9K" for 1,999).
 std::string StatusBarEnergy(std::int32_t energy);
 

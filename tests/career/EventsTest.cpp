@@ -75,6 +75,7 @@ TEST(Events, TheFanCountOpensTheKinds) {
         SetFans(g, c.fans);
         for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(1);
         ScriptMoney(t, c.kinds);
+        t.random().Int(0);  // the shuffle's seed, drawn after the kinds and their money
         EventManager::AddNewEvent(g);
         EXPECT_EQ(Kinds(g), c.kinds) << c.fans;
         EXPECT_EQ(t.random().Remaining(), 0u) << c.fans;
@@ -93,6 +94,7 @@ TEST(Events, EachKindHasItsChanceAndTermsAndADayReplacesYesterday) {
         all.insert(k);
     }
     ScriptMoney(t, all);
+    t.random().Int(0);  // the shuffle's seed, drawn after the kinds and their money
     EventManager::AddNewEvent(g);
     EXPECT_EQ(t.random().Remaining(), 0u);
     // kind, effect text, energy, money, money direction, icon
@@ -107,6 +109,7 @@ TEST(Events, EachKindHasItsChanceAndTermsAndADayReplacesYesterday) {
 
     // The next day one past every limit: nothing is offered and yesterday's offers are gone.
     for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(chances[k] + 1);
+    t.random().Int(0);
     EventManager::AddNewEvent(g);
     EXPECT_TRUE(Offers(g).empty());
     // Replaced in one write: the table is never deleted on the way.
@@ -154,6 +157,7 @@ TEST(Events, TheBadgeCountsTheOffersInTheLanguageOfTheGame) {
 
     SetFans(g, 0);
     for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(k == 2 || k == 4 ? 1 : 100);
+    t.random().Int(0);
     EventManager::AddNewEvent(g);
     EXPECT_EQ(EventManager::UpdateEventsText(g), "EVENTS (2)");
     g.Get<LocalizationLoader::State>().localizedText = std::unordered_map<std::string, std::string>{{"Events", "СОБЫТИЯ"}};
@@ -175,6 +179,7 @@ TEST(Events, UnreadableTablesAndRemovalByKind) {
     // A damaged fan count is kept aside and starts afresh at none: the draw runs on it.
     t.WriteFile("fansData1.dat", {0x00, 0x01});
     for (int k = 0; k < EventManager::kKinds; ++k) t.random().Int(100);
+    t.random().Int(0);
     EventManager::AddNewEvent(g);
     EXPECT_TRUE(t.log().HasContaining(LogLevel::Error, "Error loading fans data: "));
     EXPECT_TRUE(t.Exists("fansData1.dat.damaged"));

@@ -76,7 +76,6 @@ void WriteSlot(Game& game) {
 TEST(GoldenDays, ThirtyDaysWriteTheRecordedTables) {
     TestGame t(30);
     WriteSlot(t.game());
-    t.game().Get<EventDatabase>().shuffleSeed = 5;
     ui::Ui u(t.game());
     UiDriver d(u);
     scenes::StartGame(u, 1);

@@ -183,6 +183,7 @@ TEST(LabelOffers, TheDayTriesElevenTimesAboveFifteenThousandFans) {
         engine->currentDate = kToday;
         SetFans(g, fans);
         for (int k = 0; k < 17; ++k) t.random().Int(100);  // the day's events: none offered
+        t.random().Int(0);                                   // and the seed of their shuffle
         const int tries = fans > 15000 ? 11 : 0;
         for (int i = 0; i < tries; ++i) t.random().Int(150);
         industry_day::EventsAndOffers(engine->Context());

@@ -59,7 +59,6 @@ struct Career {
         slot.tour = true;
         slot.today = DateTime(2024, 5, 31);  // the next day runs the month's bills and taxes
         slot.Write(t.game());
-        t.game().Get<EventDatabase>().shuffleSeed = 5;  // the same offers in the same order every run
         Open();
     }
     void Open() {
