@@ -71,6 +71,9 @@ void CostsManager::OnEnable() {
 void CostsManager::OnDisable() { ui().RemoveBackHandlers(this); }
 
 void CostsManager::Refresh() {
+    const std::string energyWord = LocalizationCont::UpdateTextStatic(game(), "CostsEnergyBonus", "energy a day").ToString();
+    for (std::size_t k = 0; k < kPlans; ++k)
+        if (bonusTexts_[k]) bonusTexts_[k]->SetText("+" + std::to_string(life::kFoodPlans[k].bonus) + " " + energyWord);
     if (ContentContainer) UpdateRE();
     for (std::size_t k = 0; k < kPlans; ++k)
         if (CostsButton[k] && ImagesButton[k] && !CostsButton[k]->Interactable()) ImagesButton[k]->SetColor(kChosenTint);
@@ -226,7 +229,6 @@ ui::Text& Heading(ui::Node& root, const char* name, float top, const char* key, 
 
 CostsManager& CostsManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
-    Game& game = panel.ui().game();
     ui::Node& root = kit::Fill(panel, "LivingCosts");
     auto& m = root.Add<CostsManager>();
     m.panel_ = &panel;
@@ -260,7 +262,6 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
     g.spacing = {theme::kCardGap, theme::kCardGap};
     g.constraint = ui::GridLayout::Constraint::FixedColumnCount;
     g.constraintCount = 3;
-    const std::string energyWord = LocalizationCont::UpdateTextStatic(game, "CostsEnergyBonus", "energy a day").ToString();
     for (std::size_t k = 0; k < kPlans; ++k) {
         const life::FoodPlan& plan = life::kFoodPlans[k];
         ui::Node& cell = grid.AddChild("Plan" + std::to_string(k + 1));
@@ -270,7 +271,7 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
         cost.tabularFigures = true;
         cost.wrap = false;
         cost.node().Place({0.5f, 0.5f}, {0, 26}, {280, 60});
-        ui::Text& bonus = kit::Label(cell, "Bonus", "+" + std::to_string(plan.bonus) + " " + energyWord, theme::kCaption, theme::kTextSecondary);
+        ui::Text& bonus = kit::Label(cell, "Bonus", "", theme::kCaption, theme::kTextSecondary);
         bonus.wrap = false;
         bonus.autoSize = true;
         bonus.node().Place({0.5f, 0.5f}, {0, -32}, {280, 44});
@@ -278,6 +279,7 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
         button.onClick.AddListener([&m, k] { m.ButtonCLickCosts(k); });
         m.CostsButton[k] = &button;
         m.ImagesButton[k] = &image;
+        m.bonusTexts_[k] = &bonus;
     }
 
     Heading(root, "HomesHeading", kHomesTop, "CostsHomes", "Your homes");
@@ -298,10 +300,8 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
     ui::Node& view = kit::Fill(root, "Homes", 0, 0, 0, kListTop);
     m.ContentContainer = &kit::ScrollColumn(view, theme::kRowGap, ui::Padding{(1080 - kWidth) / 2, (1080 - kWidth) / 2, 0, theme::kSpace5});
 
-    // What the plans do, over the screen until closed.
-    ui::Node& overlay = kit::Fill(root, "FoodHelp");
-    overlay.Add<ui::Image>().SetColor(theme::kDim);
-    overlay.Add<ui::Button>().onClick.AddListener([&m] { m.OnOffHelpFood(-1); });
+    // What the plans do, over the whole scene until closed.
+    ui::Node& overlay = kit::Overlay(root, "FoodHelp", 60);
     ui::Node& card = overlay.AddChild("Card");
     card.Place({0.5f, 0.5f}, {0, 0}, {kWidth - 2 * theme::kSpace4, 560});
     kit::Card(card, theme::kRaised);
@@ -316,7 +316,6 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
     ui::Button& close = kit::PrimaryButton(card, "Close", "Close", "Close");
     close.node().Place({0.5f, 0}, {0, theme::kSpace5}, {400, theme::kPrimaryButton}, {0.5f, 0});
     close.onClick.AddListener([&m] { m.OnOffHelpFood(-1); });
-    overlay.SetActive(false);
     m.foodHelp = &overlay;
     return m;
 }

@@ -60,5 +60,6 @@ protected:
 private:
     void AddHomeRow(const std::string& name, const std::string& cost, const std::string& quality);
     ui::Node* panel_ = nullptr;
+    std::array<ui::Text*, kPlans> bonusTexts_{};
     int homeRows_ = 0;
 };

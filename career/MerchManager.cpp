@@ -26,6 +26,14 @@ void MerchManager::Awake() {
 }
 
 void MerchManager::OnEnable() {
+    // What each point costs and can earn a month.
+    const std::string upTo = LocalizationCont::UpdateTextStatic(game(), "MerchUpTo", "up to {0}").ToString();
+    for (std::size_t k = 0; k < kPoints; ++k) {
+        const life::MerchPoint& p = life::kMerchPoints[k];
+        if (lines_[k])
+            lines_[k]->SetText("-$" + NumberFormat::Format(p.monthlyCost, "N0") + "/" + LocalizeTexts[1] + "  ·  " +
+                               Fmt(upTo, "+$" + NumberFormat::Format(static_cast<std::int32_t>(p.fullIncome), "N0")));
+    }
     auto& profile = game().Get<PlayerProfileDB>();
     try {
         profile.Load();
@@ -138,7 +146,6 @@ constexpr std::array<PointText, 5> kNames{{{"MerchPoint1", "Online shop"},
 
 MerchManager& MerchManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
-    Game& game = panel.ui().game();
     ui::Node& root = kit::Fill(panel, "Merch");
     auto& m = root.Add<MerchManager>();
     m.panel_ = &panel;
@@ -161,8 +168,6 @@ MerchManager& MerchManager::Build(ui::Node& panel) {
     costs.node().Place({0.5f, 1}, {0, -kCostsTop}, {kWidth, kCostsHeight}, {0.5f, 1});
     m.textCosts = &costs;
 
-    const std::string month = LocalizationCont::UpdateTextStatic(game, "Month", "month").ToString();
-    const std::string upTo = LocalizationCont::UpdateTextStatic(game, "MerchUpTo", "up to {0}").ToString();
     for (std::size_t k = 0; k < kPoints; ++k) {
         const life::MerchPoint& p = life::kMerchPoints[k];
         ui::Node& row = root.AddChild("Point" + std::to_string(k + 1));
@@ -173,10 +178,8 @@ MerchManager& MerchManager::Build(ui::Node& panel) {
         name.wrap = false;
         name.autoSize = true;
         name.node().Place({0, 0.5f}, {theme::kSpace4, 30}, {kWidth - kButtonWidth - 3 * theme::kSpace4, 60}, {0, 0.5f});
-        ui::Text& line = kit::Label(row, "Line",
-                                    "-$" + NumberFormat::Format(p.monthlyCost, "N0") + "/" + month + "  ·  " +
-                                        Fmt(upTo, "+$" + NumberFormat::Format(static_cast<std::int32_t>(p.fullIncome), "N0")),
-                                    theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        ui::Text& line = kit::Label(row, "Line", "", theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
+        m.lines_[k] = &line;
         line.tabularFigures = true;
         line.wrap = false;
         line.autoSize = true;

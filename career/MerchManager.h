@@ -50,5 +50,6 @@ private:
     void ShowBuyable(std::size_t i);
     void ShowOwned(std::size_t i);
     ui::Node* panel_ = nullptr;
+    std::array<ui::Text*, kPoints> lines_{};
     bool loaded_ = false;
 };

@@ -11,6 +11,7 @@
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Wallet.h"
+#include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/ui/Ui.h"
@@ -34,6 +35,8 @@ std::string ShopManager::Name(int number) const { return kind_.kind + std::to_st
 void ShopManager::Awake() {
     MonthLocalize = LocalizationCont::UpdateTextStatic(game(), "Month", "month").ToString();
     ownedWord_ = LocalizationCont::UpdateTextStatic(game(), "ShopOwned", "Owned").ToString();
+    itemWord_ = LocalizationCont::UpdateTextStatic(game(), kind_.itemKey, kind_.itemEnglish).ToString();
+    hypeLine_ = LocalizationCont::UpdateTextStatic(game(), "ShopHype", "+{0} hype").ToString();
     sumLabel_ = LocalizationCont::UpdateTextStatic(game(), kind_.sumKey, kind_.sumEnglish).ToString();
 }
 
@@ -70,6 +73,7 @@ void ShopManager::Refresh() {
 void ShopManager::UpdateProduct(int number) {
     if (number < 1 || static_cast<std::size_t>(number) > rows_.size()) return;
     const Row& row = rows_[static_cast<std::size_t>(number - 1)];
+    row.name->SetText(itemWord_ + " #" + std::to_string(number));
     const ProductsData* p = products::Find(AllProducts, Name(number));
     if (!p) {
         game().Logger().Warning("Product is null!");
@@ -82,7 +86,11 @@ void ShopManager::UpdateProduct(int number) {
     const bool owned = p->PurchaseStatus != 0;
     row.marker->SetColor(owned ? life::kOwnedMarker : life::kForSaleMarker);
     row.price->SetText(Dollars(owned ? products::SellPrice(p->Price) : p->Price));
-    row.state->SetText(owned ? ownedWord_ : "");
+    // Until a product is first bought, its line says what hype the purchase brings.
+    std::string state;
+    if (owned) state = ownedWord_;
+    else if (p->LastStatus != 1) state = Fmt(hypeLine_, NumberFormat::ToString(products::FirstPurchaseHype(kind_.kind, number)));
+    row.state->SetText(state);
 }
 
 void ShopManager::UpdateCost() {
@@ -192,7 +200,6 @@ ShopManager& ShopManager::Build(ui::Node& panel, const ShopKind& kind) {
 
     ui::Node& view = kit::Fill(root, "Products", 0, 0, 0, kListTop);
     ui::Node& content = kit::ScrollColumn(view, theme::kRowGap, ui::Padding{(1080 - kWidth) / 2, (1080 - kWidth) / 2, 0, theme::kSpace5});
-    const std::string item = LocalizationCont::UpdateTextStatic(panel.ui().game(), kind.itemKey, kind.itemEnglish).ToString();
     for (int n = 1; n <= kind.count; ++n) {
         ui::Node& row = content.AddChild("Product" + std::to_string(n));
         row.Add<ui::LayoutElement>().preferredHeight = kRowHeight;
@@ -203,7 +210,7 @@ ShopManager& ShopManager::Build(ui::Node& panel, const ShopKind& kind) {
         kit::Card(badge, theme::kRaised, kBadge / 2).raycastTarget = false;
         kit::Icon(badge, "Picture", kind.icon, 52, theme::kAccent).node().SetAnchor({0.5f, 0.5f});
         const float textLeft = theme::kSpace3 + kBadge + theme::kSpace3;
-        ui::Text& name = kit::Label(row, "Name", item + " #" + std::to_string(n), theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
+        ui::Text& name = kit::Label(row, "Name", "", theme::kHeading, theme::kText, ui::TextAnchor::MiddleLeft);
         name.bold = true;
         name.wrap = false;
         name.autoSize = true;
@@ -225,7 +232,7 @@ ShopManager& ShopManager::Build(ui::Node& panel, const ShopKind& kind) {
         price.autoSize = true;
         price.node().SetStretch(theme::kSpace2, 0, theme::kSpace2, 0);
         marker.Add<ui::Button>().onClick.AddListener([&m, n] { m.ButtonClick(n); });
-        m.rows_.push_back(Row{&price, &cost, &state, &image});
+        m.rows_.push_back(Row{&name, &price, &cost, &state, &image});
     }
     ui::Text& notice = kit::LocalLabel(root, "Notice", "ShopUnreadable",
                                        "The homes and cars save file cannot be read, so nothing can be bought or sold.", theme::kBody,

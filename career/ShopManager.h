@@ -69,6 +69,7 @@ protected:
 
 private:
     struct Row {
+        ui::Text* name = nullptr;
         ui::Text* price = nullptr;  // to pay, or to get back
         ui::Text* cost = nullptr;
         ui::Text* state = nullptr;
@@ -87,4 +88,6 @@ private:
     bool loaded_ = false;
     std::string ownedWord_;
     std::string sumLabel_;
+    std::string hypeLine_;
+    std::string itemWord_;
 };
