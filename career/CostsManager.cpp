@@ -12,6 +12,7 @@
 #include "career/ProductsData.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/Tables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Wallet.h"
 #include "platform/Format.h"
@@ -119,18 +120,22 @@ void CostsManager::ButtonCLickCosts(std::size_t k) {
     if (k >= kPlans) return;
     const std::int32_t cost = life::kFoodPlans[k].cost;
     auto& profile = game().Get<PlayerProfileDB>();
-    try {
-        profile.Load();
-        if (profile.Costs.IsNull() || profile.Costs.Length() < 2) {
-            game().Logger().Error("The profile has no monthly costs to write the food plan into.");
-            return;
+    const bool saved = tables::SaveNow(game(), [&] {
+        try {
+            profile.Load();
+            if (profile.Costs.IsNull() || profile.Costs.Length() < 2) {
+                game().Logger().Error("The profile has no monthly costs to write the food plan into.");
+                return false;
+            }
+            profile.Costs[1] = cost;
+            profile.Save();
+            return true;
+        } catch (const std::exception& e) {
+            game().Logger().Error(std::string("The food plan could not be saved: ") + e.what());
+            return false;
         }
-        profile.Costs[1] = cost;
-        profile.Save();
-    } catch (const std::exception& e) {
-        game().Logger().Error(std::string("The food plan could not be saved: ") + e.what());
-        return;
-    }
+    });
+    if (!saved) return;
     monthIncome = cost;
     DisableOtherButtons(k);
 }

@@ -10,6 +10,7 @@
 #include "core/DailyStatDB.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
+#include "core/Tables.h"
 #include "core/PlayerProfileDB.h"
 #include "core/Wallet.h"
 #include "platform/Format.h"
@@ -97,27 +98,34 @@ void MerchManager::BuyMerch(std::size_t i) {
     auto& wallet = game().Get<::Wallet>();
     auto& ledger = game().Get<DailyStatDB>();
     std::int32_t& flag = profile.Merchs[i];
+    const bool selling = flag != 0;
+    if (!selling && wallet.money() < point.price) {
+        if (textToChange) StartSequence(Animations::ColorFade(*textToChange, startColor, finalColor, colorChangeDuration));
+        return;
+    }
+    // The profile is written before the money moves, so a failed write costs nothing.
     const std::int32_t before = flag;
-    try {
-        if (flag != 0) {
-            flag = 0;
+    flag = selling ? 0 : 1;
+    const bool saved = tables::SaveNow(game(), [&] {
+        try {
             profile.Save();
-            wallet.AddMoney(point.sellPrice);
-            ledger.Book(&DailyStat::Other, point.sellPrice);
-        } else {
-            if (wallet.money() < point.price) {
-                if (textToChange) StartSequence(Animations::ColorFade(*textToChange, startColor, finalColor, colorChangeDuration));
-                return;
-            }
-            flag = 1;
-            profile.Save();
-            wallet.SpendMoney(point.price);
-            ledger.Book(&DailyStat::Purchases, point.price);
+            return true;
+        } catch (const std::exception& e) {
+            game().Logger().Error(std::string("The merch point could not be saved: ") + e.what());
+            return false;
         }
-    } catch (const std::exception& e) {
-        // The profile was not written: the point stays as it was and no money moved.
+    });
+    if (!saved) {
         flag = before;
-        game().Logger().Error(std::string("The merch point could not be saved: ") + e.what());
+        interactablesMerch();
+        return;
+    }
+    if (selling) wallet.AddMoney(point.sellPrice);
+    else wallet.SpendMoney(point.price);
+    try {
+        ledger.Book(selling ? &DailyStat::Other : &DailyStat::Purchases, selling ? point.sellPrice : point.price);
+    } catch (const std::exception& e) {
+        game().Logger().Error(std::string("The merch point could not be booked in the day's ledger: ") + e.what());
     }
     interactablesMerch();
 }

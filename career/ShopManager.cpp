@@ -136,36 +136,36 @@ void ShopManager::ButtonClick(int number) {
     }
     auto& db = game().Get<ProductsDataDB>();
     auto& wallet = game().Get<::Wallet>();
-    auto& ledger = game().Get<DailyStatDB>();
+    const bool selling = p->PurchaseStatus != 0;
+    if (!selling && wallet.money() < p->Price) {
+        wallet.FlashMoney(0.5f);
+        return;
+    }
     const ProductsData before = *p;
-    if (p->PurchaseStatus != 0) {
-        const std::int32_t back = products::SellPrice(p->Price);
+    const bool first = !selling && p->LastStatus != 1;
+    if (selling) {
         p->PurchaseStatus = 0;
-        // The table is written before the money moves, so a failed write costs nothing.
-        if (!db.Save(AllProducts)) {
-            *p = before;
-            return;
-        }
-        wallet.AddMoney(back);
-        ledger.Book(&DailyStat::Other, back);
     } else {
-        if (wallet.money() < p->Price) {
-            wallet.FlashMoney(0.5f);
-            return;
-        }
-        const bool first = p->LastStatus != 1;
         p->PurchaseStatus = 1;
         p->LastStatus = 1;
-        if (!db.Save(AllProducts)) {
-            *p = before;
-            return;
-        }
-        wallet.SpendMoney(p->Price);
-        ledger.Book(kind_.purchase, p->Price);
-        if (first) AddHype(number);
     }
+    // The table is written before the money moves, so a failed write costs nothing.
+    if (!tables::SaveNow(game(), [&] { return db.Save(AllProducts); })) {
+        *p = before;
+        return;
+    }
+    const std::int32_t amount = selling ? products::SellPrice(p->Price) : p->Price;
+    if (selling) wallet.AddMoney(amount);
+    else wallet.SpendMoney(amount);
+    // The month start must charge what is owned now, whatever happens next.
     UpdateCost();
     UpdateProduct(number);
+    try {
+        game().Get<DailyStatDB>().Book(selling ? &DailyStat::Other : kind_.purchase, amount);
+        if (first) AddHype(number);
+    } catch (const std::exception& e) {
+        game().Logger().Error(std::string("The purchase could not be booked in full: ") + e.what());
+    }
 }
 
 // ---------------------------------------------------------------- layout

@@ -238,6 +238,21 @@ TEST(Shops, AnUnreadableTableChangesNothing) {
     f.t.log().ClearCapture();
 }
 
+TEST(Shops, APurchaseThatCannotBeSavedCostsNothing) {
+    Life f([](Game& g) { SetMoney(g, 1600); });
+    f.Open("CarsCard");
+    f.g().Files().SetFaultHook([](files::DiskOp op, const std::filesystem::path& path) {
+        return op == files::DiskOp::Write && path.filename().string().rfind("ProductsData1.dat", 0) == 0 ? files::DiskFault::NoSpace
+                                                                                                      : files::DiskFault::None;
+    });
+    f.d.Press("CarsShop/Products/Content/Product1/Marker");
+    EXPECT_EQ(f.Money(), 1600);
+    EXPECT_EQ(f.d.Text("CarsShop/Products/Content/Product1/Marker/Price"), "$1,600");
+    EXPECT_EQ(f.Profile().Costs[2], 0);
+    EXPECT_FLOAT_EQ(f.Hype(), 0);
+    f.t.log().ClearCapture();
+}
+
 // ---------------------------------------------------------------- living costs
 
 TEST(LivingCosts, AFreshSlotAndACredit) {
