@@ -55,21 +55,7 @@ int CostsManager::QualityCompiler(int n) { return life::HomeGrade(n); }
 
 // ---------------------------------------------------------------- showing
 
-void CostsManager::OnEnable() {
-    Refresh();
-    if (panel_)
-        ui().PushBackHandler(this, [this] {
-            if (foodHelp && foodHelp->ActiveInHierarchy()) {
-                foodHelp->SetActive(false);
-                return true;
-            }
-            if (!panel_->ActiveInHierarchy()) return false;
-            panel_->SetActive(false);
-            return true;
-        });
-}
-
-void CostsManager::OnDisable() { ui().RemoveBackHandlers(this); }
+void CostsManager::OnEnable() { Refresh(); }
 
 void CostsManager::Refresh() {
     const std::string energyWord = LocalizationCont::UpdateTextStatic(game(), "CostsEnergyBonus", "energy a day").ToString();
@@ -236,14 +222,8 @@ CostsManager& CostsManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
     ui::Node& root = kit::Fill(panel, "LivingCosts");
     auto& m = root.Add<CostsManager>();
-    m.panel_ = &panel;
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", "LivingCosts", "Living costs", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {800, 80}, {0, 0.5f});
+    kit::ScreenHeader(root, panel, "LivingCosts", "Living costs", kHeaderHeight);
 
     ui::Node& summary = root.AddChild("Summary");
     summary.Place({0.5f, 1}, {0, -kSummaryTop}, {kWidth, kSummaryHeight}, {0.5f, 1});

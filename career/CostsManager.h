@@ -55,11 +55,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void AddHomeRow(const std::string& name, const std::string& cost, const std::string& quality);
-    ui::Node* panel_ = nullptr;
     std::array<ui::Text*, kPlans> bonusTexts_{};
     int homeRows_ = 0;
 };

@@ -45,15 +45,8 @@ void MerchManager::OnEnable() {
         game().Logger().Error(std::string("The profile cannot be read: ") + e.what());
     }
     interactablesMerch();
-    if (panel_)
-        ui().PushBackHandler(this, [this] {
-            if (!panel_->ActiveInHierarchy()) return false;
-            panel_->SetActive(false);
-            return true;
-        });
 }
 
-void MerchManager::OnDisable() { ui().RemoveBackHandlers(this); }
 
 void MerchManager::ShowBuyable(std::size_t i) {
     const PointButton& b = buttons[i];
@@ -156,14 +149,8 @@ MerchManager& MerchManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
     ui::Node& root = kit::Fill(panel, "Merch");
     auto& m = root.Add<MerchManager>();
-    m.panel_ = &panel;
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", "Merch", "Merch", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {800, 80}, {0, 0.5f});
+    kit::ScreenHeader(root, panel, "Merch", "Merch", kHeaderHeight);
 
     ui::Text& intro = kit::LocalLabel(root, "Intro", "MerchIntro", "Each point costs and earns every month from the 1st; the more fans, the more it earns.",
                                       theme::kCaption, m.finalColor, ui::TextAnchor::UpperLeft);

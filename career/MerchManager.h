@@ -44,12 +44,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowBuyable(std::size_t i);
     void ShowOwned(std::size_t i);
-    ui::Node* panel_ = nullptr;
     std::array<ui::Text*, kPoints> lines_{};
     bool loaded_ = false;
 };

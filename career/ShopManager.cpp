@@ -40,20 +40,9 @@ void ShopManager::Awake() {
     sumLabel_ = LocalizationCont::UpdateTextStatic(game(), kind_.sumKey, kind_.sumEnglish).ToString();
 }
 
-void ShopManager::OnEnable() {
-    Refresh();
-    if (panel_)
-        ui().PushBackHandler(this, [this] {
-            if (!panel_->ActiveInHierarchy()) return false;
-            panel_->SetActive(false);
-            return true;
-        });
-}
+void ShopManager::OnEnable() { Refresh(); }
 
-void ShopManager::OnDisable() {
-    ui().RemoveBackHandlers(this);
-    UpdateCost();
-}
+void ShopManager::OnDisable() { UpdateCost(); }
 
 void ShopManager::Refresh() {
     auto table = game().Get<ProductsDataDB>().Read();
@@ -184,14 +173,8 @@ ShopManager& ShopManager::Build(ui::Node& panel, const ShopKind& kind) {
     auto scope = panel.ui().Building();
     ui::Node& root = kit::Fill(panel, kind.root);
     auto& m = root.Add<ShopManager>(kind);
-    m.panel_ = &panel;
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", kind.titleKey, kind.titleEnglish, theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {800, 80}, {0, 0.5f});
+    kit::ScreenHeader(root, panel, kind.titleKey, kind.titleEnglish, kHeaderHeight);
     ui::Text& sum = kit::Label(root, "Sum", "", theme::kBody, theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
     sum.tabularFigures = true;
     sum.wrap = false;

@@ -81,7 +81,6 @@ private:
 
     const ShopKind& kind_;
     std::vector<Row> rows_;
-    ui::Node* panel_ = nullptr;
     ui::Node* list_ = nullptr;
     ui::Node* notice_ = nullptr;
     ui::Text* sum_ = nullptr;

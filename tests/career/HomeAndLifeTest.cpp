@@ -267,11 +267,18 @@ TEST(LivingCosts, AFreshSlotAndACredit) {
     EXPECT_FALSE(f.d.Node("LivingCosts/Plans/Plan1").Require<ui::Button>().Interactable());
     EXPECT_TRUE(f.d.Node("LivingCosts/Plans/Plan2").Require<ui::Button>().Interactable());
 
+    // Esc closes the food help first, then the screen.
+    f.d.Press("LivingCosts/FoodHelpButton");
+    f.u.Back();
+    EXPECT_FALSE(f.d.Visible("LivingCosts/FoodHelp"));
+    EXPECT_TRUE(f.d.Visible("LivingCosts"));
+    f.u.Back();
+    EXPECT_FALSE(f.d.Visible("LivingCosts"));
+
     auto& credit = f.g().Get<CreditDB>();
     credit.creditStatus = 1;
     credit.creditDate = DateTime(2024, 6, 1);
     credit.Save();
-    f.d.Press("LivingCosts/Back");
     f.d.Press("LivingCostsCard");
     EXPECT_EQ(f.d.Text("LivingCosts/Summary/Credit/Value"), "$240");
 }
