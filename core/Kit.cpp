@@ -322,4 +322,15 @@ ui::Node& WalletChips(ui::Node& bar) {
     return wallet;
 }
 
+ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, const std::string& english, float height) {
+    ui::Button& back = IconButton(root, "Back", "fa:chevron-left", 96);
+    back.node().Place({0, 1}, {theme::kMargin + 48, -height / 2}, {96, 96});
+    back.onClick.AddListener([&panel] { panel.SetActive(false); });
+    root.Add<ClosesOnBack>([&panel] { panel.SetActive(false); });
+    ui::Text& title = LocalLabel(root, "Title", key, english, theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
+    title.bold = true;
+    title.node().Place({0, 1}, {theme::kMargin + 120, -height / 2}, {800, 80}, {0, 0.5f});
+    return title;
+}
+
 }  // namespace kit

@@ -111,6 +111,10 @@ private:
     std::function<void()> close_;
 };
 
+// A screen's header on `root`, which fills `panel`: back (hides the panel, as Esc does while the
+// screen shows) and the localised title beside it, in a band `height` high. Returns the title.
+ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, const std::string& english, float height = 160);
+
 // Runs a callback each time its node is hidden (a panel closing, say).
 class WhenHidden : public ui::Component {
 public:

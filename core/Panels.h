@@ -32,7 +32,7 @@ enum Panel : int {
     kBeatWorkbench = 43,
     kPromotion = 44,
     kAwards = 45,              // the year-end music awards, in place of tab page 0
-    // Over the Career tab's page, 46 to 60.
+    // Over the Career tab's page, 46 to 62.
     kJob = 46,
     kCredit = 47,
     kLivingCosts = 48,
@@ -48,7 +48,9 @@ enum Panel : int {
     kSoftware = 58,
     kRelations = 59,
     kFeatInbox = 60,
-    kCount = 61,               // panels the phone scene holds, 0 to 60
+    kCertifications = 61,
+    kWiki = 62,
+    kCount = 63,               // panels the phone scene holds, 0 to 62
 };
 
 }  // namespace panels

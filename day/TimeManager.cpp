@@ -17,6 +17,7 @@
 #include "career/CreditManager.h"
 #include "career/EventManager.h"
 #include "career/JobDB.h"
+#include "career/LifeRules.h"
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
 #include "core/AudienceTables.h"
@@ -356,17 +357,7 @@ void TimeManager::NewYear(const DayContext& ctx) {
     ctx.game.Logger().Info("Year after: " + std::to_string(profile.Age));
 }
 
-std::int32_t TimeManager::FoodBonus(std::int32_t food, std::int32_t current) {
-    if (food <= 100) return 0;
-    switch (food) {
-        case 190: return 3;
-        case 350: return 6;
-        case 700: return 9;
-        case 3000: return 12;
-        case 7000: return 15;
-        default: return current;
-    }
-}
+std::int32_t TimeManager::FoodBonus(std::int32_t food, std::int32_t current) { return life::FoodBonus(food, current); }
 
 void TimeManager::MonthStart(const DayContext& ctx) {
     ctx.values.vehicleCost = 0;
@@ -462,29 +453,13 @@ void TimeManager::Subscriptions(const DayContext& ctx) {
 }
 
 std::int64_t TimeManager::CalculateMerch(std::int64_t fans, int p1, int p2, int p3, int p4, int p5) {
-    struct Line {
-        float fullFans, fullIncome;
-        std::int64_t minimum;
-    };
-    static constexpr Line kLines[5] = {{750000, 13000, 20}, {1500000, 21000, 45}, {3000000, 32000, 80},
-                                       {6000000, 44000, 160}, {13000000, 77000, 270}};
-    const int points[5] = {p1, p2, p3, p4, p5};
-    std::int64_t total = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (points[i] != 1) continue;
-        const float share = std::min(static_cast<float>(fans) / kLines[i].fullFans, 1.0f);
-        total += std::max(static_cast<std::int64_t>(std::ceil(share * kLines[i].fullIncome)), kLines[i].minimum);
-    }
-    return total;
+    const std::int32_t points[5] = {p1, p2, p3, p4, p5};
+    return life::MerchIncome(fans, points);
 }
 
 std::int32_t TimeManager::CalculateMerchCosts(int p1, int p2, int p3, int p4, int p5) {
-    static constexpr std::int32_t kCosts[5] = {7500, 11500, 17000, 23000, 38000};
-    const int points[5] = {p1, p2, p3, p4, p5};
-    std::int32_t total = 0;
-    for (int i = 0; i < 5; ++i)
-        if (points[i] == 1) total += kCosts[i];
-    return total;
+    const std::int32_t points[5] = {p1, p2, p3, p4, p5};
+    return life::MerchCosts(points);
 }
 
 float TimeManager::CalculateDistributor(Game& game) {

@@ -14,10 +14,10 @@ namespace {
 
 // Names as screens write them; the installed font (4.7) has older names, and where it has
 // no such glyph the nearest one stands in (a card for the wallet, a stack for coins).
-constexpr std::array<std::pair<std::string_view, char32_t>, 83> kGlyphs = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 84> kGlyphs = {{
     {"arrow-down", 0xf063}, {"arrow-left", 0xf060}, {"arrow-right", 0xf061}, {"arrow-up", 0xf062},
     {"bag-shopping", 0xf290}, {"ban", 0xf05e}, {"bars", 0xf0c9}, {"bell", 0xf0f3},
-    {"bolt", 0xf0e7}, {"calendar", 0xf073}, {"camera", 0xf030}, {"cart-shopping", 0xf07a},
+    {"bolt", 0xf0e7}, {"calendar", 0xf073}, {"camera", 0xf030}, {"car", 0xf1b9}, {"cart-shopping", 0xf07a},
     {"chart-bar", 0xf080}, {"chart-line", 0xf201}, {"check", 0xf00c}, {"chevron-down", 0xf078},
     {"chevron-left", 0xf053}, {"chevron-right", 0xf054}, {"chevron-up", 0xf077}, {"circle", 0xf111},
     {"circle-check", 0xf058}, {"circle-info", 0xf05a}, {"circle-play", 0xf144}, {"circle-question", 0xf059}, {"clock", 0xf017}, {"coins", 0xf1c0},

@@ -10,6 +10,22 @@
 #include "platform/ui/Ui.h"
 #include "shell/CareerPage.h"
 
+#include <exception>
+
+#include "career/CostsManager.h"
+#include "career/LifeRules.h"
+#include "career/MerchManager.h"
+#include "career/ProductsData.h"
+#include "career/ShopManager.h"
+#include "core/Kit.h"
+#include "core/Localization.h"
+#include "core/PlayerProfileDB.h"
+#include "platform/Format.h"
+#include "platform/Game.h"
+#include "platform/NumberFormat.h"
+#include "platform/ui/Ui.h"
+#include "shell/HubCard.h"
+
 namespace scenes {
 
 void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::Panel)>& panel) {
@@ -27,7 +43,65 @@ void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::
         page.AddEntry("DonationsCard", "fa:heart", "Donations", "Donations", "DonationsLine", "Give to a good cause", panels::kDonations);
     }
 
-    // Property: homes, cars and merch.
+    // Home and life: living costs, homes, cars and merch.
+    {
+        Game& game = page.node().ui().game();
+        // The profile as saved, or nothing when it cannot be read.
+        const auto Profile = [](Game& g) -> PlayerProfileDB* {
+            auto& profile = g.Get<PlayerProfileDB>();
+            try {
+                profile.Load();
+                return &profile;
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+        };
+
+        // "3 owned" for the homes or cars; "-" when the table cannot be read. A slot without the
+        // table owns nothing yet (the shops write it when first opened).
+        const auto OwnedLine = [](Game& g, const char* kind) -> std::string {
+            auto& db = g.Get<ProductsDataDB>();
+            int owned = 0;
+            if (tables::TableExists(g, db.GetFilePath())) {
+                const auto table = db.Read();
+                if (!table) return "-";
+                for (const ProductsData& p : *table)
+                    if (p.PurchaseStatus == 1 && p.ProductName.View().find(kind) != std::string_view::npos) ++owned;
+            }
+            return Fmt(LocalizationCont::UpdateTextStatic(g, "CareerOwnedLine", "{0} owned").ToString(), std::to_string(owned));
+        };
+        CostsManager& costs = CostsManager::Build(panel(panels::kLivingCosts));
+        ShopManager::Build(panel(panels::kHomes), shops::kHomes);
+        ShopManager::Build(panel(panels::kCars), shops::kCars);
+        MerchManager::Build(panel(panels::kMerch));
+        costs.openHomes = [&game] { hub::OpenPanel(game, panels::kHomes); };
+        costs.openCars = [&game] { hub::OpenPanel(game, panels::kCars); };
+        // The shops open over the living costs: their homes and sums show again on the way back.
+        for (panels::Panel shop : {panels::kHomes, panels::kCars})
+            panel(shop).Add<kit::WhenHidden>([&costs] {
+                if (costs.IsEnabled()) costs.Refresh();
+            });
+
+        page.AddSection("HomeAndLife", "CareerHomeAndLife", "Home and life");
+        page.AddEntry("LivingCostsCard", "fa:wallet", "LivingCosts", "Living costs", nullptr, "", panels::kLivingCosts, [&game, Profile](ui::Text& line) {
+            const PlayerProfileDB* p = Profile(game);
+            if (!p || p->Costs.IsNull() || p->Costs.Length() < 3) return line.SetText("-");
+            const std::int64_t month = static_cast<std::int64_t>(p->Costs[0]) + p->Costs[1] + p->Costs[2];
+            line.SetText(Fmt(LocalizationCont::UpdateTextStatic(game, "CareerCostsLine", "{0} a month").ToString(),
+                             "$" + NumberFormat::Format(month, "N0")));
+        });
+        page.AddEntry("HomesCard", "fa:house", "ShopHomes", "Homes", nullptr, "", panels::kHomes,
+                      [&game, OwnedLine](ui::Text& line) { line.SetText(OwnedLine(game, "home")); });
+        page.AddEntry("CarsCard", "fa:car", "ShopCars", "Cars", nullptr, "", panels::kCars,
+                      [&game, OwnedLine](ui::Text& line) { line.SetText(OwnedLine(game, "car")); });
+        page.AddEntry("MerchCard", "fa:shirt", "Merch", "Merch", nullptr, "", panels::kMerch, [&game, Profile](ui::Text& line) {
+            const PlayerProfileDB* p = Profile(game);
+            if (!p || p->Merchs.IsNull()) return line.SetText("-");
+            int owned = 0;
+            for (std::int32_t f : p->Merchs) owned += f == 1 ? 1 : 0;
+            line.SetText(Fmt(LocalizationCont::UpdateTextStatic(game, "CareerMerchLine", "{0} of 5 points").ToString(), std::to_string(owned)));
+        });
+    }
 
     // On stage: tours and the day's events.
     {
@@ -49,6 +123,8 @@ void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::
     // The industry: the label, the distributor and the music software.
 
     // Artists: relations and feat requests.
+
+    // Milestones: certifications and the artist's wiki page.
 }
 
 }  // namespace scenes

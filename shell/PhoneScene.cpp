@@ -105,7 +105,7 @@ bool OnMusicPage(int index) {
 }
 
 // The Career tab's screens open over its page and go with it, as the studio's do.
-bool OnCareerPage(int index) { return index >= panels::kJob && index <= panels::kFeatInbox; }
+bool OnCareerPage(int index) { return index >= panels::kJob && index <= panels::kWiki; }
 
 // Between the status bar and the tab bar.
 ui::Node& ContentArea(ui::Node& parent, const std::string& name) {

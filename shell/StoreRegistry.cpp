@@ -6,6 +6,7 @@
 #include "career/CreditDB.h"
 #include "career/EventData.h"
 #include "career/JobDB.h"
+#include "career/ProductsData.h"
 #include "career/WikiDB.h"
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
@@ -87,6 +88,8 @@ const std::vector<StoreEntry>& AllStores() {
         {MonthStatDB::kFile, [](Game& g) { g.Get<MonthStatDB>().Clear(); },
          [](Game& g) { auto& s = g.Get<MonthStatDB>(); s.Save(s.Load()); }, "PartMonthStat", "monthly statements"},
         // The merch and awards tables come here when they are made.
+        {ProductsDataDB::kFile, [](Game& g) { g.Get<ProductsDataDB>().Clear(); },
+         [](Game& g) { auto& s = g.Get<ProductsDataDB>(); s.Save(s.Load()); }, "PartProducts", "homes and cars"},
         {JobDB::kFile, [](Game& g) { g.Get<JobDB>().DeleteData(); },
          [](Game& g) { auto& s = g.Get<JobDB>(); s.Load(); s.Save(); }, "PartJob", "job"},
         {CreditDB::kFile, [](Game& g) { g.Get<CreditDB>().DeleteData(); },

@@ -161,3 +161,47 @@ TEST(ScreenFit, EveryAppsFirstScreenKeepsItsTextsInTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Career tab's home and life: its cards, the living costs with the food help, both shops
+// and the merch points, in the four languages.
+TEST(ScreenFit, HomeAndLifeKeepTheirTextsInTheirBoxes) {
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        SampleSlot slot;
+        slot.money = 3'660;
+        Screens s(language, slot);
+        s.d.Press("Tab4");
+        s.d.Tick(3);
+        EXPECT_EQ(Lines(s.Misfits("Canvas0/Pages/Page4/CareerHub")), "") << "the career page";
+        // A screen covers the page with its own background: the page is left out of its measure.
+        ui::Node& page = s.d.Node("CareerHub");
+        const auto measure = [&](const char* what) {
+            page.SetActive(false);
+            s.d.Tick(1);
+            EXPECT_EQ(Lines(s.Misfits()), "") << what;
+            page.SetActive(true);
+            s.d.Tick(1);
+        };
+        for (const char* card : {"LivingCostsCard", "HomesCard", "CarsCard", "MerchCard"}) {
+            s.d.Press(card);
+            s.d.Tick(3);
+            measure(card);
+            s.u.Back();
+            s.d.Tick(3);
+        }
+        // The food help dims the screen under it: only the help is measured.
+        s.d.Press("LivingCostsCard");
+        s.d.Press("LivingCosts/FoodHelpButton");
+        std::vector<ui::Node*> under;
+        for (const auto& child : s.d.Node("LivingCosts").Children())
+            if (child->Name() != "FoodHelp" && child->ActiveSelf()) under.push_back(child.get());
+        for (ui::Node* n : under) n->SetActive(false);
+        s.d.Tick(3);
+        measure("the food help");
+        for (ui::Node* n : under) n->SetActive(true);
+    }
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ TEST(PhoneScene, PanelsTabsAndCanvasesAtTheirPlaces) {
     Fixture f(3);
     EXPECT_EQ(f.u.SceneIndex(), scenes::kPhone);
     auto& s = f.S();
-    ASSERT_EQ(s.scenesSt.size(), 61u);
+    ASSERT_EQ(s.scenesSt.size(), 63u);
     ASSERT_EQ(s.scenesMenuSt.size(), 6u);
     ASSERT_EQ(s.scenesCanvasesSt.size(), 6u);
     for (int i : {5, 9, 11, 28, 41, 45}) EXPECT_FALSE(s.scenesSt[static_cast<std::size_t>(i)]->ActiveInHierarchy()) << i;
