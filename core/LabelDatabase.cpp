@@ -2,6 +2,8 @@
 #include "core/LabelDatabase.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 Array<LabelData> DecodeLabels(std::span<const std::uint8_t> b) { return nrbf::DecodeArray<LabelData>(b); }
@@ -50,4 +52,12 @@ const LabelData* LabelDatabase::FirstSigned(const Array<LabelData>& labels) {
 
 LabelData* LabelDatabase::FirstSigned(Array<LabelData>& labels) {
     return const_cast<LabelData*>(FirstSigned(static_cast<const Array<LabelData>&>(labels)));
+}
+
+bool LabelDatabase::QuotasMet(const LabelData& l) {
+    return l.LPs >= l.AmountLPs && l.EPs >= l.AmountEPs && l.Singles >= l.AmountSingles;
+}
+
+std::int64_t LabelDatabase::Fine(const LabelData& l) {
+    return static_cast<std::int32_t>(std::clamp<double>(std::ceil(static_cast<float>(l.Prepayment) * 1.15f), INT32_MIN, INT32_MAX));
 }

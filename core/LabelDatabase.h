@@ -26,4 +26,9 @@ public:
     // The contract in force: the first row whose Status is "signed", or null.
     static const LabelData* FirstSigned(const Array<LabelData>& labels);
     static LabelData* FirstSigned(Array<LabelData>& labels);
+    // Every quota of the contract reached (counters may pass their quotas).
+    static bool QuotasMet(const LabelData& label);
+    // The fine for unmet quotas: ceil(1.15 x the prepayment) in single precision, held to the
+    // 32-bit range.
+    static std::int64_t Fine(const LabelData& label);
 };
