@@ -104,6 +104,7 @@ LabelScreen& LabelScreen::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
     ui::Node& root = kit::Fill(panel, "Label");
     auto& m = root.Add<LabelScreen>();
+    m.LoadTexts();
     m.panel_ = &panel;
 
     ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
@@ -151,7 +152,7 @@ LabelScreen& LabelScreen::Build(ui::Node& panel) {
     kit::Icon(negotiate.node(), "Icon", "fa:comment", 44).node().Place({0, 0.5f}, {56, 0}, {44, 44});
     m.ButtonSuggestion = &negotiate;
     negotiate.onClick.AddListener([&m] { m.NextTalk(); });
-    FootButton(detail, "Sign", "LabelSign", "Sign", true, 1).onClick.AddListener([&m] { m.SignatureLabel(); });
+    FootButton(detail, "SignOffer", "LabelSign", "Sign", true, 1).onClick.AddListener([&m] { m.SignatureLabel(); });
 
     // 2: the signed contract.
     ui::Node& contract = *m.scene[kContract];
@@ -195,15 +196,15 @@ LabelScreen& LabelScreen::Build(ui::Node& panel) {
     ui::Text& talkName = Line(sliders, "Name", 40, 72, theme::kTitle);
     talkName.bold = true;
     m.ContractTalkText.push_back(&talkName);
-    const char* termNames[5] = {"Advance", "Streams", "Concerts", "Promotion", "Discount"};
+    const char* termNames[5] = {"TalkAdvance", "TalkStreams", "TalkConcerts", "TalkPromotion", "TalkDiscount"};
     const ui::Color termColors[5] = {theme::kMoney, theme::kServiceThird, theme::kServiceThird, theme::kServiceSecond, theme::kAccent};
     for (int k = 0; k < 5; ++k) {
         const float top = 144 + static_cast<float>(k) * 184;
         m.ContractTalkText.push_back(&Line(sliders, termNames[k], top, 64, theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft));
         m.ContractTalk.push_back(&Bar(sliders, std::string(termNames[k]) + "Slider", top + 80, termColors[k], true));
     }
-    FootButton(talk, "Back", "LabelTalkBack", "Back", false, -1).onClick.AddListener([&m] { m.OffSuggestion(); });
-    FootButton(talk, "Send", "LabelSend", "Send", true, 1).onClick.AddListener([&m] { m.SaveNewData(); });
+    FootButton(talk, "TalkBack", "LabelTalkBack", "Back", false, -1).onClick.AddListener([&m] { m.OffSuggestion(); });
+    FootButton(talk, "SendProposal", "LabelSend", "Send", true, 1).onClick.AddListener([&m] { m.SaveNewData(); });
 
     // 4: the rejection notice.
     ui::Node& rejected = *m.scene[kRejected];
@@ -211,7 +212,7 @@ LabelScreen& LabelScreen::Build(ui::Node& panel) {
     kit::Icon(notice, "Icon", "fa:ban", 96, theme::kWarning).node().Place({0.5f, 1}, {0, -theme::kSpace5}, {96, 96}, {0.5f, 1});
     ui::Text& why = Line(notice, "Text", 176, 140, theme::kHeading, theme::kText, ui::TextAnchor::MiddleCenter);
     m.ContractTalkText.push_back(&why);
-    FootButton(rejected, "Close", "LabelClose", "Close", true, 0).onClick.AddListener([&m] { m.OffSuggestionFail(); });
+    FootButton(rejected, "CloseNotice", "LabelClose", "Close", true, 0).onClick.AddListener([&m] { m.OffSuggestionFail(); });
     return m;
 }
 
@@ -219,6 +220,7 @@ LabelScreen& LabelScreen::BuildWidget(ui::Node& parent) {
     ui::Node& w = parent.AddChild("LabelWidget");
     kit::Card(w, theme::kRaised);
     auto& m = w.Add<LabelScreen>();
+    m.LoadTexts();
     ui::Text& head = kit::Label(w, "Label", "", theme::kHeading, theme::kText, ui::TextAnchor::UpperLeft);
     head.bold = true;
     head.node().SetStretch(theme::kSpace5, 200, theme::kSpace5, theme::kSpace4);

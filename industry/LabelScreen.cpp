@@ -85,7 +85,7 @@ void SetText(ui::Text* t, const std::string& s) {
 
 LabelScreen::Statics& LabelScreen::S() const { return game().Get<Statics>(); }
 
-void LabelScreen::Awake() {
+void LabelScreen::LoadTexts() {
     const bool table = game().Get<LocalizationLoader::State>().localizedText.has_value();
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         std::string s = table ? LocalizationCont::UpdateTextStatic(game(), kEntries[i].key, kEntries[i].english).ToString()

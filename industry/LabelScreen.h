@@ -69,8 +69,10 @@ public:
     // The overview widget: the signed label and its term, and the three quotas.
     static LabelScreen& BuildWidget(ui::Node& parent);
 
+    // The localised texts, looked up when the screen is built.
+    void LoadTexts();
+
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

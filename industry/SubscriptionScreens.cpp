@@ -204,11 +204,11 @@ void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, cons
     ui::Text& price = kit::Label(card, "Price", "", theme::kHeading, theme::kMoney);
     price.bold = true;
     price.node().Place({0.5f, 1}, {0, -312}, {kInner, 72}, {0.5f, 1});
-    ui::Button& prev = kit::IconButton(card, "Previous", "fa:chevron-left", theme::kTouch);
+    ui::Button& prev = kit::IconButton(card, "EntryPrevious", "fa:chevron-left", theme::kTouch);
     prev.node().Place({0, 1}, {theme::kSpace5 + theme::kTouch / 2, -124}, {theme::kTouch, theme::kTouch});
-    ui::Button& next = kit::IconButton(card, "Next", "fa:chevron-right", theme::kTouch);
+    ui::Button& next = kit::IconButton(card, "EntryNext", "fa:chevron-right", theme::kTouch);
     next.node().Place({1, 1}, {-theme::kSpace5 - theme::kTouch / 2, -124}, {theme::kTouch, theme::kTouch});
-    ui::Button& choose = kit::PrimaryButton(card, "Choose", "Choose", "Choose");
+    ui::Button& choose = kit::PrimaryButton(card, "EntryChoose", "Choose", "Choose");
     choose.node().Place({0.5f, 0}, {0, theme::kSpace5}, {kInner, theme::kPrimaryButton}, {0.5f, 0});
     ui::Text& hintText = kit::LocalLabel(parent, "Hint", hintKey, hint, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::UpperLeft);
     hintText.node().Place({0.5f, 1}, {0, -560 - theme::kSpace4}, {kInner, 200}, {0.5f, 1});
@@ -228,7 +228,7 @@ void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, cons
 DistributorManager& DistributorManager::Build(ui::Node& panel) {
     auto scope = panel.ui().Building();
     ui::Node& root = Frame(panel, "Distributor", "DistributorTitle", "Distributor");
-    ui::Text& money = kit::Label(root, "Money", "", theme::kHeading, theme::kMoney, ui::TextAnchor::MiddleRight);
+    ui::Text& money = kit::Label(root, "MoneyCopy", "", theme::kHeading, theme::kMoney, ui::TextAnchor::MiddleRight);
     money.bold = true;
     money.wrap = false;
     money.node().Place({1, 1}, {-theme::kMargin, -kHeader / 2}, {280, 80}, {1, 0.5f});
