@@ -208,7 +208,13 @@ void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, cons
     prev.node().Place({0, 1}, {theme::kSpace5 + theme::kTouch / 2, -124}, {theme::kTouch, theme::kTouch});
     ui::Button& next = kit::IconButton(card, "EntryNext", "fa:chevron-right", theme::kTouch);
     next.node().Place({1, 1}, {-theme::kSpace5 - theme::kTouch / 2, -124}, {theme::kTouch, theme::kTouch});
-    ui::Button& choose = kit::PrimaryButton(card, "EntryChoose", "Choose", "Choose");
+    // The caption is the screen's to write ("Choose" or "Chosen"), so it carries no key of its own.
+    ui::Node& chooseNode = card.AddChild("EntryChoose");
+    kit::Card(chooseNode, theme::kAccent);
+    ui::Text& caption = kit::Label(chooseNode, "Label", "", theme::kHeading, theme::kText);
+    caption.bold = true;
+    caption.node().SetStretch(24, 0, 24, 0);
+    ui::Button& choose = chooseNode.Add<ui::Button>();
     choose.node().Place({0.5f, 0}, {0, theme::kSpace5}, {kInner, theme::kPrimaryButton}, {0.5f, 0});
     ui::Text& hintText = kit::LocalLabel(parent, "Hint", hintKey, hint, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::UpperLeft);
     hintText.node().Place({0.5f, 1}, {0, -560 - theme::kSpace4}, {kInner, 200}, {0.5f, 1});
@@ -216,7 +222,7 @@ void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, cons
     m.percentsText = &share;
     m.pricesText = &price;
     m.chooseButton = &choose;
-    m.ButtonText = &choose.node().At("Label").Require<ui::Text>();
+    m.ButtonText = &caption;
     m.Buttons = {&next, &prev};
     next.onClick.AddListener([&m] { m.Next(); });
     prev.onClick.AddListener([&m] { m.Previous(); });
