@@ -175,6 +175,7 @@ namespace {
 constexpr float kWidth = 984;
 constexpr float kHeader = 160;
 constexpr float kInner = kWidth - 2 * theme::kSpace5;
+constexpr float kCarouselHeight = 640;
 
 // The header (back, title and the money copy's place) and the body below it.
 ui::Node& Frame(ui::Node& panel, const char* name, const char* key, const char* english) {
@@ -192,7 +193,7 @@ ui::Node& Frame(ui::Node& panel, const char* name, const char* key, const char* 
 // The carousel's card: the entry in the middle, an arrow each side, the hint and Choose below.
 void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, const char* hint) {
     ui::Node& card = parent.AddChild("Card");
-    card.Place({0.5f, 1}, {0, 0}, {kWidth, 560}, {0.5f, 1});
+    card.Place({0.5f, 1}, {0, 0}, {kWidth, kCarouselHeight}, {0.5f, 1});
     kit::Card(card);
     ui::Text& name = kit::Label(card, "Name", "", theme::kDisplay, theme::kText);
     name.bold = true;
@@ -217,7 +218,7 @@ void Carousel(ui::Node& parent, SubscriptionScreen& m, const char* hintKey, cons
     ui::Button& choose = chooseNode.Add<ui::Button>();
     choose.node().Place({0.5f, 0}, {0, theme::kSpace5}, {kInner, theme::kPrimaryButton}, {0.5f, 0});
     ui::Text& hintText = kit::LocalLabel(parent, "Hint", hintKey, hint, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::UpperLeft);
-    hintText.node().Place({0.5f, 1}, {0, -560 - theme::kSpace4}, {kInner, 200}, {0.5f, 1});
+    hintText.node().Place({0.5f, 1}, {0, -kCarouselHeight - theme::kSpace4}, {kInner, 200}, {0.5f, 1});
     m.nameText = &name;
     m.percentsText = &share;
     m.pricesText = &price;
