@@ -15,6 +15,7 @@ ui::Text& Line(ui::Node& parent, const std::string& name, float top, float heigh
                ui::TextAnchor align = ui::TextAnchor::UpperLeft) {
     ui::Text& t = kit::Label(parent, name, "", size, color, align);
     t.node().Place({0.5f, 1}, {0, -top}, {kInner, height}, {0.5f, 1});
+    t.autoSize = true;  // a longer language shrinks rather than runs into the next line
     return t;
 }
 

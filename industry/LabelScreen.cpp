@@ -9,6 +9,7 @@
 #include "core/DailyStatDB.h"
 #include "core/LabelDatabase.h"
 #include "core/Localization.h"
+#include "core/Theme.h"
 #include "core/MoneyText.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
@@ -237,6 +238,8 @@ void LabelScreen::UpdateContract() {
         const bool open = o->SuggestionStatus != 1;
         ButtonSuggestion->SetInteractable(open);
         if (ui::Image* img = NthImage(ButtonSuggestion->node(), 1)) img->SetColor(open ? kWhite : kGrey);
+        if (ui::Node* caption = ButtonSuggestion->node().Child("Label"))
+            if (auto* t = caption->Get<ui::Text>()) t->SetColor(open ? theme::kText : theme::kTextDisabled);
     }
 }
 

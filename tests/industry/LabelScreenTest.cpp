@@ -278,4 +278,12 @@ TEST(LabelScreen, TheWidgetSaysNoLabelWithoutAContract) {
     for (const char* q : {"LPs", "EPs", "Singles"}) EXPECT_EQ(p.d.Text(std::string("LabelWidget/") + q), "-");
 }
 
+TEST(LabelScreen, TheWipeHandlerClearsTheTable) {
+    Phone p({Offer("Echo Beats")});
+    p.d.Node("Panel56/Label").Require<LabelScreen>().ClearLabels();
+    EXPECT_FALSE(p.t.Exists("LabelData1.dat"));
+    EXPECT_TRUE(p.t.log().Has(LogLevel::Info, "All Labels cleared from the database."));
+    EXPECT_EQ(p.Table().Count(), 0);
+}
+
 }  // namespace
