@@ -107,9 +107,9 @@ void LabelScreen::OnEnable() {
     if (offerRow && contentContainer) PopulateLabelsList();
     if (!scene.empty()) {
         auto& st = S().sceneStatic;
-        st.assign(scene.size(), nullptr);
-        st[0] = scene[0];
-        if (scene.size() > 1) st[1] = scene[1];
+        st.assign(scene.size(), ui::NodeRef());
+        if (scene[0]) st[0] = scene[0]->Ref();
+        if (scene.size() > 1 && scene[1]) st[1] = scene[1]->Ref();
         game().Logger().Info("scenes not null");
     } else {
         game().Logger().Info("scenes null");
@@ -199,8 +199,8 @@ void LabelScreen::OpenOfferRow(const ui::Text& nameText) {
     auto& s = S();
     s.NameLabel = Text(nameText.GetText());
     if (s.sceneStatic.size() > 1 && s.sceneStatic[1] && s.sceneStatic[0]) {
-        s.sceneStatic[1]->SetActive(true);
-        s.sceneStatic[0]->SetActive(false);
+        s.sceneStatic[1].Get()->SetActive(true);
+        s.sceneStatic[0].Get()->SetActive(false);
     }
     UpdateContract();
 }

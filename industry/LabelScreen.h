@@ -19,7 +19,7 @@ public:
     // Shared by every instance for the run: the selected label and the list's two views.
     struct Statics {
         Text NameLabel;
-        std::vector<ui::Node*> sceneStatic;
+        std::vector<ui::NodeRef> sceneStatic;  // references: they outlive the scene's nodes
     };
     enum View { kList = 0, kDetail = 1, kContract = 2, kTalk = 3, kRejected = 4 };
 

@@ -82,6 +82,23 @@ TEST(LabelScreen, OffersListARowPerOfferAndASignedContractHidesTheList) {
     EXPECT_EQ(signedSlot.d.Text("Panel56/Label/Contract/Progress/Singles"), "0/2");
 }
 
+TEST(LabelScreen, TheCareerCardSumsUpTheLabelTable) {
+    struct Case {
+        std::vector<LabelData> labels;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, "No offers yet"},
+        {{Offer("Echo Beats"), Offer("Urban Records")}, "Open offers: 2"},
+        {{Offer("Echo Beats"), Contract("Velvet Label", kToday, 2, 0)}, "Signed to Velvet Label"},
+    };
+    for (const Case& c : cases) {
+        Phone p(c.labels);
+        p.d.Press("Tab4");
+        EXPECT_EQ(p.d.Text("LabelCard/Line"), c.line);
+    }
+}
+
 TEST(LabelScreen, TheDetailShowsTheTermsAndTheEndDateASigningWouldGive) {
     Phone p({Offer("Echo Beats", DateTime(2024, 3, 1))});
     p.OpenLabel();
@@ -97,6 +114,12 @@ TEST(LabelScreen, TheDetailShowsTheTermsAndTheEndDateASigningWouldGive) {
               "\u2022 -10% off on features, video clips, producers, ghostwriters and studio");
     p.d.Press("Panel56/Label/Back");
     EXPECT_TRUE(p.d.Visible(kList));
+    // Esc steps back the same way, then closes the screen.
+    p.d.Press("Offer0");
+    p.u.Back();
+    EXPECT_TRUE(p.d.Visible(kList));
+    p.u.Back();
+    EXPECT_FALSE(p.d.Visible("Panel56"));
 }
 
 // The verdict on a counter-proposal, with the draw the script gives (none when the chance is 0).
