@@ -111,6 +111,10 @@ private:
     std::function<void()> close_;
 };
 
+// A horizontal meter (to read) or control (with a handle) from 0 to 1: a track `height` high
+// across the node and its fill; the caller places the node.
+ui::Slider& Meter(ui::Node& parent, const std::string& name, float height, ui::Color fillColor, bool control);
+
 // Runs a callback each time its node is hidden (a panel closing, say).
 class WhenHidden : public ui::Component {
 public:

@@ -26,32 +26,11 @@ ui::Node& CardAt(ui::Node& parent, const std::string& name, float top, float hei
     return n;
 }
 
-// A bar from 0 to its maximum: a meter to read, or (control) a slider with a handle.
+// A bar from 0 to its maximum, in whole steps: a meter to read, or (control) a slider.
 ui::Slider& Bar(ui::Node& parent, const std::string& name, float top, ui::Color fillColor, bool control) {
-    ui::Node& n = parent.AddChild(name);
-    n.Place({0.5f, 1}, {0, -top}, {kInner, control ? 72.0f : 24.0f}, {0.5f, 1});
-    if (control) n.Add<ui::Image>().SetColor({1, 1, 1, 0});  // the whole height takes the finger
-    ui::Node& track = n.AddChild("Track");
-    track.SetAnchors({0, 0.5f}, {1, 0.5f});
-    track.SetSizeDelta({0, 20});
-    kit::Card(track, theme::kLine, 10).raycastTarget = false;
-    ui::Node& fill = track.AddChild("Fill");
-    fill.SetAnchors({0, 0}, {0, 1});
-    fill.SetSizeDelta({0, 0});
-    kit::Card(fill, fillColor, 10).raycastTarget = false;
-    auto& s = n.Add<ui::Slider>();
-    s.fillRect = &fill;
+    ui::Slider& s = kit::Meter(parent, name, 20, fillColor, control);
+    s.node().Place({0.5f, 1}, {0, -top}, {kInner, control ? 72.0f : 24.0f}, {0.5f, 1});
     s.wholeNumbers = true;
-    if (control) {
-        ui::Node& handle = n.AddChild("Handle");
-        handle.SetAnchors({0, 0.5f}, {0, 0.5f});
-        handle.SetSizeDelta({56, 56});
-        kit::Card(handle, theme::kText, 28).raycastTarget = false;
-        s.handleRect = &handle;
-    } else {
-        s.tints.disabled = s.tints.normal;
-        s.SetInteractable(false);
-    }
     return s;
 }
 

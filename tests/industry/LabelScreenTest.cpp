@@ -5,17 +5,12 @@
 #include "career/WikiDB.h"
 #include "core/DailyStatDB.h"
 #include "core/LabelDatabase.h"
-#include "core/PlayerData.h"
-#include "core/PlayerProfileDB.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "industry/LabelRules.h"
 #include "industry/LabelScreen.h"
 #include "platform/Random.h"
-#include "platform/ui/Ui.h"
-#include "shell/Scenes.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
+#include "support/CareerPhone.h"
 
 namespace {
 
@@ -33,27 +28,9 @@ LabelData Contract(const char* name, DateTime offerDay, std::int32_t years, std:
                      offerDay.AddDays(years * 365.0));
 }
 
-struct Phone {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    explicit Phone(std::vector<LabelData> labels, std::int64_t money = 1000) {
-        Game& g = t.game();
-        g.Prefs().SetInt("save", 1);
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Date = kToday;
-        profile.Save();
-        g.Get<SaveLoadManager>().Save(PlayerData{money, 100, 0});
-        g.Get<LabelDatabase>().SaveLabels(Array<LabelData>(std::move(labels)));
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-    }
-    Game& g() { return t.game(); }
-    void OpenLabel() {
-        d.Press("Tab4");
-        d.Press("LabelCard");
-    }
+struct Phone : CareerPhone {
+    explicit Phone(std::vector<LabelData> labels, std::int64_t money = 1000) : CareerPhone(kToday, money, std::move(labels)) {}
+    void OpenLabel() { Open("LabelCard"); }
     Array<LabelData> Table() { return g().Get<LabelDatabase>().LoadLabels(); }
     ui::Slider& Slider(const char* name) { return d.Node(std::string("Panel56/Label/Talk/Terms/") + name).Require<ui::Slider>(); }
 };

@@ -8,16 +8,11 @@
 #include "core/DayContext.h"
 #include "core/DistributorIndex.h"
 #include "core/LabelDatabase.h"
-#include "core/PlayerData.h"
-#include "core/PlayerProfileDB.h"
 #include "core/SoftwareIndex.h"
 #include "core/Today.h"
-#include "core/Wallet.h"
 #include "day/TimeManager.h"
-#include "platform/ui/Ui.h"
-#include "shell/Scenes.h"
+#include "support/CareerPhone.h"
 #include "support/TestGame.h"
-#include "support/UiDriver.h"
 
 namespace {
 
@@ -28,33 +23,14 @@ LabelData Signed() {
                      kToday.AddDays(720));
 }
 
-struct Phone {
-    TestGame t;
-    ui::Ui u{t.game()};
-    UiDriver d{u};
-
-    explicit Phone(std::int64_t money = 1000) {
-        Game& g = t.game();
-        g.Prefs().SetInt("save", 1);
-        auto& profile = g.Get<PlayerProfileDB>();
-        profile.Date = kToday;
-        profile.Save();
-        g.Get<SaveLoadManager>().Save(PlayerData{money, 100, 0});
-        scenes::StartGame(u, 1);
-        d.Tick(2);
-    }
-    Game& g() { return t.game(); }
-    void Open(const char* card) {
-        d.Press("Tab4");
-        d.Press(card);
-    }
+struct Phone : CareerPhone {
+    explicit Phone(std::int64_t money = 1000) : CareerPhone(kToday, money) {}
     void Close(const char* screen) { d.Press(std::string(screen) + "/Back"); }
     // The day's fee step on the given day.
     void FeesOn(DateTime day) {
         DayValues values;
         TimeManager::Subscriptions(DayContext::For(g(), day, values));
     }
-    std::int64_t Money() { return g().Get<Wallet>().money(); }
 };
 
 TEST(Subscriptions, BothCarouselsWrapBothWays) {
