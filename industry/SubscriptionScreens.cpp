@@ -128,8 +128,9 @@ void DistributorManager::Shown() {
     }
     if (MoneyTextDistr) {
         MoneyManager* hud = MoneyManager::Hud(game());
-        MoneyTextDistr->SetText(hud && hud->moneyText ? hud->moneyText->GetText()
-                                                      : money_text::StatusBarMoney(static_cast<float>(game().Get<Wallet>().money())));
+        const std::int64_t money = game().Get<Wallet>().money();
+        MoneyTextDistr->SetText(hud && hud->moneyText ? hud->moneyText->GetText() : money_text::StatusBarMoney(static_cast<float>(money)));
+        MoneyTextDistr->SetColor(money < 0 ? theme::kLoss : theme::kMoney);
     }
     game().Logger().Info("Index Distributor: " + StoredIndex());
 }
