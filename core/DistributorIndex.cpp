@@ -2,14 +2,11 @@
 #include "core/DistributorIndex.h"
 
 void DistributorIndex::LoadData() {
-    try {
-        if (auto r = ReadRecord()) {
-            IndexDistributor = r->indexDistributor;
-            DateDistributor = r->dateDistributor;
-            return;
-        }
-    } catch (const nrbf::FormatError& e) {
-        game_.Logger().Error(std::string("Error loading distributor data: ") + e.what());
+    // A file that cannot be read is logged and kept aside; the free entry goes on.
+    if (auto r = ReadRecordOr("Error loading distributor data: ")) {
+        IndexDistributor = r->indexDistributor;
+        DateDistributor = r->dateDistributor;
+        return;
     }
     IndexDistributor = TextLiteral<"0">();
     DateDistributor = DateTime::MinValue();

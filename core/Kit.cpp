@@ -333,4 +333,35 @@ ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, 
     return title;
 }
 
+ui::Slider& Meter(ui::Node& parent, const std::string& name, float height, ui::Color fillColor, bool control) {
+    ui::Node& n = parent.AddChild(name);
+    if (control) {
+        auto& hit = n.Add<ui::Image>();
+        hit.SetColor({1, 1, 1, 0});  // the whole height takes the finger
+    }
+    ui::Node& track = n.AddChild("Track");
+    track.SetAnchors({0, 0.5f}, {1, 0.5f});
+    track.SetSizeDelta({0, height});
+    Card(track, theme::kLine, height / 2).raycastTarget = false;
+    ui::Node& fill = track.AddChild("Fill");
+    fill.SetAnchors({0, 0}, {0, 1});
+    fill.SetSizeDelta({0, 0});
+    Card(fill, fillColor, height / 2).raycastTarget = false;
+    auto& s = n.Add<ui::Slider>();
+    s.minValue = 0;
+    s.maxValue = 1;
+    s.fillRect = &fill;
+    if (control) {
+        ui::Node& handle = n.AddChild("Handle");
+        handle.SetAnchors({0, 0.5f}, {0, 0.5f});
+        handle.SetSizeDelta({56, 56});
+        Card(handle, theme::kText, 28).raycastTarget = false;
+        s.handleRect = &handle;
+    } else {
+        s.tints.disabled = s.tints.normal;  // a meter to read, not a control
+        s.SetInteractable(false);
+    }
+    return s;
+}
+
 }  // namespace kit

@@ -115,6 +115,10 @@ private:
 // screen shows) and the localised title beside it, in a band `height` high. Returns the title.
 ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, const std::string& english, float height = 160);
 
+// A horizontal meter (to read) or control (with a handle) from 0 to 1: a track `height` high
+// across the node and its fill; the caller places the node.
+ui::Slider& Meter(ui::Node& parent, const std::string& name, float height, ui::Color fillColor, bool control);
+
 // Runs a callback each time its node is hidden (a panel closing, say).
 class WhenHidden : public ui::Component {
 public:

@@ -2,6 +2,8 @@
 #include "core/LabelDatabase.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "platform/Format.h"
 #include "platform/Game.h"
@@ -67,4 +69,12 @@ float LabelDatabase::ContractFactor(Game& game, std::int32_t LabelData::*term, f
 
 float LabelDatabase::ConcertsShare(Game& game) {
     return ContractFactor(game, &LabelData::IncomeConcerts, -1, "(incomeTour){0} = 1f - ({1} / 100f)");
+}
+
+bool LabelDatabase::QuotasMet(const LabelData& l) {
+    return l.LPs >= l.AmountLPs && l.EPs >= l.AmountEPs && l.Singles >= l.AmountSingles;
+}
+
+std::int64_t LabelDatabase::Fine(const LabelData& l) {
+    return static_cast<std::int32_t>(std::clamp<double>(std::ceil(static_cast<float>(l.Prepayment) * 1.15f), INT32_MIN, INT32_MAX));
 }

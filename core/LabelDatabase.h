@@ -33,4 +33,9 @@ public:
     static float ContractFactor(Game& game, std::int32_t LabelData::*term, float sign, const char* logFormat);
     // What the tours keep of concert income under the contract: 1 - the label's concerts share.
     static float ConcertsShare(Game& game);
+    // Every quota of the contract reached (counters may pass their quotas).
+    static bool QuotasMet(const LabelData& label);
+    // The fine for unmet quotas: ceil(1.15 x the prepayment) in single precision, held to the
+    // 32-bit range.
+    static std::int64_t Fine(const LabelData& label);
 };

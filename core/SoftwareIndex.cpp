@@ -2,14 +2,11 @@
 #include "core/SoftwareIndex.h"
 
 void SoftwareIndex::LoadData() {
-    try {
-        if (auto r = ReadRecord()) {
-            IndexSoftware = r->indexSoftware;
-            DateSoftware = r->dateSoftware;
-            return;
-        }
-    } catch (const nrbf::FormatError& e) {
-        game_.Logger().Error(std::string("Error loading Software data: ") + e.what());
+    // A file that cannot be read is logged and kept aside; the free entry goes on.
+    if (auto r = ReadRecordOr("Error loading Software data: ")) {
+        IndexSoftware = r->indexSoftware;
+        DateSoftware = r->dateSoftware;
+        return;
     }
     IndexSoftware = TextLiteral<"0">();
     DateSoftware = DateTime::MinValue();

@@ -34,9 +34,9 @@ public:
     Text IndexSoftware;     // none until the first load; "0" is the free entry
     DateTime DateSoftware;  // the minimum date while nothing was chosen
 
-    // The slot's choice, or "0" and the minimum date without a file. A damaged file is
-    // logged and read as no choice (the shared table code keeps a copy of it); a file that
-    // cannot be opened throws.
+    // The slot's choice, or "0" and the minimum date without a file. A file that cannot be
+    // read is logged and kept aside (the shared table code does both), and the free entry
+    // goes on.
     void LoadData();
     // Throws when the file cannot be written.
     void SaveData();

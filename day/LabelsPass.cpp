@@ -1,7 +1,5 @@
 // LabelsPass: the day's label contracts — offers expire, and a signed contract that ends with
 // its quotas unmet costs a fine.
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "career/WikiDB.h"
@@ -20,9 +18,8 @@ void TimeManager::LabelsPass(const DayContext& day) {
         const int de = (l.EndDate - day.today).Days();
         if (de < 0 && l.Status == "offer") {
             db.RemoveLabel(l.LabelName);
-        } else if (de <= 0 && l.Status == "signed" && (l.LPs < l.AmountLPs || l.EPs < l.AmountEPs || l.Singles < l.AmountSingles)) {
-            const auto fine = static_cast<std::int32_t>(
-                std::clamp<double>(std::ceil(static_cast<float>(l.Prepayment) * 1.15f), INT32_MIN, INT32_MAX));
+        } else if (de <= 0 && l.Status == "signed" && !LabelDatabase::QuotasMet(l)) {
+            const std::int64_t fine = LabelDatabase::Fine(l);
             day.wallet.SpendMoney3(fine);
             g.Get<DailyStatDB>().OtherSpend += fine;
             g.Get<WikiDB>().TerminateContractLabel(l, day.today, 0);

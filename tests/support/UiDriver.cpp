@@ -62,6 +62,26 @@ void UiDriver::Press(std::string_view pathOrName) {
     ui_.PointerUp(at);
 }
 
+void UiDriver::Reveal(std::string_view pathOrName) {
+    ui::Node& n = Node(pathOrName);
+    ui::ScrollRect* scroll = nullptr;
+    for (ui::Node* p = n.Parent(); p && !scroll; p = p->Parent()) scroll = p->Get<ui::ScrollRect>();
+    if (!scroll) return;
+    const auto lands = [&] {
+        ui_.RunLayout();
+        ui::Node* hit = ui_.HitTest(n.WorldRect().Center());
+        return hit && (hit == &n || n.IsAncestorOf(*hit));
+    };
+    if (lands()) return;
+    // From the top of the list down, a notch at a time, to its end.
+    scroll->SetVerticalNormalizedPosition(1);
+    for (int i = 0; i < 200 && !lands(); ++i) {
+        const float before = scroll->VerticalNormalizedPosition();
+        scroll->Wheel(-1);
+        if (scroll->VerticalNormalizedPosition() == before) break;
+    }
+}
+
 void UiDriver::PressAt(ui::Vec2 point) {
     ui_.PointerDown(point);
     ui_.PointerUp(point);

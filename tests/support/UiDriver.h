@@ -31,6 +31,9 @@ public:
     // Drags from the node's centre by a distance in canvas units.
     void Drag(std::string_view pathOrName, ui::Vec2 delta);
     void Wheel(std::string_view pathOrName, float notches);
+    // Scrolls the list the node sits in, as a player turns the wheel over it, until a press at
+    // the node's centre lands on it (nothing when it does already or no list holds it).
+    void Reveal(std::string_view pathOrName);
 
     // Lets frames pass at 60 frames a second.
     void Tick(int frames = 1);
