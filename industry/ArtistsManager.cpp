@@ -436,7 +436,8 @@ void ArtistsManager::AlbumReady(const Text& albumName) {
     auto albums = store.Load();
     if (albums.IsNull()) return;
     auto album = std::find_if(albums.begin(), albums.end(), [&](const AlbumData& a) { return a.albumName == albumName; });
-    if (album == albums.end()) return;
+    // Released or taken by another artist since the picker was filled: nothing to pay for.
+    if (album == albums.end() || album->releasedStatus != "Not released" || !album->CollaborateStatus.IsNullOrEmpty()) return ShowProfile();
     if (!Pay(g, Fee(artist->fitCost, artist->friendship, true))) return;
     album->CollaborateStatus = artist->artistName;
     g.Logger().Info("CollaborateStatus: " + artist->artistName.ToString());

@@ -223,6 +223,12 @@ void FeatsFromArtists::CreateFeat(int cover) {
     profile.Load();
     const feat_launch::Result launch = feat_launch::Simulate(
         g.Random(), {fans.FansAmount, artist->fitCost, listeners.AllListeners, profile.LevelComplexity, profile.FailureStatus, profile.FailureLevel});
+    auto& log = g.Logger();
+    log.Info("ChancesHit[0] = " + std::to_string(launch.chancesHit));
+    log.Info("hitchance = " + std::to_string(launch.hit) + " / hitchance2 = " + std::to_string(launch.hit2) +
+             " / LoseChance = " + std::to_string(launch.lose) + " / chanceFailure = " + std::to_string(launch.chanceFailure));
+    log.Info("Spotify: " + std::to_string(launch.streams[0]) + ", Apple: " + std::to_string(launch.streams[1]) +
+             ", Amazon: " + std::to_string(launch.streams[2]) + ", YTmusic: " + std::to_string(launch.streams[3]));
     profile.FailureStatus = launch.failureStatus;
     profile.FailureLevel = launch.failureLevel;
     profile.Save();
@@ -258,6 +264,12 @@ void FeatsFromArtists::CreateFeat(int cover) {
                 }
         Leave();
     }));
+}
+
+void FeatsFromArtists::ClearRequests() {
+    game().Get<FeatRequestDatabase>().ClearAllFeatRequests();
+    UpdateTextAmount(game());
+    ListRequests();
 }
 
 void FeatsFromArtists::Leave() {

@@ -121,6 +121,11 @@ Result Simulate(RandomSource& random, const Inputs& in) {
     const std::int32_t hit2 = random.Range(1, static_cast<std::int32_t>(std::ceil(static_cast<float>(m) * 0.43f)));
     const std::int32_t lose = random.Range(1, static_cast<std::int32_t>(std::ceil(static_cast<float>(m) * 0.2f)));
     const std::int32_t chanceFailure = random.Range(1, 101);
+    r.chancesHit = HitRange(in.difficulty, 6.5f);  // the rating's own factor is 1 there
+    r.hit = hit;
+    r.hit2 = hit2;
+    r.lose = lose;
+    r.chanceFailure = chanceFailure;
     const int fanClass = FanClass(fans);
     if (fanClass <= 5) {
         bool applied = false;

@@ -32,6 +32,8 @@ struct Result {
     std::int32_t failureStatus = 0;         // the profile's failure state after the launch
     std::int32_t failureLevel = 0;
     std::int32_t releaseAfterExpiry = 0;    // days from the request's last day to the release, 5..27
+    // The hit draws, for the debug log: the range by difficulty, then the four draws.
+    std::int32_t chancesHit = 0, hit = 0, hit2 = 0, lose = 0, chanceFailure = 0;
 };
 
 // 1 below 10,000 fans, 2 below 150,000, 3 below 2,000,000, 4 below 10,000,000, 5 below

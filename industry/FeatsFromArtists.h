@@ -64,6 +64,8 @@ public:
     void BackCover();
     void CreateFeat(int cover);
     void OffFeatFalse();
+    // Deletes the whole request table; no button offers it.
+    void ClearRequests();
     // Destroys every row and lists the open requests.
     void ListRequests();
     // Builds the inbox, the request form, the refusal and the cover choice on the panel.
