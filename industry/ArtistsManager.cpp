@@ -308,9 +308,9 @@ void ArtistsManager::Collaborate(bool album) {
     bool next = false;
     std::string text;
     if (!accepted) {
-        text = name + " " + L(g, "RefuseCollaborate", "refused to collaborate with you") + " :(";
+        text = FeatsFromArtists::RefusalText(g, artist->artistName);
     } else if (artist->friendship >= 80) {
-        text = name + " " + LocalizationTxt[3] + " :)\n<size=45><color=#D9D9D9>" + choose + " " + name + ". (" + name + " " + revenue + ")";
+        text = name + " " + LocalizationTxt[3] + FeatsFromArtists::kSmile + "\n<size=45><color=#D9D9D9>" + choose + " " + name + ". (" + name + " " + revenue + ")";
         next = true;
     } else {
         const std::int64_t fee = Fee(artist->fitCost, artist->friendship, album);

@@ -88,6 +88,10 @@ bool FeatsFromArtists::FeeAccepted(std::int64_t asked, std::int64_t allListeners
 
 // ==================================================================== screen
 
+std::string FeatsFromArtists::RefusalText(Game& game, const Text& artist) {
+    return artist.ToString() + " " + L(game, "RefuseCollaborate", "refused to collaborate with you") + kFrown;
+}
+
 void FeatsFromArtists::ShowOnly(ui::Node* view) {
     for (ui::Node* v : {InboxObject, ReleaseObject, FeatFalse, CoverScene})
         if (v) v->SetActive(v == view);
@@ -147,7 +151,7 @@ void FeatsFromArtists::OffFeatFalse() {
 
 void FeatsFromArtists::Refuse(const Text& artist) {
     Game& g = game();
-    if (FalseText) FalseText->SetText(artist.ToString() + " " + L(g, "RefuseCollaborate", "refused to collaborate with you") + " :(");
+    if (FalseText) FalseText->SetText(RefusalText(g, artist));
     ShowOnly(FeatFalse);
     g.Get<FeatRequestDatabase>().RemoveFeatRequest(artist);
     UpdateTextAmount(g);

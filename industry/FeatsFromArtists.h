@@ -57,6 +57,12 @@ public:
     // ceil(1.3 x the artist's fee).
     static bool FeeAccepted(std::int64_t asked, std::int64_t allListeners, std::int64_t artistFee);
     static constexpr std::int32_t kEnergy = 75;
+    // The faces after an artist's answer, kept whole on one line (a no-break space before, a
+    // word joiner inside).
+    static constexpr const char* kSmile = "\u00A0:\u2060)";
+    static constexpr const char* kFrown = "\u00A0:\u2060(";
+    // "<artist> refused to collaborate with you :(", on the inbox and on relations alike.
+    static std::string RefusalText(Game& game, const Text& artist);
 
     void NextSceneFeat(const Text& nameArtist);
     void BackSceneFeat();

@@ -147,7 +147,7 @@ TEST(FeatInbox, TheFormRefusesWhatCannotBeADeal) {
     // Above 1.3 times her fee: Mira refuses and her request is gone; nothing is paid.
     f.Answer("Row0", "Fine Title", "13 001");
     EXPECT_TRUE(f.d.Visible("Panel60/Refusal"));
-    EXPECT_EQ(f.d.Text("Panel60/Refusal/Text"), "Mira refused to collaborate with you :(");
+    EXPECT_EQ(f.d.Text("Panel60/Refusal/Text"), "Mira refused to collaborate with you\u00A0:\u2060(");
     ASSERT_EQ(f.Requests().size(), 1u);
     EXPECT_EQ(f.Requests()[0].NameArtist, "Noa");
     EXPECT_EQ(f.game().Get<Wallet>().money(), 0);
