@@ -50,8 +50,9 @@ bool ReleasesDatabase::SetCoverName(const std::vector<Text>& names, const Text& 
     return any;
 }
 
-bool IsSongNameTaken(SongDataManager& drafts, ReleasesDatabase& releases, const Text& name) {
+bool IsSongNameTaken(SongDataManager& drafts, ReleasesDatabase& releases, const Text& name, const std::vector<Text>& reserved) {
     if (name.IsNullOrEmpty()) return true;
+    if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) return true;
     if (drafts.CheckIfSongExists(name)) return true;
     return releases.CheckIfReleasesExists(name);
 }

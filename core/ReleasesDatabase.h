@@ -29,6 +29,6 @@ public:
 };
 
 // The check made before a new song name is accepted: not empty, not a draft in memory,
-// not a release.
+// not a release, not reserved (the titles of accepted feat requests).
 class SongDataManager;
-bool IsSongNameTaken(SongDataManager& drafts, ReleasesDatabase& releases, const Text& name);
+bool IsSongNameTaken(SongDataManager& drafts, ReleasesDatabase& releases, const Text& name, const std::vector<Text>& reserved = {});

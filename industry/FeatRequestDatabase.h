@@ -1,24 +1,4 @@
-// FeatRequestDatabase: the slot's feat requests ("FeatRequestData{0}.dat"), in arrival order.
+// The feat request table lives in core, where the song creators check its accepted titles.
 #pragma once
 
-#include "core/Tables.h"
-#include "industry/FeatRequestData.h"
-
-class FeatRequestDatabase : public tables::ArrayStore<FeatRequestData> {
-public:
-    static constexpr const char* kFile = "FeatRequestData{0}.dat";
-    static constexpr tables::ArrayTexts kTexts{
-        "FeatRequest data file not found.", "Error loading FeatRequest data: ", "Error saving FeatRequest data: ",
-        "All FeatRequests cleared from the database.", "Error clearing FeatRequests from the database: "};
-
-    explicit FeatRequestDatabase(Game& game) : ArrayStore(game, kFile, kTexts) {}
-
-    // Empty when there is no file (nothing is written) or the file is unreadable.
-    Array<FeatRequestData> LoadFeatRequests() { return Load(); }
-    // True when the table was written.
-    bool SaveFeatRequests(const Array<FeatRequestData>& requests);
-    // Rewrites the table without every request of that artist (also when none matched).
-    // An unreadable table is left as it is and nothing is removed.
-    void RemoveFeatRequest(const Text& nameArtist);
-    void ClearAllFeatRequests() { Clear(); }
-};
+#include "core/FeatRequestDatabase.h"

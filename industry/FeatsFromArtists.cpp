@@ -11,7 +11,7 @@
 #include "core/NotificationManager.h"
 #include "core/ReleasesDatabase.h"
 #include "core/Today.h"
-#include "industry/FeatRequestDatabase.h"
+#include "core/FeatRequestDatabase.h"
 #include "platform/Game.h"
 #include "releases/Catalogue.h"
 
@@ -45,10 +45,24 @@ void FeatsFromArtists::OnDestroy() {
 }
 
 void FeatsFromArtists::OnEnable() {
-    if (AmountFeats && timeManager) {
+    if (YourPrice) YourPrice->onValueChanged.AddListener([this](const std::string& text) {
+            const std::string shown = FeeText(text);
+            if (shown != text) YourPrice->SetTextWithoutNotify(shown);
+        });
+    if ((AmountFeats && timeManager) || contentContainer) {
         RemoveExpired(game(), Today(game()));
         UpdateTextAmount(game());
     }
+    if (contentContainer) {
+        ShowOnly(InboxObject);
+        ListRequests();
+    }
+}
+
+void FeatsFromArtists::OnDisable() {
+    for (ui::InputField* input : {NameSong, YourPrice})
+        if (input) input->SetTextWithoutNotify("");
+    if (YourPrice) YourPrice->onValueChanged.RemoveAllListeners();
 }
 
 void FeatsFromArtists::ShowAmount(std::int32_t amount) {

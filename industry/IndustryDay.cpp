@@ -4,7 +4,7 @@
 #include "career/EventDraw.h"
 #include "core/AudienceTables.h"
 #include "core/DayContext.h"
-#include "industry/FeatRequestDatabase.h"
+#include "core/FeatRequestDatabase.h"
 #include "industry/FeatsFromArtists.h"
 #include "industry/LabelManager.h"
 #include "platform/Game.h"

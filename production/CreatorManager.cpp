@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/FeatRequestDatabase.h"
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
@@ -185,7 +186,7 @@ void CreatorManager::NextScene2() {
     if (!songNameInput) return;
     using production::TitleCheck;
     const std::string title = titles::Trim(songNameInput->GetText());
-    switch (production::CheckTitle(title, SavedSongs, game().Get<SongDataManager>().songsList)) {
+    switch (production::CheckTitle(title, SavedSongs, game().Get<SongDataManager>().songsList, game().Get<FeatRequestDatabase>().AcceptedTitles())) {
         case TitleCheck::Empty:
             // Blanks only: clear them so the placeholder shows, then flash it.
             songNameInput->SetTextWithoutNotify("");
@@ -265,7 +266,7 @@ void CreatorManager::CreateSong() {
 
     // The title was checked on the first page; check it again in case anything changed since.
     const std::string title = titles::Trim(songNameInput ? songNameInput->GetText() : std::string());
-    const TitleCheck check = CheckTitle(title, SavedSongs, drafts.songsList);
+    const TitleCheck check = CheckTitle(title, SavedSongs, drafts.songsList, game().Get<FeatRequestDatabase>().AcceptedTitles());
     if (check != TitleCheck::Ok) {
         ShowPage(1);
         if (check == TitleCheck::Empty) NextScene2();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FeatRequestDatabase.h"
 #include "core/ArtistsDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/FeatHandOver.h"
@@ -194,7 +195,7 @@ void CreatorManagerRemix::CreateSong() {
     const std::string title = remix::Title(Song->SongName.View());
     auto& drafts = g.Get<SongDataManager>();
     auto& releases = g.Get<ReleasesDatabase>();
-    if (IsSongNameTaken(drafts, releases, Text(title))) {
+    if (IsSongNameTaken(drafts, releases, Text(title), g.Get<FeatRequestDatabase>().AcceptedTitles())) {
         // Only a save written by hand can hold a remix of a song not marked as remixed.
         log.Warning("A song called \"" + title + "\" already exists; no second remix is made");
         return;

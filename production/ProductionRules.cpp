@@ -16,7 +16,8 @@ namespace production {
 
 // ---------------------------------------------------------------- titles
 
-TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts) {
+TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts,
+                      const std::vector<Text>& reserved) {
     switch (titles::CheckText(title)) {
         case titles::Check::Empty: return TitleCheck::Empty;
         case titles::Check::Invalid: return TitleCheck::Invalid;
@@ -28,6 +29,8 @@ TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& release
     if (!drafts.IsNull())
         for (const auto& d : drafts)
             if (d.songName == title) return TitleCheck::Taken;
+    for (const Text& r : reserved)
+        if (r == title) return TitleCheck::Taken;
     return TitleCheck::Ok;
 }
 

@@ -35,8 +35,10 @@ namespace production {
 
 enum class TitleCheck { Ok, Empty, Invalid, Taken };
 // A title trimmed by titles::Trim: the title rule (core/TitleRule.h), then taken by a release
-// or a draft (exact, case-sensitive), or fine. Null tables hold no title.
-TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts);
+// or a draft or reserved by an accepted feat request (exact, case-sensitive), or fine. Null
+// tables hold no title.
+TitleCheck CheckTitle(std::string_view title, const Array<SongReleased>& releases, const List<SongData>& drafts,
+                      const std::vector<Text>& reserved = {});
 
 // ---------------------------------------------------------------- points of the production choices
 

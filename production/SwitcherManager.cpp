@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/FeatRequestDatabase.h"
 #include "core/FeatHandOver.h"
 #include "core/HandOver.h"
 #include "core/Kit.h"
@@ -152,7 +153,7 @@ std::string SwitcherManager::CannotCreate() {
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
     const std::string title = tempSongData->songName.ToString();
-    switch (production::CheckTitle(title, g.Get<ReleasesDatabase>().LoadSongs(), drafts.songsList)) {
+    switch (production::CheckTitle(title, g.Get<ReleasesDatabase>().LoadSongs(), drafts.songsList, g.Get<FeatRequestDatabase>().AcceptedTitles())) {
         case production::TitleCheck::Ok: break;
         case production::TitleCheck::Taken: return "the title \"" + title + "\" is already taken";
         default: return "the carried title \"" + title + "\" is not a title a song can have";

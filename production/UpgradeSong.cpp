@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FeatRequestDatabase.h"
 #include "core/AlbumDataManager.h"
 #include "core/HandOver.h"
 #include "core/Kit.h"
@@ -225,7 +226,8 @@ UpgradeSong::TitleCheck UpgradeSong::ApplyNewTitle() {
     const std::string title = titles::Trim(InputTitle ? InputTitle->GetText() : std::string());
     SongData* draft = Draft();
     const TitleCheck check =
-        draft ? production::CheckTitle(title, g.Get<ReleasesDatabase>().LoadSongs(), g.Get<SongDataManager>().songsList) : TitleCheck::Empty;
+        draft ? production::CheckTitle(title, g.Get<ReleasesDatabase>().LoadSongs(), g.Get<SongDataManager>().songsList,
+                                         g.Get<FeatRequestDatabase>().AcceptedTitles()) : TitleCheck::Empty;
     if (check == TitleCheck::Ok) {
         const std::string old = State().LoadedsongName;
         auto& log = g.Logger();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/FeatRequestDatabase.h"
 #include "core/Panels.h"
 #include "core/ReleasesDatabase.h"
 #include "core/ScenesController.h"
@@ -36,7 +37,7 @@ void nextscene::NextSceneSwitcher() {
     const std::string title = titles::Trim(input.GetText());
     auto& drafts = g.Get<SongDataManager>();
     const Array<SongReleased> releases = g.Get<ReleasesDatabase>().LoadSongs();
-    const auto check = production::CheckTitle(title, releases, drafts.songsList);
+    const auto check = production::CheckTitle(title, releases, drafts.songsList, g.Get<FeatRequestDatabase>().AcceptedTitles());
     if (check != TitleCheck::Empty && check != TitleCheck::Invalid) {
         const bool draft = drafts.CheckIfSongExists(Text(title));
         const bool release = !releases.IsNull() && std::any_of(releases.begin(), releases.end(),

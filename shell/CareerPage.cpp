@@ -16,6 +16,7 @@ constexpr float kTitleTop = 176;  // the page's title above the scrolling cards
 void CareerPage::AddSection(const std::string& name, const char* key, const char* english) {
     ui::Node& row = content_->AddChild(name);
     row.Add<ui::LayoutElement>().preferredHeight = kHeadingHeight;
+    row.SetSizeDelta({kWidth, kHeadingHeight});  // the column sets widths only
     ui::Text& heading = kit::LocalLabel(row, "Heading", key, english, theme::kCaption, theme::kTextSecondary, ui::TextAnchor::LowerLeft);
     heading.bold = true;
     heading.node().SetStretch();

@@ -1,6 +1,7 @@
 // The Career tab's screens, section by section, in the order the page shows them.
 #include "shell/CareerScreens.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "career/CostsManager.h"
@@ -14,11 +15,14 @@
 #include "career/TextSwitcher.h"
 #include "career/ToursManager.h"
 #include "core/DistributorIndex.h"
+#include "core/FeatRequestDatabase.h"
 #include "core/Kit.h"
 #include "core/LabelDatabase.h"
 #include "core/Localization.h"
 #include "core/PlayerProfileDB.h"
 #include "core/SoftwareIndex.h"
+#include "industry/ArtistsManager.h"
+#include "industry/FeatsFromArtists.h"
 #include "industry/LabelScreen.h"
 #include "industry/SubscriptionScreens.h"
 #include "platform/Format.h"
@@ -158,6 +162,21 @@ void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::
     }
 
     // Artists: relations and feat requests.
+    {
+        page.AddSection("Artists", "CareerArtists", "Artists");
+        ArtistsManager::Build(panel(panels::kRelations));
+        page.AddEntry("Relations", "fa:users", "RelationsTitle", "Relations", "RelationsLine", "Friends, rivals and invitations",
+                      panels::kRelations);
+        FeatsFromArtists::Build(panel(panels::kFeatInbox));
+        Game* game = &page.node().ui().game();
+        page.AddEntry("FeatRequests", "fa:envelope", "FeatRequestsTitle", "Feat requests", nullptr, "", panels::kFeatInbox,
+                      [game](ui::Text& line) {
+                          const auto requests = game->Get<FeatRequestDatabase>().LoadFeatRequests();
+                          const auto open = std::count_if(requests.begin(), requests.end(), FeatsFromArtists::WithoutSong);
+                          line.SetText(Fmt(LocalizationCont::UpdateTextStatic(*game, "FeatRequestsOpen", "Open requests: {0}").ToString(),
+                                           std::to_string(open)));
+                      });
+    }
 
     // Milestones: certifications and the artist's wiki page.
 }

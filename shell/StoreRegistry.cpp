@@ -29,7 +29,7 @@
 #include "core/TourDatabase.h"
 #include "core/VideosReleased.h"
 #include "core/Wallet.h"
-#include "industry/FeatRequestDatabase.h"
+#include "core/FeatRequestDatabase.h"
 #include "platform/Game.h"
 #include "core/StudioDatabase.h"
 #include "shell/CharacterDB.h"

@@ -1,11 +1,12 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list); --posts writes N posts on each social app,
-//     with followers and fifteen close artists;
+//     with followers and fifteen close artists; --feats gives listeners, money, friendships in
+//     every band, two open feat requests, two drafts and an album;
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
@@ -21,9 +22,11 @@
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
 #include "core/AudienceTables.h"
+#include "core/FeatRequestDatabase.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
+#include "core/Wallet.h"
 #include "desktop/Fonts.h"
 #include "desktop/Renderer.h"
 #include "desktop/TextEngine.h"
@@ -65,6 +68,38 @@ void WritePosts(Game& g, int count) {
     Array<ArtistData> artists = roster.LoadArtists();
     for (std::size_t k = 0; k < artists.Length() && k < 15; ++k) artists[k].friendship = 80;
     roster.SaveArtists(artists);
+}
+
+// Enough listeners for artists to ask and to be listed, money for their fees, friendships in
+// every band, two open feat requests, two drafts and an album ready for a collaboration.
+void WriteFeats(Game& g) {
+    auto& listeners = g.Get<SpotifyListenersDB>();
+    listeners.Load();
+    listeners.AllListeners = 30000000;
+    listeners.Save();
+    auto& fans = g.Get<FansDatabase>();
+    fans.LoadData();
+    fans.FansAmount = 500000;
+    fans.SaveData();
+    g.Get<Wallet>().SetMoney(3000000);
+    auto& roster = g.Get<ArtistsDatabase>();
+    Array<ArtistData> artists = roster.LoadArtists();
+    const float bands[] = {100, 92, 85, 74, 62, 45, 20, 5};
+    for (std::size_t k = 0; k < artists.Length() && k < std::size(bands); ++k) artists[k].friendship = bands[k];
+    roster.SaveArtists(artists);
+    const DateTime today(2023, 1, 1);
+    std::vector<FeatRequestData> requests;
+    for (std::size_t k = 0; k < 2 && k < artists.Length(); ++k)
+        requests.emplace_back(artists[k].artistName, today, today, today.AddDays(4), Text::Empty(), 0, Array<std::int64_t>{0, 0, 0, 0}, 0.0f,
+                              0.0f, Text("null"));
+    g.Get<FeatRequestDatabase>().SaveFeatRequests(Array<FeatRequestData>(std::move(requests)));
+    auto& songs = g.Get<SongDataManager>();
+    songs.LoadSongsFromFile();
+    for (const char* name : {"Night Drive", "Paper Moons"}) songs.AddSong(records::Drafted({.name = name, .quality = 6, .created = today}));
+    songs.SaveSongsToFile();
+    g.Get<AlbumDataManager>().CreateAlbum(Text("Glass City"), Text("01.01.2023"), List<Text>{Text("Night Drive"), Text("Paper Moons")},
+                                          List<Text>{Text("Pop"), Text("Pop")}, List<Text>{Text("Love"), Text("Love")}, Text("Not released"),
+                                          Text::Empty(), Array<std::int32_t>{0, 0, 0, 0});
 }
 
 void Tick(App& a, int frames) {
@@ -125,12 +160,14 @@ int main(int argc, char** argv) {
     screens::DefaultToOffscreen();
     QApplication app(argc, argv);
     bool catalogue = false, charted = false, menu = false;
+    bool feats = false;
     int drafts = 0, posts = 0;
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
         else if (option == "--charted") charted = true;
         else if (option == "--menu") menu = true;
+        else if (option == "--feats") feats = true;
         else if (option == "--drafts" && argc > 2) {
             drafts = std::atoi(argv[2]);
             --argc;
@@ -145,7 +182,7 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -179,6 +216,7 @@ int main(int argc, char** argv) {
             songs.SaveSongsToFile();
         }
         if (posts > 0) WritePosts(a.game(), posts);
+        if (feats) WriteFeats(a.game());
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);

@@ -1,10 +1,19 @@
 // FeatRequestDatabase: save with its line, and removal by artist.
-#include "industry/FeatRequestDatabase.h"
+#include "core/FeatRequestDatabase.h"
 
 bool FeatRequestDatabase::SaveFeatRequests(const Array<FeatRequestData>& requests) {
     if (!Save(requests)) return false;
     game_.Logger().Info("FeatRequest data saved successfully.");
     return true;
+}
+
+std::vector<Text> FeatRequestDatabase::AcceptedTitles() {
+    std::vector<Text> out;
+    const auto requests = LoadFeatRequests();
+    if (requests.IsNull()) return out;
+    for (const auto& r : requests)
+        if (!r.NameSong.IsNullOrEmpty()) out.push_back(r.NameSong);
+    return out;
 }
 
 void FeatRequestDatabase::RemoveFeatRequest(const Text& nameArtist) {
