@@ -157,7 +157,9 @@ ToursManager& ToursManager::Build(ui::Node& panel) {
     ui::Text& pDays = Line(planned, "StartsIn", kInner + 250, 44, theme::kBody, theme::kText, ui::TextAnchor::MiddleRight);
     ui::Button& del = kit::SecondaryButton(planned, "Delete", "DeleteTour", "Cancel this tour");
     del.node().Place({0.5f, 0}, {0, kInner}, {kWidth - 2 * kInner, theme::kSecondaryButton}, {0.5f, 0});
-    del.onClick.AddListener([&m] { m.ClearTour(0); });
+    // A planned tour goes on the second press, as every destructive button of the game.
+    auto& confirm = del.node().Add<kit::ConfirmPresses>(del.node().At("Label").Require<ui::Text>(), 2, [&m] { m.ClearTour(0); });
+    del.onClick.AddListener([&confirm] { confirm.Press(); });
 
     ui::Node& onTour = Block(cards, "OnTour", theme::kSpace3, 320);
     ui::Text& tName = Line(onTour, "Name", kInner, 64, theme::kHeading, theme::kText);

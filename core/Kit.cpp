@@ -322,6 +322,21 @@ ui::Node& WalletChips(ui::Node& bar) {
     return wallet;
 }
 
+void ConfirmPresses::Press() {
+    if (made_ == 0) plain_ = caption_.GetText();
+    if (++made_ < presses_) {
+        caption_.SetText(plain_ + " (" + std::to_string(made_) + "/" + std::to_string(presses_) + ")");
+        return;
+    }
+    Reset();
+    act_();
+}
+
+void ConfirmPresses::Reset() {
+    if (made_ > 0) caption_.SetText(plain_);
+    made_ = 0;
+}
+
 ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, const std::string& english, float height) {
     ui::Button& back = IconButton(root, "Back", "fa:chevron-left", 96);
     back.node().Place({0, 1}, {theme::kMargin + 48, -height / 2}, {96, 96});

@@ -111,6 +111,29 @@ private:
     std::function<void()> close_;
 };
 
+// A destructive button's count: each press but the last writes the count into the caption
+// ("Terminate (1/2)"), the last press acts and shows the caption as it was. Leaving the screen
+// (the button hidden) starts the count again.
+class ConfirmPresses : public ui::Component {
+public:
+    ConfirmPresses(ui::Text& caption, int presses, std::function<void()> act)
+        : caption_(caption), presses_(presses), act_(std::move(act)) {}
+    void Press();
+    // Back to no press made, the caption as it was.
+    void Reset();
+    int Made() const { return made_; }
+
+protected:
+    void OnDisable() override { Reset(); }
+
+private:
+    ui::Text& caption_;
+    int presses_;
+    std::function<void()> act_;
+    int made_ = 0;
+    std::string plain_;  // the caption before the first press
+};
+
 // A screen's header on `root`, which fills `panel`: back (hides the panel, as Esc does while the
 // screen shows) and the localised title beside it, in a band `height` high. Returns the title.
 ui::Text& ScreenHeader(ui::Node& root, ui::Node& panel, const std::string& key, const std::string& english, float height = 160);

@@ -168,7 +168,8 @@ LabelScreen& LabelScreen::Build(ui::Node& panel) {
     ui::Button& terminate = FootButton(contract, "Terminate", "LabelTerminate", "Terminate", true, 0);
     m.ButtonTerminate = &terminate;
     m.terminateCaption = &terminate.node().At("Label").Require<ui::Text>();
-    terminate.onClick.AddListener([&m] { m.PressTerminate(); });
+    auto& confirm = terminate.node().Add<kit::ConfirmPresses>(*m.terminateCaption, 2, [&m] { m.TerminateContract(); });
+    terminate.onClick.AddListener([&confirm] { confirm.Press(); });
 
     // 3: the counter-proposal.
     ui::Node& talk = *m.scene[kTalk];

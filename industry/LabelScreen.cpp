@@ -97,8 +97,6 @@ void LabelScreen::LoadTexts() {
 }
 
 void LabelScreen::OnEnable() {
-    armed_ = false;
-    if (terminateCaption) terminateCaption->SetText(LocalizationCont::UpdateTextStatic(game(), "LabelTerminate", "Terminate").ToString());
     if (ContractActiveText.size() == 5) UpdateScene();
     if (!scene.empty()) {
         CheckSigned();
@@ -397,18 +395,6 @@ void LabelScreen::UpdateContractActive(const LabelData& c) {
         StatContract[i]->maxValue = bars[i].first;
         StatContract[i]->SetValueWithoutNotify(bars[i].second);
     }
-}
-
-void LabelScreen::PressTerminate() {
-    if (!armed_) {
-        armed_ = true;
-        if (terminateCaption)
-            terminateCaption->SetText(LocalizationCont::UpdateTextStatic(game(), "LabelTerminateAgain", "Press again to end it").ToString());
-        return;
-    }
-    armed_ = false;
-    if (terminateCaption) terminateCaption->SetText(LocalizationCont::UpdateTextStatic(game(), "LabelTerminate", "Terminate").ToString());
-    TerminateContract();
 }
 
 void LabelScreen::TerminateContract() {

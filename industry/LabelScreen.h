@@ -36,7 +36,7 @@ public:
     std::vector<ui::Slider*> ContractTalk;      // prepayment, streams share, concerts share, promotion, discount
     ui::Button* ButtonSuggestion = nullptr;
     ui::Button* ButtonTerminate = nullptr;
-    ui::Text* terminateCaption = nullptr;  // asks for the second press
+    ui::Text* terminateCaption = nullptr;  // counts the presses before the contract ends
     std::array<std::string, 25> LocalizeTexts{};
 
     // Handlers.
@@ -48,7 +48,6 @@ public:
     void OffSuggestion();
     void OffSuggestionFail();
     // Ending a contract takes two presses: the first asks again, the second ends it.
-    void PressTerminate();
     void TerminateContract();
     void ClearLabels();
     // The header's back: one step back through the views, or closes the screen from the list
@@ -83,6 +82,5 @@ private:
     bool Active(View v) const;
     std::string QuotaText(std::int32_t done, std::int32_t amount) const;
     void WriteTalkText(int i, float value);
-    bool armed_ = false;  // the first press of Terminate was made
     ui::Node* panel_ = nullptr;
 };

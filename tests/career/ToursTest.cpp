@@ -273,6 +273,10 @@ TEST(Tours, StartingAndDeletingActOnTheNewRowNotAnOlderOneOfTheSameName) {
     EXPECT_EQ(added.allCosts, 1620);
     EXPECT_EQ(added.Countries, 1);
 
+    // The first press only counts; the second deletes.
+    s.Press("Main/Cards/Planned/Delete");
+    EXPECT_EQ(s.Text("Main/Cards/Planned/Delete"), "Cancel this tour (1/2)");
+    ASSERT_EQ(s.Rows().Length(), 2u);
     s.Press("Main/Cards/Planned/Delete");
     ASSERT_EQ(s.Rows().Length(), 1u);
     EXPECT_EQ(s.Rows()[0].ended, Text("true"));  // the history stays

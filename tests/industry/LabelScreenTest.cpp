@@ -239,7 +239,7 @@ TEST(LabelScreen, TerminationIsFreeWithTheQuotasMetAndCostsTheFineOtherwise) {
         wiki.SaveNewLabel(contract);
         p.OpenLabel();
         p.d.Press("Terminate");
-        EXPECT_EQ(p.d.Text("Terminate"), "Press again to end it") << c.what;
+        EXPECT_EQ(p.d.Text("Terminate"), "Terminate (1/2)") << c.what;
         EXPECT_EQ(p.Table().Count(), 1) << c.what;  // the first press only asks
         p.d.Press("Terminate");
         EXPECT_EQ(p.Table().Count(), c.ends ? 0 : 1) << c.what;
