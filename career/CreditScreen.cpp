@@ -76,33 +76,30 @@ void CreditScreen::ButtonClick(int i) {
     auto& credit = g.Get<CreditDB>();
     auto& wallet = g.Get<Wallet>();
     const CreditData before(credit.creditStatus, credit.creditDate);
-    if (credit.creditStatus == -1) {
-        credit.creditStatus = i;
-        credit.creditDate = CreditManager::DueDate(Today(g));
+    // The change is kept only once it is saved; a failed save leaves the credit as it was.
+    const auto saved = [&] {
         try {
             credit.Save();
+            return true;
         } catch (const std::exception& e) {
             g.Logger().Error(std::string("The credit could not be saved: ") + e.what());
             credit.creditStatus = before.creditStatus;
             credit.creditDate = before.creditDate;
             Refresh();
-            return;
+            return false;
         }
+    };
+    if (credit.creditStatus == -1) {
+        credit.creditStatus = i;
+        credit.creditDate = CreditManager::DueDate(Today(g));
+        if (!saved()) return;
         wallet.AddMoney(CreditManager::AddCredit(i));  // a loan, not income: nothing is booked
     } else if (credit.creditStatus == i) {
         const std::int64_t repay = CreditManager::RepayCredit(i);
         if (wallet.money() < repay) return;  // short: the credit stays, nothing shown
         credit.creditStatus = -1;
         credit.creditDate = DateTime::MinValue();
-        try {
-            credit.Save();
-        } catch (const std::exception& e) {
-            g.Logger().Error(std::string("The credit could not be saved: ") + e.what());
-            credit.creditStatus = before.creditStatus;
-            credit.creditDate = before.creditDate;
-            Refresh();
-            return;
-        }
+        if (!saved()) return;
         wallet.SpendMoney3(repay);
         g.Get<DailyStatDB>().Book(&DailyStat::OtherSpend, repay);
     } else {
@@ -116,12 +113,7 @@ CreditScreen& CreditScreen::Build(ui::Node& panel) {
     ui::Node& root = kit::Fill(panel, "Credit");
     auto& m = root.Add<CreditScreen>();
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", "CreditTitle", "Bank credit", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {800, 80}, {0, 0.5f});
+    kit::ScreenHeader(root, panel, "CreditTitle", "Bank credit", kHeaderHeight);
 
     ui::Node& status = root.AddChild("Status");
     status.Place({0.5f, 1}, {0, -kHeaderHeight}, {kWidth, kStatusHeight}, {0.5f, 1});

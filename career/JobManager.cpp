@@ -128,12 +128,8 @@ JobManager& JobManager::Build(ui::Node& panel) {
     ui::Node& root = kit::Fill(panel, "Jobs");
     auto& m = root.Add<JobManager>();
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", "Jobs", "Jobs", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {640, 80}, {0, 0.5f});
+    ui::Text& title = kit::ScreenHeader(root, panel, "Jobs", "Jobs", kHeaderHeight);
+    title.node().SetSizeDelta({640, 80});  // room for the help button
     ui::Button& help = kit::IconButton(root, "Help", "fa:circle-question", 96);
     help.node().Place({1, 1}, {-theme::kMargin - 48, -kHeaderHeight / 2}, {96, 96});
     help.onClick.AddListener([&m] { m.OnOffJobHelp(1); });

@@ -81,12 +81,7 @@ TextSwitcher& TextSwitcher::Build(ui::Node& panel) {
     ui::Node& root = kit::Fill(panel, "Donations");
     auto& m = root.Add<TextSwitcher>();
 
-    ui::Button& back = kit::IconButton(root, "Back", "fa:chevron-left", 96);
-    back.node().Place({0, 1}, {theme::kMargin + 48, -kHeaderHeight / 2}, {96, 96});
-    back.onClick.AddListener([&panel] { panel.SetActive(false); });
-    ui::Text& title = kit::LocalLabel(root, "Title", "Donations", "Donations", theme::kTitle, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.bold = true;
-    title.node().Place({0, 1}, {theme::kMargin + 120, -kHeaderHeight / 2}, {800, 80}, {0, 0.5f});
+    kit::ScreenHeader(root, panel, "Donations", "Donations", kHeaderHeight);
     kit::LocalLabel(root, "Intro", "DonationsIntro", "Give part of your money to a good cause. Pick an amount and donate.",
                     theme::kCaption, theme::kTextSecondary, ui::TextAnchor::MiddleLeft)
         .node().Place({0.5f, 1}, {0, -kHeaderHeight}, {kWidth, 88}, {0.5f, 1});
