@@ -348,7 +348,7 @@ FeatsFromArtists& FeatsFromArtists::Build(ui::Node& host) {
     about.node().Place({0.5f, 1}, {0, -272}, {kWidth, 96}, {0.5f, 1});
     s.NameSong = &Field(form, "SongName", -400, "FeatSongTitle", "Song title", "FeatSongHint", "Title of the single", &s.textToChange);
     s.NameSong->characterLimit = static_cast<int>(titles::kLimit);
-    s.YourPrice = &Field(form, "YourPrice", -600, "FeatYourFee", "Your fee ($)", "FeatFeeHint", "0", nullptr);
+    s.YourPrice = &Field(form, "YourPrice", -600, "FeatYourFee", "Your fee ($)", nullptr, "0", nullptr);
     ui::Text& cost = kit::LocalLabel(form, "EnergyCost", "FeatEnergyCost", "Recording the feat takes 75 energy.", theme::kCaption,
                                      theme::kTextSecondary, ui::TextAnchor::MiddleLeft);
     cost.node().Place({0.5f, 1}, {0, -800}, {kWidth, 44}, {0.5f, 1});

@@ -131,3 +131,4 @@ TEST(Localization, EveryTableHasEveryKeyAndItsPlaceholders) {
 }
 
 }  // namespace
+

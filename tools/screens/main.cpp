@@ -5,7 +5,8 @@
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list); --posts writes N posts on each social app,
-//     with followers and fifteen close artists; --feats gives listeners, money, friendships in
+//     with followers and fifteen close artists; --keep DIR plays in DIR and leaves the slot there
+//     (open it with chartbound --data-dir DIR --slot 1); --feats gives listeners, money, friendships in
 //     every band, two open feat requests, two drafts and an album;
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     bool catalogue = false, charted = false, menu = false;
     bool feats = false;
     int drafts = 0, posts = 0;
+    std::string keep;  // a data folder to play in and leave behind, for the desktop program to open
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
@@ -170,6 +172,10 @@ int main(int argc, char** argv) {
         else if (option == "--feats") feats = true;
         else if (option == "--drafts" && argc > 2) {
             drafts = std::atoi(argv[2]);
+            --argc;
+            ++argv;
+        } else if (option == "--keep" && argc > 2) {
+            keep = argv[2];
             --argc;
             ++argv;
         } else if (option == "--posts" && argc > 2) {
@@ -182,11 +188,12 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--keep DIR] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
-    const auto dir = std::filesystem::temp_directory_path() / ("chartbound-screens-" + std::to_string(QCoreApplication::applicationPid()));
+    const auto dir = !keep.empty() ? std::filesystem::path(keep)
+                                   : std::filesystem::temp_directory_path() / ("chartbound-screens-" + std::to_string(QCoreApplication::applicationPid()));
     GameOptions o;
     o.dataDir = dir;
     o.assetsDir = CHARTBOUND_SOURCE_ASSETS;
@@ -233,6 +240,6 @@ int main(int argc, char** argv) {
             renderer.RenderImage(a.ui(), QSize(450, 800), 2).save(QString::fromUtf8(argv[2]) + "." + QString::number(i - 2) + ".png");
         }
     }
-    std::filesystem::remove_all(dir);
+    if (keep.empty()) std::filesystem::remove_all(dir);
     return status;
 }
