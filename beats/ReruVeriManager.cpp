@@ -33,6 +33,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/VirtualList.h"
 
 namespace {
 
@@ -273,6 +274,7 @@ Text ReruVeriManager::TextsPropose(Game& game, std::int32_t price, int kind) {
 // ---------------------------------------------------------------- lifecycle
 
 void ReruVeriManager::Awake() {
+    SetUpVirtualLists();
     FillLocalizeTexts(game());
     Texts(game());
     for (int t = 0; t < 4; ++t)
@@ -327,26 +329,72 @@ void ReruVeriManager::ShowView(View v, bool shown) { Show(GameObj[static_cast<st
 
 // ---------------------------------------------------------------- beats and prices
 
+void ReruVeriManager::BindBeat(const BeatRow& row, const BeatData& b) {
+    row.name->SetText(b.BeatName.ToString());
+    const std::int32_t price = b.Prices.Length() > 0 ? b.Prices[0] : 0;
+    row.line->SetText("$" + marketplace::ListPrice(price) + " • " + b.BeatGenre.ToString());
+    if (row.cover) {
+        if (b.CoverName == "null") row.cover->SetAsset("cover-beat");
+        else game().Get<GalleryManager>().LoadPhoto(*row.cover, b.CoverName);
+    }
+}
+
+void ReruVeriManager::SetUpVirtualLists() {
+    if (beatsContainer && beatRow)
+        if (auto* list = beatsContainer->Get<ui::VirtualList>(); list && !list->makeRow) {
+            list->makeRow = [this, list](ui::Node& content, const std::string& name) -> ui::Node& {
+                const BeatRow row = beatRow(content, name);
+                beatRows_[row.node] = row;
+                if (row.button)
+                    row.button->onClick.AddListener([this, list, node = row.node] {
+                        if (const auto i = list->IndexOf(*node); i && *i < shownBeats_.size()) NextDetailScene(shownBeats_[*i].BeatName);
+                    });
+                return *row.node;
+            };
+            list->bindRow = [this](ui::Node& node, std::size_t i) {
+                const auto it = beatRows_.find(&node);
+                if (it != beatRows_.end() && i < shownBeats_.size() && it->second.name && it->second.line) BindBeat(it->second, shownBeats_[i]);
+            };
+        }
+    if (inboxContainer && inboxRow)
+        if (auto* list = inboxContainer->Get<ui::VirtualList>(); list && !list->makeRow) {
+            list->makeRow = [this, list](ui::Node& content, const std::string& name) -> ui::Node& {
+                const InboxRow row = inboxRow(content, name);
+                inboxRows_[row.node] = row;
+                if (row.button)
+                    row.button->onClick.AddListener([this, list, node = row.node] {
+                        if (const auto i = list->IndexOf(*node); i && *i < shownMessages_.size()) OnHistory(shownMessages_[*i].NameUser);
+                    });
+                return *row.node;
+            };
+            list->bindRow = [this](ui::Node& node, std::size_t i) {
+                const auto it = inboxRows_.find(&node);
+                if (it != inboxRows_.end() && i < shownMessages_.size() && it->second.name && it->second.line) BindMessage(it->second, shownMessages_[i]);
+            };
+        }
+}
+
 void ReruVeriManager::PopulateBeatList() {
     if (!beatsContainer || !beatRow) return;
+    shownBeats_.clear();
+    for (auto& b : game().Get<BeatDatabase>().LoadBeats())
+        if (b.OnSale()) shownBeats_.push_back(b);
+    Show(beatsEmpty, shownBeats_.empty());
+    if (auto* list = beatsContainer->Get<ui::VirtualList>()) {
+        list->SetCount(shownBeats_.size());
+        list->Refresh();
+        return;
+    }
     beatsContainer->DestroyChildren();
-    bool any = false;
-    auto& gallery = game().Get<GalleryManager>();
-    for (const auto& b : game().Get<BeatDatabase>().LoadBeats()) {
-        if (!b.OnSale()) continue;
-        any = true;
+    for (const auto& b : shownBeats_) {
         const BeatRow row = beatRow(*beatsContainer, "Beat" + std::to_string(++rowNames_));
         if (!row.name || !row.line) {
             game().Logger().Error("The beat row has no text fields.");
             continue;
         }
-        row.name->SetText(b.BeatName.ToString());
-        const std::int32_t price = b.Prices.Length() > 0 ? b.Prices[0] : 0;
-        row.line->SetText("$" + marketplace::ListPrice(price) + " • " + b.BeatGenre.ToString());
-        if (row.cover && !(b.CoverName == "null")) gallery.LoadPhoto(*row.cover, b.CoverName);
+        BindBeat(row, b);
         if (row.button) row.button->onClick.AddListener([this, name = b.BeatName] { NextDetailScene(name); });
     }
-    Show(beatsEmpty, !any);
 }
 
 void ReruVeriManager::NextDetailScene(const Text& name) {
@@ -599,24 +647,32 @@ void ReruVeriManager::OffMessages() {
     CalculateOrders();
 }
 
+void ReruVeriManager::BindMessage(const InboxRow& row, const ReruVeriData& m) {
+    row.name->SetText(m.NameUser.ToString());
+    row.line->SetText(m.ReadStatus != 0 ? Msg(m, 0).ToString() : Fmt("{1} {0}", T(game(), 32), "<sprite index=0 color=\"#156EFF\">"));
+    if (row.avatar)
+        if (const auto c = ui::Color::FromHtml(m.ColorAva.ToString())) row.avatar->SetColor(*c);
+}
+
 void ReruVeriManager::PopulateMessages() {
     if (!inboxContainer || !inboxRow) return;
+    shownMessages_ = game().Get<ReruVeriDatabase>().LoadMessages().Vec();
+    Show(inboxEmpty, shownMessages_.empty());
+    if (auto* list = inboxContainer->Get<ui::VirtualList>()) {
+        list->SetCount(shownMessages_.size());
+        list->Refresh();
+        return;
+    }
     inboxContainer->DestroyChildren();
-    const auto messages = game().Get<ReruVeriDatabase>().LoadMessages();
-    const std::string fresh = Fmt("{1} {0}", T(game(), 32), "<sprite index=0 color=\"#156EFF\">");
-    for (const auto& m : messages) {
+    for (const auto& m : shownMessages_) {
         const InboxRow row = inboxRow(*inboxContainer, "Message" + std::to_string(++rowNames_));
         if (!row.name || !row.line) {
             game().Logger().Error("The inbox row has no text fields.");
             continue;
         }
-        row.name->SetText(m.NameUser.ToString());
-        row.line->SetText(m.ReadStatus != 0 ? Msg(m, 0).ToString() : fresh);
-        if (row.avatar)
-            if (const auto c = ui::Color::FromHtml(m.ColorAva.ToString())) row.avatar->SetColor(*c);
+        BindMessage(row, m);
         if (row.button) row.button->onClick.AddListener([this, name = m.NameUser] { OnHistory(name); });
     }
-    Show(inboxEmpty, messages.Length() == 0);
 }
 
 void ReruVeriManager::OnHistory(const Text& name) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "beats/BeatReviewData.h"
@@ -60,12 +61,14 @@ public:
     std::array<ui::Node*, kViews> GameObj{};
 
     struct BeatRow {
+        ui::Node* node = nullptr;
         ui::Text* name = nullptr;
         ui::Text* line = nullptr;
         ui::Image* cover = nullptr;
         ui::Button* button = nullptr;
     };
     struct InboxRow {
+        ui::Node* node = nullptr;
         ui::Text* name = nullptr;
         ui::Text* line = nullptr;
         ui::Image* avatar = nullptr;
@@ -136,7 +139,8 @@ public:
     std::int32_t statusHomeInfo = 0;
     Text Username = Text::Empty();
     Text SelectedBeat = Text::Empty();
-    float moveSpeed = 6;
+    // The indicator's speed in canvas units a second: across a tab in about a quarter second.
+    float moveSpeed = 1680;
     bool isMoving = false;
     std::int32_t SaverDel = 0;
     static constexpr float kAnswerDelay = 0.7f, kPaymentDelay = 1.2f;
@@ -203,7 +207,16 @@ private:
     void SnapIndicator();
     void SaveBio();
 
+    void BindBeat(const BeatRow& row, const BeatData& b);
+    void BindMessage(const InboxRow& row, const ReruVeriData& m);
+    // The long lists build only the rows in view when their container has a virtual list.
+    void SetUpVirtualLists();
+
     long rowNames_ = 0;
+    std::vector<BeatData> shownBeats_;
+    std::vector<ReruVeriData> shownMessages_;
+    std::unordered_map<const ui::Node*, BeatRow> beatRows_;
+    std::unordered_map<const ui::Node*, InboxRow> inboxRows_;
     std::vector<long> pending_;
     std::string agreeText_;
 };

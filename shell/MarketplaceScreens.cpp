@@ -13,6 +13,7 @@
 #include "core/ScenesController.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/VirtualList.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ ReruVeriManager::BeatRow BeatRow(ui::Node& parent, const std::string& name) {
     row.Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
     kit::Card(row);
     ReruVeriManager::BeatRow r;
+    r.node = &row;
     ui::Node& cover = row.AddChild("Cover");
     cover.Place({0, 0.5f}, {theme::kSpace3, 0}, {112, 112}, {0, 0.5f});
     r.cover = &cover.Add<ui::Image>();
@@ -96,6 +98,7 @@ ReruVeriManager::InboxRow InboxRow(ui::Node& parent, const std::string& name) {
     row.Add<ui::LayoutElement>().preferredHeight = theme::kRowHeight;
     kit::Card(row);
     ReruVeriManager::InboxRow r;
+    r.node = &row;
     ui::Node& avatar = row.AddChild("Avatar");
     avatar.Place({0, 0.5f}, {theme::kSpace3, 0}, {104, 104}, {0, 0.5f});
     r.avatar = &avatar.Add<ui::Image>();
@@ -226,6 +229,7 @@ void BuildBeatsTab(ui::Node& view, ReruVeriManager& m, Game& game) {
     studio.node().Place({0.5f, 0}, {0, theme::kSpace3}, {kWidth, theme::kSecondaryButton}, {0.5f, 0});
     studio.onClick.AddListener([&game] { NextSceneManager::ReruVeriToBeatsList(game); });
     m.beatsContainer = &List(view, 0, theme::kSpace3 * 2 + theme::kSecondaryButton);
+    m.beatsContainer->Add<ui::VirtualList>().rowHeight = theme::kRowHeight;
     m.beatsEmpty = &EmptyNote(view, "MarketNoBeats", "No beats on sale. Put one on sale in the beat studio.", theme::kSpace6);
     m.beatRow = BeatRow;
 }
@@ -404,6 +408,7 @@ void BuildPriceEditor(ui::Node& view, ReruVeriManager& m) {
 void BuildInbox(ui::Node& view, ReruVeriManager& m) {
     TopRow(view, "MarketInbox", "Messages").onClick.AddListener([&m] { m.OffMessages(); });
     m.inboxContainer = &List(view, theme::kTouch + theme::kSpace3);
+    m.inboxContainer->Add<ui::VirtualList>().rowHeight = theme::kRowHeight;
     m.inboxEmpty = &EmptyNote(view, "MarketNoMessages", "No messages yet. Clients write when your beats are on sale.",
                               theme::kTouch + theme::kSpace6);
     m.inboxRow = InboxRow;
