@@ -726,16 +726,17 @@ void ReruVeriManager::AddBubble(ui::Node* container, const Text& text, BubbleKin
     if (kind != kPaymentNotice) b.text->SetText(text.ToString());
 }
 
-ui::Sequence DelayedBubble(ReruVeriManager& m, float seconds, std::function<void()> add) {
+namespace {
+ui::Sequence DelayedBubble(float seconds, std::function<void()> add) {
     co_await ui::Seconds(seconds);
     add();
-    (void)m;
 }
+}  // namespace
 
 void ReruVeriManager::Later(float seconds, ui::Node* container, Text text, BubbleKind kind) {
     // Each bubble carries its own text: answering another conversation meanwhile cannot change it.
     auto ref = container ? container->Ref() : ui::NodeRef();
-    const long id = StartSequence(DelayedBubble(*this, seconds, [this, ref, text = std::move(text), kind] {
+    const long id = StartSequence(DelayedBubble(seconds, [this, ref, text = std::move(text), kind] {
         if (ui::Node* c = ref.Get()) AddBubble(c, text, kind, false);
     }));
     if (id != 0) pending_.push_back(id);

@@ -56,8 +56,8 @@ ui::Node& EmptyNote(ui::Node& view, const char* key, const char* english, float 
     return t.node();
 }
 
-ui::Node& List(ui::Node& view, float top, float bottom = theme::kSpace3) {
-    ui::Node& area = kit::Fill(view, "List", (1080 - kWidth) / 2, bottom, (1080 - kWidth) / 2, top);
+ui::Node& List(ui::Node& view, float top, float bottom = theme::kSpace3, float side = (1080 - kWidth) / 2) {
+    ui::Node& area = kit::Fill(view, "List", side, bottom, side, top);
     return kit::ScrollColumn(area, theme::kRowGap, {0, 0, 0, theme::kSpace3});
 }
 
@@ -473,7 +473,15 @@ void BuildPicker(ui::Node& view, ReruVeriManager& m) {
     kit::Card(card, theme::kBackground);
     ui::Node& inner = kit::Fill(card, "Inner", theme::kSpace3, theme::kSpace3, theme::kSpace3, theme::kSpace3);
     TopRow(inner, "MarketPickBeat", "Choose a beat from your studio").onClick.AddListener([&m] { m.OnOffBeatsList(0); });
-    m.pickerContainer = &List(inner, theme::kTouch + theme::kSpace3, 0);
+    // The card is narrower than a view: its top row and list take its width.
+    ui::Node& top = inner.At("Top");
+    top.SetAnchors({0, 1}, {1, 1});
+    top.SetSizeDelta({0, theme::kTouch});
+    top.At("Title").SetSizeDelta({kWidth - 3 * theme::kMargin - theme::kTouch - 2 * theme::kSpace3 - theme::kSpace3, 80});
+    auto& title = top.At("Title").Require<ui::Text>();
+    title.autoSize = true;
+    title.minFontSize = theme::kCaption;
+    m.pickerContainer = &List(inner, theme::kTouch + theme::kSpace3, 0, 0);
     m.pickerEmpty = &EmptyNote(inner, "MarketNoStudioBeats", "No beats in the studio. Make one first.", theme::kTouch + theme::kSpace6);
     m.pickerRow = [](ui::Node& parent, const std::string& name) {
         ReruVeriManager::BeatRow r = BeatRow(parent, name);
