@@ -649,7 +649,7 @@ void ReruVeriManager::OffMessages() {
 
 void ReruVeriManager::BindMessage(const InboxRow& row, const ReruVeriData& m) {
     row.name->SetText(m.NameUser.ToString());
-    row.line->SetText(m.ReadStatus != 0 ? Msg(m, 0).ToString() : Fmt("{1} {0}", T(game(), 32), "<sprite index=0 color=\"#156EFF\">"));
+    row.line->SetText(m.ReadStatus != 0 ? Msg(m, 0).ToString() : Fmt("{1} {0}", T(game(), 32), "<sprite=0>"));
     if (row.avatar)
         if (const auto c = ui::Color::FromHtml(m.ColorAva.ToString())) row.avatar->SetColor(*c);
 }
