@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beats/BeatsManager.h"
+#include "beats/MarketplaceRules.h"
 #include "beats/ReruVeriDatabase.h"
 #include "beats/ReruVeriManager.h"
 #include "core/AudienceTables.h"
@@ -74,7 +75,7 @@ void Inquiry(Game& game, const BeatData& beat, DateTime today) {
     const auto& general = LocalizationLoader::GeneralLocal(game);
     const std::string opening = general[5].ToString() + " \"" + beat.BeatName.ToString() + "\" " + general[6].ToString() +
                                 " $" + std::to_string(beat.Prices[3]);
-    Text client("user" + std::to_string(game.Random().Range(10, 10000)));
+    Text client = marketplace::NewClientName(game.Random(), messages);
     messages.insert(messages.begin(),
                     ReruVeriData(game.Random(), std::move(client), {Text(opening), Text::Empty(), Text::Empty(), Text::Empty()},
                                  beat.Prices[3], beat.BeatName, 0, Text::Empty(), today, today.AddDays(28)));

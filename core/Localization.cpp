@@ -37,6 +37,14 @@ void LocalizationLoader::SetInitialLocalization(Game& game) {
 
 void LocalizationLoader::LoadLocalization(Game& game) {
     auto& state = game.Get<State>();
+    struct AfterLoad {
+        Game& game;
+        State& state;
+        ~AfterLoad() {
+            for (const auto& f : state.afterLoad)
+                if (f) f(game);
+        }
+    } after{game, state};
     state.localizedText.emplace();
     state.LocalizationStatus = game.Prefs().GetString("Language", "en");
     // Only a plain code names a table: a preference can never point outside the folder.

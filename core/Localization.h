@@ -2,10 +2,12 @@
 // self-localising text element, and the general words many screens share.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Array.h"
 #include "platform/Text.h"
@@ -25,6 +27,8 @@ public:
         std::optional<std::unordered_map<std::string, std::string>> localizedText;  // absent: no table
         Array<Text> GeneralLocal;
         std::string LocalizationStatus = "en";
+        // Run after every load, table or none (a feature's own texts follow the language).
+        std::vector<std::function<void(Game&)>> afterLoad;
     };
 
     static void SetInitialLocalization(Game& game);

@@ -17,8 +17,7 @@
 namespace look {
 
 std::optional<Color32> ParseHtmlColor(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    const auto c = ui::Color::FromRgbDigits(text.substr(1));
+    const auto c = ui::Color::FromHtml(text);
     if (!c) return std::nullopt;
     const auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(f * 255.0f)); };
     return Color32{byte(c->r), byte(c->g), byte(c->b), 255};

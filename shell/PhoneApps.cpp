@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Kit.h"
+#include "core/Panels.h"
 #include "apps/ArtistPage.h"
 #include "apps/InstManager.h"
 #include "apps/SpotifyManager.h"
@@ -479,6 +480,8 @@ PhoneApps BuildPhoneApps(ui::Node& phone, ui::Node& screen, ScenesController& sc
     DailyAdsManager& ads = DailyAdsManager::Build(reachpad, kScreenInner, kTop, [&c] { c.DailyAdsToMenu(); });
     c.DailyAdsObject = &reachpad;
     AppIcon(grid, 1, 3, "Reachpad", "app-reachpad", [&c] { c.MenuToDailyAds(); });
+    // The beat marketplace opens over the phone, on its own canvas.
+    AppIcon(grid, 1, 4, "Beatstall", "app-beatstall", [&game = phone.ui().game()] { NextSceneManager::NextSceneD(game, 4, panels::kMarketplace); });
 
     // Away from the phone, every app closes and the home screen waits for the next time; the
     // channel opens on its list.

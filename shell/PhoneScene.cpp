@@ -41,6 +41,7 @@
 #include "shell/CareerPage.h"
 #include "shell/CareerScreens.h"
 #include "shell/DamageNotice.h"
+#include "shell/MarketplaceScreens.h"
 #include "shell/MoneyEnergyEditor.h"
 #include "shell/MusicPage.h"
 #include "shell/OptionsSave.h"
@@ -371,6 +372,9 @@ void BuildPhoneScene(ui::Node& root) {
     MusicAwardsManager::Build(panel(panels::kAwards));
     BuildCareerScreens(career, panel);
     BuildBeatScreens(panel);
+    // The marketplace app over the phone (canvas 4); the day refreshes its unread badge.
+    base.At("StatusBar/Wallet").Require<TimeManager>().reruVeriManager =
+        &BuildMarketplace(panel(panels::kMarketplace), [&game] { NextSceneManager::BackSceneD(game, 4, panels::kMarketplace); });
     // The Studio tab stays shown under its panels: it counts the songs in progress again
     // whenever one of them closes.
     for (int i = 0; i < panels::kCount; ++i)

@@ -2,6 +2,8 @@
 #include "shell/Scenes.h"
 
 #include "apps/SocialApp.h"
+#include "beats/ReruVeriManager.h"
+#include "core/Localization.h"
 #include "core/FeatHandOver.h"
 #include "core/ScreenRatio.h"
 #include "core/SlotWipe.h"
@@ -30,6 +32,8 @@ void StartGame(ui::Ui& ui, int startSlot) {
     LocalAds::For(ui);
     LocalCloudDocuments::For(ui);
     ui.game().Get<SlotWipe>().wipe = MenuManager::ClearAllData;
+    // The marketplace's review and answer texts follow every language load.
+    ui.game().Get<LocalizationLoader::State>().afterLoad.push_back(ReruVeriManager::LoadLocalizeReviews);
     save_problem::Install(ui);
     ui.RegisterScene(kMenu, BuildMenu);
     ui.RegisterScene(kPhone, BuildPhoneScene);

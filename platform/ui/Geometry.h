@@ -62,6 +62,11 @@ struct Color {
     // Exactly six hexadecimal digits RRGGBB, without "#", as an opaque colour; nothing when the
     // text is anything else. The stored tints and hair colours are kept this way.
     static std::optional<Color> FromRgbDigits(std::string_view digits);
+    // An HTML colour "#RRGGBB" as an opaque colour; nothing when the text is anything else.
+    static std::optional<Color> FromHtml(std::string_view text) {
+        if (text.size() != 7 || text[0] != '#') return std::nullopt;
+        return FromRgbDigits(text.substr(1));
+    }
     // Six upper-case digits RRGGBB, each channel clamped to 0..1 and rounded half to even.
     std::string RgbDigits() const;
     friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }

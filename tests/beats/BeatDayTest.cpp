@@ -536,10 +536,11 @@ TEST(CustomOrders, TheMarketplaceAudienceChoosesTheRowOfDraws) {
 }
 
 // The draws of one order after the first day's two: budget, genre, form, [quality], client, colour.
-void ScriptOrder(ScriptedRandom& r, bool first, std::int32_t budget = 100) {
+// Each order of a day goes to a client of its own ("user" + client).
+void ScriptOrder(ScriptedRandom& r, bool first, std::int32_t client, std::int32_t budget = 100) {
     r.Int(budget).Int(0).Int(0);
     if (!first) r.Float(1.0f);
-    r.Int(10).Int(0);
+    r.Int(client).Int(0);
 }
 
 TEST(CustomOrders, TheDaysDrawSetsHowManyOrdersArrive) {
@@ -549,7 +550,7 @@ TEST(CustomOrders, TheDaysDrawSetsHowManyOrdersArrive) {
         TestGame t;
         SetAudience(t.game(), 26, 0);
         t.random().Int(20).Int(draw);
-        for (int i = 0; i < orders; ++i) ScriptOrder(t.random(), i == 0);
+        for (int i = 0; i < orders; ++i) ScriptOrder(t.random(), i == 0, 10 + i);
         ReruVeriManager::GenerateOrder(t.game(), kToday);
         EXPECT_EQ(t.random().Remaining(), 0u);
         EXPECT_TRUE(t.log().Has(LogLevel::Info, "random = " + std::to_string(draw)));

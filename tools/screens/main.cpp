@@ -1,13 +1,15 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--keep DIR] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list); --posts writes N posts on each social app,
 //     with followers and fifteen close artists; --keep DIR plays in DIR and leaves the slot there
 //     (open it with chartbound --data-dir DIR --slot 1); --feats gives listeners, money, friendships in
-//     every band, two open feat requests, two drafts and an album;
+//     every band, two open feat requests, two drafts and an album; --beats puts N beats on sale
+//     and two in the studio, with clients asking for them and a custom order in the marketplace's
+//     inbox;
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
@@ -22,8 +24,10 @@
 
 #include "core/AlbumDataManager.h"
 #include "core/ArtistsDatabase.h"
+#include "beats/ReruVeriDatabase.h"
 #include "core/AudienceTables.h"
 #include "core/FeatRequestDatabase.h"
+#include "core/BeatDatabase.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SocialPosts.h"
 #include "core/SongDataManager.h"
@@ -41,6 +45,31 @@
 namespace {
 // Posts of every kind on the three social apps, an audience past the badges, and the first
 // fifteen artists of the roster close enough to follow.
+void WriteMarket(Game& g, int count) {
+    const DateTime day(2024, 1, 1);
+    const char* genres[] = {"Trap", "Drill", "Lo-Fi", "Boom Bap"};
+    std::vector<BeatData> beats;
+    std::vector<ReruVeriData> inbox;
+    for (int i = 0; i < count + 2; ++i) {
+        BeatData b(Text("Beat No. " + std::to_string(i + 1)), Text(genres[i % 4]), {40, 40}, 40, 40, 25 + (i * 13) % 70, day);
+        if (i < count) {
+            b.Status = Text("sale");
+            b.Prices = Array<std::int32_t>{15 + 400 * i, 40 + 600 * i, 90 + 900 * i, 500 + 2000 * i};
+            b.TotalPlays = 1300 * (i + 1);
+            inbox.emplace_back(g.Random(), Text("user" + std::to_string(100 + i)),
+                               Array<Text>{Text("Hi, I want to buy \"" + b.BeatName.ToString() + "\" for $" + std::to_string(b.Prices[3])), Text(""),
+                                           Text(""), Text("")},
+                               b.Prices[3], b.BeatName, 0, Text(""), day, day.AddDays(28));
+        }
+        beats.push_back(std::move(b));
+    }
+    inbox.emplace_back(g.Random(), Text("user77"),
+                       Array<Text>{Text("Hi! I am interested in purchasing a custom beat for $500. Can you help?"), Text(""), Text(""), Text("")},
+                       500, Text("%order%"), 45, Text("Trap"), day, day.AddDays(28));
+    g.Get<BeatDatabase>().SaveBeats(Array<BeatData>(std::move(beats)));
+    g.Get<ReruVeriDatabase>().SaveMessages(Array<ReruVeriData>(std::move(inbox)));
+}
+
 void WritePosts(Game& g, int count) {
     const DateTime today(2023, 1, 1);
     const std::int32_t kinds[] = {1, 2, 3, 4, 5, 10, -1};
@@ -162,7 +191,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bool catalogue = false, charted = false, menu = false;
     bool feats = false;
-    int drafts = 0, posts = 0;
+    int drafts = 0, posts = 0, beats = 0;
     std::string keep;  // a data folder to play in and leave behind, for the desktop program to open
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
@@ -182,13 +211,17 @@ int main(int argc, char** argv) {
             posts = std::atoi(argv[2]);
             --argc;
             ++argv;
+        } else if (option == "--beats" && argc > 2) {
+            beats = std::atoi(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;  // unknown: the usage below
             break;
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--keep DIR] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--keep DIR] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -224,6 +257,7 @@ int main(int argc, char** argv) {
         }
         if (posts > 0) WritePosts(a.game(), posts);
         if (feats) WriteFeats(a.game());
+        if (beats > 0) WriteMarket(a.game(), beats);
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);
