@@ -79,7 +79,7 @@ void SetProfile(Game& g, DateTime date, std::initializer_list<std::int32_t> cost
     p.Save();
 }
 
-void Own(Game& g, std::initializer_list<const char*> names) {
+void Own(Game& g, const std::vector<const char*>& names) {
     auto table = ProductsDataDB::DefaultTable();
     for (const char* name : names) {
         ProductsData* p = products::Find(table, name);
@@ -285,7 +285,7 @@ TEST(LivingCosts, AFreshSlotAndACredit) {
 
 TEST(LivingCosts, OwnedHomesAreListedInTableOrderWithTheirGrades) {
     struct Case {
-        std::initializer_list<const char*> owned;
+        std::vector<const char*> owned;  // owns its names: a list member would dangle
         std::vector<std::pair<int, std::string>> rows;  // row, its cost and grade
     };
     const std::vector<Case> cases{
