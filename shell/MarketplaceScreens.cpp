@@ -446,13 +446,15 @@ void BuildConversation(ui::Node& view, ReruVeriManager& m) {
     button(4, "Send", "MarketSend", "Send", true, kWidth - 260, 260, 0)->onClick.AddListener([&m] { m.SaleBeatAgree(); });
     // The order's delivery: the chosen beat above its two buttons.
     const float half = (kWidth - theme::kSpace2) / 2;
-    button(5, "Choose", "MarketChooseBeat", "Choose a beat", false, 0, half, 0)->onClick.AddListener([&m] { m.OnOffBeatsList(1); });
+    ui::Button* choose = button(5, "Choose", "MarketChooseBeat", "Choose a beat", false, 0, half, 0);
+    choose->onClick.AddListener([&m] { m.OnOffBeatsList(1); });
     button(6, "Deliver", "MarketDeliver", "Deliver", true, half + theme::kSpace2, half, 0)->onClick.AddListener([&m] { m.SaleBeatYesOrder(); });
-    ui::Node& none = kit::LocalLabel(controls, "NoBeat", "MarketNoBeatChosen", "No beat chosen", theme::kCaption, theme::kTextSecondary,
+    // The chosen beat's line goes with the delivery buttons: an inquiry or a closed talk has none.
+    ui::Node& none = kit::LocalLabel(choose->node(), "NoBeat", "MarketNoBeatChosen", "No beat chosen", theme::kCaption, theme::kTextSecondary,
                                      ui::TextAnchor::MiddleLeft)
                          .node();
     none.Place({0, 0}, {theme::kSpace2, theme::kSecondaryButton + theme::kSpace3}, {kWidth, 56}, {0, 0});
-    ui::Node& chosen = controls.AddChild("Chosen");
+    ui::Node& chosen = choose->node().AddChild("Chosen");
     chosen.Place({0, 0}, {theme::kSpace2, theme::kSecondaryButton + theme::kSpace3}, {kWidth, 56}, {0, 0});
     kit::Icon(chosen, "Icon", "fa:music", 40, kAppAccent).node().Place({0, 0.5f}, {0, 0}, {40, 40}, {0, 0.5f});
     m.TxtBeatSelect = &Line(chosen, "Name", theme::kCaption, theme::kText);

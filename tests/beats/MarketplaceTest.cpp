@@ -330,6 +330,7 @@ TEST(MarketplaceScreens, AnInquirySoldAtTodaysExclusivePrice) {
     EXPECT_EQ(s.d.Text(kApp + "MarketHeader/Tabs/Inbox/Badge/Count"), "4");
     s.Open(0);
     EXPECT_EQ(s.Bubbles("OpenView"), 1u);
+    EXPECT_FALSE(s.d.Visible(kApp + "MarketConversation/Controls/Choose/NoBeat"));  // an inquiry delivers nothing
     s.R().Int(1).Int(3);  // "Hi, yes of course", then "Thanks a lot"
     s.d.Press(kApp + "MarketConversation/Controls/Yes");
     EXPECT_EQ(s.Bubbles("ClosedView"), 2u);
@@ -376,7 +377,7 @@ TEST(MarketplaceScreens, ACustomOrderAcceptedDeliveredAndReviewed) {
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(s.d.Text(picks[0]->Path() + "/Line"), "Trap Beat  •  6");
     s.d.Press(picks[0]->Path());
-    EXPECT_EQ(s.d.Text(kApp + "MarketConversation/Controls/Chosen/Name"), "Made to order");
+    EXPECT_EQ(s.d.Text(kApp + "MarketConversation/Controls/Choose/Chosen/Name"), "Made to order");
     // A 3-day answer, as asked: 5 + 0.3 + 0 + 0.1; quality, basis and speed sentences drawn in turn.
     s.R().Int(2).Int(3).Int(4);
     s.d.Press(kApp + "MarketConversation/Controls/Deliver");
