@@ -39,7 +39,7 @@ Array<std::int32_t> ToArray(const std::array<std::int32_t, 3>& a) { return Array
 class AwardIndex {
 public:
     explicit AwardIndex(const List<AwardsData>& awards) {
-        for (std::size_t i = 0; i < awards.Count(); ++i) Note(awards[i], i);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(awards.Count()); ++i) Note(awards[i], i);
     }
     std::optional<std::size_t> Find(const Text& name, std::int32_t type) const {
         const auto& map = type == 0 ? songs_ : albums_;
@@ -75,7 +75,8 @@ void Certify(Game& g, AwardsManager::Statics& s, AwardIndex& index, const Text& 
     } else {
         const certs::New n = certs::NewCertification(sales);
         s.savedAwards.Add(make(ToArray(n.award)));
-        index.Note(s.savedAwards[s.savedAwards.Count() - 1], s.savedAwards.Count() - 1);
+        const std::size_t last = static_cast<std::size_t>(s.savedAwards.Count()) - 1;
+        index.Note(s.savedAwards[last], last);
         notice = n.notice;
     }
     if (!notice.empty()) NotificationManager::NewNotifiAwards(g, s.Notifis, Text(name.ToString() + notice), today);
@@ -276,7 +277,7 @@ void AwardsManager::AddRow(ui::Node& container, certs::Level level, const Awards
     coverNode.Place({0, 0.5f}, {theme::kSpace3 + theme::kRowCover / 2, 0}, {theme::kRowCover, theme::kRowCover});
     ui::Image& picture = kit::Card(coverNode, theme::kRaised, theme::kChipRadius);
     picture.raycastTarget = false;
-    ui::Image& mark = kit::Icon(coverNode, "Mark", level == certs::Level::Diamond ? "fa:gem" : "fa:medal", 56, tint);
+    ui::Image& mark = kit::Icon(coverNode, "Mark", level == certs::Level::Diamond ? "fa:gem" : "fa:f0a3", 56, tint);
     mark.node().SetAnchor({0.5f, 0.5f});
     kit::HideOverPhoto(picture, mark.node());
 
@@ -361,8 +362,8 @@ AwardsManager& AwardsManager::Build(ui::Node& panel) {
         const char* icon;
         ui::Color tint;
     };
-    const Count counts[3] = {{"GoldCount", "CertGoldCount", "Gold", "fa:medal", kGold},
-                             {"PlatinumCount", "CertPlatinumCount", "Platinum", "fa:medal", kPlatinum},
+    const Count counts[3] = {{"GoldCount", "CertGoldCount", "Gold", "fa:f0a3", kGold},
+                             {"PlatinumCount", "CertPlatinumCount", "Platinum", "fa:f0a3", kPlatinum},
                              {"DiamondCount", "CertDiamondCount", "Diamond", "fa:gem", kDiamond}};
     const float chipWidth = (kWidth - 2 * theme::kSpace2) / 3;
     for (std::size_t k = 0; k < 3; ++k) {

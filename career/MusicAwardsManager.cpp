@@ -212,20 +212,22 @@ void MusicAwardsManager::OnEnable() {
         const Text format = LocalizationCont::UpdateTextStatic(g, "AwardsOfYear", "Music Awards {0}");
         TextYear->SetText(Fmt(format.ToString(), std::to_string(Year)));
     }
-    const year_awards::Year what = Gather(g, Year);
-    AmountPosts = what.posts;
-    auto& hype = g.Get<HypeRepDatabase>();
-    hype.Load();
-    const year_awards::Verdict v = year_awards::Judge(g.Random(), Year, what, FavouriteSocial);
-    FavouriteSocial = v.favouriteSocial;
-    AwardsAll = v.points;
-    std::copy(v.results.begin(), v.results.end(), NominationsWiki.begin());
-    hype.HypeAmount = std::min(hype.HypeAmount + v.hype, 100.0f);
-    hype.SaveData();
+    year_awards::Verdict v;
+    // A ceremony that cannot judge still ends: the player is never kept on it.
     try {
+        const year_awards::Year what = Gather(g, Year);
+        AmountPosts = what.posts;
+        auto& hype = g.Get<HypeRepDatabase>();
+        hype.Load();
+        v = year_awards::Judge(g.Random(), Year, what, FavouriteSocial);
+        FavouriteSocial = v.favouriteSocial;
+        AwardsAll = v.points;
+        std::copy(v.results.begin(), v.results.end(), NominationsWiki.begin());
+        hype.HypeAmount = std::min(hype.HypeAmount + v.hype, 100.0f);
+        hype.SaveData();
         g.Get<WikiDB>().AddNewAwards(Year, Array<std::int32_t>(std::vector<std::int32_t>(NominationsWiki.begin(), NominationsWiki.end())));
     } catch (const std::exception& e) {
-        g.Logger().Error(std::string("The awards could not be written into the wiki: ") + e.what());
+        g.Logger().Error(std::string("The year's awards could not be judged in full: ") + e.what());
     }
     if (!animationAwards) return;
     AnimationAwards& a = *animationAwards;
@@ -262,10 +264,10 @@ struct CategoryText {
     const char* icon;
 };
 // By result index: shown, and revealed, artist of the year first.
-constexpr CategoryText kCategories[6] = {{"ArtistYear", "Artist of the year", "fa:crown"},
+constexpr CategoryText kCategories[6] = {{"ArtistYear", "Artist of the year", "fa:star"},
                                          {"AlbumDebutYear", "Album debut of the year", "fa:compact-disc"},
                                          {"FavouriteMusicVideo", "Favourite music video", "fa:video"},
-                                         {"FavouriteSocialArtist", "Favourite social artist", "fa:hashtag"},
+                                         {"FavouriteSocialArtist", "Favourite social artist", "fa:f292"},
                                          {"FavouriteArtist", "Favourite artist", "fa:heart"},
                                          {"FavouriteSong", "Favourite song", "fa:music"}};
 }  // namespace
@@ -290,7 +292,7 @@ MusicAwardsManager& MusicAwardsManager::Build(ui::Node& panel) {
     rows.Add<ui::RectMask>();
 
     auto& reveal = body.Add<AnimationAwards>();
-    reveal.sprite = {"fa:award", "fa:trophy"};
+    reveal.sprite = {"fa:f0a3", "fa:trophy"};
     reveal.shakeMagnitude = 10;  // canvas units
     std::array<ui::Node*, 6> moving{};
     std::vector<ui::Image*> pulses;
@@ -312,7 +314,7 @@ MusicAwardsManager& MusicAwardsManager::Build(ui::Node& panel) {
         target.Place({0.5f, 0.5f}, slot, {kBadge, kBadge});
         ui::Node& result = row.AddChild("Result");
         result.Place({0.5f, 0.5f}, {slot.x + kWidth / 2, 0}, {kBadge, kBadge});  // past the mask's right edge
-        ui::Image& badge = kit::Icon(result, "Badge", "fa:circle-minus", kBadge, theme::kTextSecondary);
+        ui::Image& badge = kit::Icon(result, "Badge", "fa:f056", kBadge, theme::kTextSecondary);
         badge.node().SetStretch();
         ui::Image& winner = kit::Icon(result, "Winner", "fa:trophy", kBadge, {1, 1, 1, 0});
         winner.node().SetStretch();

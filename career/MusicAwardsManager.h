@@ -61,7 +61,7 @@ public:
     std::array<std::int32_t, 6> NominationsWiki{-1, -1, -1, -1, -1, -1};
     std::int32_t AmountPosts = 0;
     // Badge looks: before a result, and the two pictures of the reveal.
-    std::string idleSprite = "fa:circle-minus";
+    std::string idleSprite = "fa:f056";
     ui::Color idleColor{0.639f, 0.667f, 0.722f, 0.35f};
 
     // The year of the ceremony: the preference "YearAwards", 2024 when it was never set.

@@ -44,7 +44,7 @@ public:
     ui::Node* contentContainer = nullptr;
     ui::Node* contentContainerTours = nullptr;
     ui::Text* TextName = nullptr;
-    std::array<std::string, 2> AwardsSprites{"fa:award", "fa:trophy"};
+    std::array<std::string, 2> AwardsSprites{"fa:f0a3", "fa:trophy"};
     std::int32_t Albums = 0, EPs = 0, Singles = 0, AllSongs = 0;
     std::int32_t status = 1;
     Array<SongReleased> SavedSongs;
@@ -78,6 +78,10 @@ private:
     List<TourWiki> tours_ = List<TourWiki>::New();
     List<LabelWiki> labels_ = List<LabelWiki>::New();
     List<AwardsWiki> awards_ = List<AwardsWiki>::New();
+    void Height(ui::Node& row, float h);
+    void FitHistory();
     ui::Node* historyNote_ = nullptr;
+    float historyHeight_ = 0;
+    int historyRows_ = 0;
     int rows_ = 0;
 };
