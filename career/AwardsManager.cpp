@@ -15,6 +15,7 @@
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
 #include "core/PlayerProfileDB.h"
+#include "core/RemixTitle.h"
 #include "core/ReleasesDatabase.h"
 #include "core/SongNameIndex.h"
 #include "core/Today.h"
@@ -292,19 +293,21 @@ void AwardsManager::AddRow(ui::Node& container, certs::Level level, const Awards
     award.wrap = false;
     award.node().Place({0, 0.5f}, {textLeft, 30}, {textWidth, 48}, {0, 0.5f});
 
-    // Names are typed by the player: shown as they stand, never read as markup.
-    std::string line = "\"" + a.SongName.ToString() + "\" " + LocalazeText + " ";
+    // Names are typed by the player: shown as they stand, never read as markup (a remix keeps
+    // its coloured tag).
+    const auto Shown = [](const Text& t) { return remix::Shown(t.View()); };
+    std::string line = "\"" + Shown(a.SongName) + "\" " + remix::Shown(LocalazeText) + " ";
+    const std::string artist = remix::Shown(artist_);
     if (a.Type == 1) {
-        line += artist_;
-        if (!a.Collaborate.IsNullOrEmpty()) line += ", " + a.Collaborate.ToString();
+        line += artist;
+        if (!a.Collaborate.IsNullOrEmpty()) line += ", " + Shown(a.Collaborate);
     } else if (!a.Collaborate.IsNullOrEmpty()) {
-        line += a.Collaborate.ToString() + " (ft. " + artist_ + ")";
+        line += Shown(a.Collaborate) + " (ft. " + artist + ")";
     } else {
-        line += artist_;
-        if (!a.Feats.IsNullOrEmpty()) line += " (ft. " + a.Feats.ToString() + ")";
+        line += artist;
+        if (!a.Feats.IsNullOrEmpty()) line += " (ft. " + Shown(a.Feats) + ")";
     }
     ui::Text& title = kit::Label(row, "Title", "", theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-    title.SetRichText(false);
     title.SetText(line);
     title.wrap = false;
     title.ellipsis = true;

@@ -114,6 +114,8 @@ void WikiManager::OnEnable() {
     status = fans.FansAmount >= wiki::kOpensAt ? 1 : 0;
     if (Scene[0]) Scene[0]->SetActive(status == 1);
     if (Scene[1]) Scene[1]->SetActive(status != 1);
+    // The cover hides the page while its layout settles; the locked notice needs none.
+    if (Scene[2]) Scene[2]->SetActive(status == 1);
     if (status != 1) return;
 
     tours_ = List<TourWiki>::New();

@@ -18,6 +18,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
+#include "core/RemixTitle.h"
 #include "core/ScenesController.h"
 #include "core/SongNameIndex.h"
 #include "core/Today.h"
@@ -161,6 +162,7 @@ TEST(Certifications, TheScreenListsCountsAndTitlesInBothTabs) {
         AwardsData(Text("<b>Loud</b>"), Text("Mia"), Array<std::int32_t>{1, 3, 0}, Text::Empty(), 0),
         AwardsData(Text("Duet"), Text::Empty(), Array<std::int32_t>{1, 2, 0}, Text("Leo"), 0),
         AwardsData(Text("Gone"), Text::Empty(), Array<std::int32_t>{1, 9, 1}, Text::Empty(), 0),
+        AwardsData(Text(remix::Title("Night")), Text::Empty(), Array<std::int32_t>{1, 0, 0}, Text::Empty(), 0),
         AwardsData(Text("Twin"), Text::Empty(), Array<std::int32_t>{1, 0, 0}, Text("Leo"), 1)});
     ui::Ui u{g};
     UiDriver d{u};
@@ -169,24 +171,24 @@ TEST(Certifications, TheScreenListsCountsAndTitlesInBothTabs) {
     if (d.Visible("DaySummary")) d.Press("DaySummary/Card/Close");
     d.Press("Tab4");
     d.Tick();
-    EXPECT_EQ(d.Text("CertificationsCard/Line"), "4 gold · 14 platinum · 1 diamond");
+    EXPECT_EQ(d.Text("CertificationsCard/Line"), "5 gold · 14 platinum · 1 diamond");
     g.Get<ScenesController::Statics>().scenesSt[61]->SetActive(true);
     d.Tick(2);
 
     // The platinum count is a sum; the rows run gold, platinum by count, diamond.
-    EXPECT_EQ(d.Text("Certifications/GoldCount/Amount"), "3");
+    EXPECT_EQ(d.Text("Certifications/GoldCount/Amount"), "4");
     EXPECT_EQ(d.Text("Certifications/PlatinumCount/Amount"), "14");
     EXPECT_EQ(d.Text("Certifications/DiamondCount/Amount"), "1");
     ui::Node& singles = d.Node("Certifications/SinglesList/Content");
-    ASSERT_EQ(singles.ChildCount(), 7u);
-    const auto Row = [&](ui::Node& list, std::size_t i, const char* part) { return list.ChildAt(i).At(part).Require<ui::Text>().GetText(); };
+    ASSERT_EQ(singles.ChildCount(), 8u);
+    const auto Row = [&](ui::Node& list, std::size_t i, const char* part) { return list.ChildAt(i).At(part).Require<ui::Text>().PlainText(); };
     EXPECT_EQ(Row(singles, 0, "Title"), "\"<b>Loud</b>\" by Vera (ft. Mia)");
-    EXPECT_FALSE(singles.ChildAt(0).At("Title").Require<ui::Text>().RichText());
     EXPECT_EQ(Row(singles, 1, "Title"), "\"Duet\" by Leo (ft. Vera)");
-    EXPECT_EQ(Row(singles, 3, "Award"), "2x PLATINUM");
-    EXPECT_EQ(Row(singles, 4, "Award"), "3x PLATINUM");
-    EXPECT_EQ(Row(singles, 5, "Award"), "9x PLATINUM");
-    EXPECT_EQ(Row(singles, 6, "Award"), "DIAMOND");
+    EXPECT_EQ(Row(singles, 3, "Title"), "\"Night (Remix)\" by Vera");
+    EXPECT_EQ(Row(singles, 4, "Award"), "2x PLATINUM");
+    EXPECT_EQ(Row(singles, 5, "Award"), "3x PLATINUM");
+    EXPECT_EQ(Row(singles, 6, "Award"), "9x PLATINUM");
+    EXPECT_EQ(Row(singles, 7, "Award"), "DIAMOND");
     EXPECT_FALSE(d.Visible("Certifications/Empty"));
 
     d.Press("Certifications/AlbumsTab");
@@ -197,7 +199,7 @@ TEST(Certifications, TheScreenListsCountsAndTitlesInBothTabs) {
     ASSERT_EQ(albums.ChildCount(), 1u);
     EXPECT_EQ(Row(albums, 0, "Title"), "\"Twin\" by Vera, Leo");  // an album gone from its table: no cover
     d.Press("Certifications/SinglesTab");
-    EXPECT_EQ(d.Text("Certifications/GoldCount/Amount"), "3");
+    EXPECT_EQ(d.Text("Certifications/GoldCount/Amount"), "4");
 }
 
 // ---------------------------------------------------------------- the year-end awards

@@ -1,11 +1,12 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--fans N] [--sales N] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
 //     N song drafts into the slot (a long song list); --posts writes N posts on each social app,
-//     with followers and fifteen close artists;
+//     with followers and fifteen close artists; --fans sets the slot's fans and --sales every
+//     release's copies sold (the wiki page, the certifications of the next 1st);
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bool catalogue = false, charted = false, menu = false;
     int drafts = 0, posts = 0;
+    long long fans = -1, sales = -1;
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
@@ -139,13 +141,17 @@ int main(int argc, char** argv) {
             posts = std::atoi(argv[2]);
             --argc;
             ++argv;
+        } else if ((option == "--fans" || option == "--sales") && argc > 2) {
+            (option == "--fans" ? fans : sales) = std::atoll(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;  // unknown: the usage below
             break;
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--fans N] [--sales N] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -179,6 +185,18 @@ int main(int argc, char** argv) {
             songs.SaveSongsToFile();
         }
         if (posts > 0) WritePosts(a.game(), posts);
+        if (fans >= 0) {  // the slot's fans, as the wiki page and the awards read them
+            auto& f = a.game().Get<FansDatabase>();
+            f.LoadData();
+            f.FansAmount = fans;
+            f.SaveData();
+        }
+        if (sales >= 0) {  // every release has sold this many (the certifications of the next 1st)
+            auto& db = a.game().Get<ReleasesDatabase>();
+            auto songs = db.LoadSongs();
+            for (auto& song : songs) song.sales = sales;
+            db.SaveSongs(songs);
+        }
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);
