@@ -77,7 +77,7 @@ struct Local {
     const char* key;
     const char* english;
 };
-constexpr Local kTexts[19] = {{"Independent", "Independent"},
+constexpr Local kTexts[20] = {{"Independent", "Independent"},
                               {"Present", "present"},
                               {"Profit", "Profit"},
                               {"Countries2", "Countries"},
@@ -95,7 +95,8 @@ constexpr Local kTexts[19] = {{"Independent", "Independent"},
                               {"FavouriteMusicVideo", "Favourite music video"},
                               {"FavouriteSocialArtist", "Favourite social artist"},
                               {"FavouriteArtist", "Favourite artist"},
-                              {"FavouriteSong", "Favourite song"}};
+                              {"FavouriteSong", "Favourite song"},
+                              {"WikiHistoryEmpty", "Nothing here yet"}};
 
 std::string Money(std::int64_t v) { return (v < 0 ? "-$" : "$") + NumberFormat::Format(v < 0 ? -v : v, "N0"); }
 }  // namespace
@@ -125,6 +126,7 @@ void WikiManager::OnEnable() {
     try {
         auto& db = g.Get<WikiDB>();
         db.Load();
+        historyRead = !db.Damaged();
         tours_ = db.Tours;
         labels_ = db.Labels;
         awards_ = db.Awards;
@@ -252,6 +254,11 @@ void WikiManager::ClearHistory() {
 
 void WikiManager::FitHistory() {
     if (!contentContainerTours) return;
+    if (historyRows_ == 0) {  // an empty list says so
+        ui::Text& none = kit::Label(*contentContainerTours, "None" + std::to_string(rows_++), LocalizeTexts[19], theme::kCaption,
+                                    theme::kTextSecondary);
+        Height(none.node(), 80);
+    }
     const float h = historyHeight_ + static_cast<float>(std::max(historyRows_ - 1, 0)) * theme::kRowGap;
     contentContainerTours->Require<ui::LayoutElement>().preferredHeight = h;
     contentContainerTours->SetSizeDelta({kWidth, h});

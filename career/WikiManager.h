@@ -48,7 +48,7 @@ public:
     std::int32_t Albums = 0, EPs = 0, Singles = 0, AllSongs = 0;
     std::int32_t status = 1;
     Array<SongReleased> SavedSongs;
-    std::array<std::string, 19> LocalizeTexts;
+    std::array<std::string, 20> LocalizeTexts;  // the 19 of the page, and the empty list's line
     std::array<ui::Color, 5> ColorTours{ui::Color::Rgb8(0, 137, 255), ui::Color::Rgb8(255, 127, 0), ui::Color::Rgb8(229, 0, 22),
                                         ui::Color::Rgb8(158, 0, 255), ui::Color::Rgb8(64, 192, 143)};
     std::array<ui::Color, 3> ColorContracts{ui::Color::Rgb8(0, 137, 255), ui::Color::Rgb8(204, 0, 8), ui::Color::Rgb8(32, 192, 0)};

@@ -511,7 +511,10 @@ TEST(WikiPage, AnUnreadableHistoryShowsThePageWithoutIt) {
     w.t.WriteFile("WikiDB1.dat", {9, 9, 9});
     w.Show();
     EXPECT_TRUE(w.Open());
-    EXPECT_EQ(w.d.Node("Wiki/Page/Content/History").ChildCount(), 0u);
+    ui::Node& list = w.d.Node("Wiki/Page/Content/History");
+    ASSERT_EQ(list.ChildCount(), 1u);
+    EXPECT_EQ(list.ChildAt(0).Require<ui::Text>().GetText(), "Nothing here yet");
+    EXPECT_TRUE(w.d.Visible("Wiki/Page/Content/HistoryUnreadable"));
     EXPECT_EQ(w.Shown("Page/Content/Career/WikiLabel"), "Independent");
     EXPECT_TRUE(w.t.log().HasContaining(LogLevel::Error, "wiki"));
 }

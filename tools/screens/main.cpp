@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
         if (fans >= 0) {  // the slot's fans, as the wiki page and the awards read them
             auto& f = a.game().Get<FansDatabase>();
             f.LoadData();
+            f.FansYT = fans;  // the total is the platforms' sum, as each day recounts it
             f.FansAmount = fans;
             f.SaveData();
         }
