@@ -6,6 +6,7 @@
 
 #include "core/Localization.h"
 #include "core/RemixTitle.h"
+#include "core/VideosReleased.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -201,22 +202,7 @@ std::string SpacedNumber(std::int64_t value) {
 
 // ---------------------------------------------------------------- reaction
 
-float FoundBonusBudget(std::int64_t b) {
-    if (b == 0) return 0.0f;
-    struct Step {
-        std::int64_t below;
-        float bonus;
-    };
-    static constexpr Step kBelow[] = {{100, 0.1f},     {500, 0.2f},     {1000, 0.3f},     {2500, 0.4f},    {5000, 0.5f},
-                                      {10000, 0.6f},   {25000, 0.7f},   {50000, 0.8f},    {100000, 0.9f},  {250000, 1.0f},
-                                      {500000, 1.1f},  {1000000, 1.2f}, {2500000, 1.3f},  {5000000, 1.4f}, {7500000, 1.5f}};
-    for (const Step& s : kBelow)
-        if (b < s.below) return s.bonus;
-    static constexpr Step kAtMost[] = {{10000000, 1.6f}, {25000000, 1.7f}, {50000000, 1.8f}, {100000000, 1.9f}};
-    for (const Step& s : kAtMost)
-        if (b <= s.below) return s.bonus;
-    return 2.0f;
-}
+float FoundBonusBudget(std::int64_t b) { return VideosDatabase::FoundBonusBudget(b); }
 
 std::int64_t DebuffViews(std::int64_t a, std::int64_t v) {
     struct Step {

@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-LateGame::LateGame(const std::string& name, int rows) : BenchFolder(name, std::make_unique<SystemRandom>(99)), releases(rows) {
+LateGame::LateGame(const std::string& name, int rows, std::function<void(Game&)> adjust) : BenchFolder(name, std::make_unique<SystemRandom>(99)), releases(rows) {
     SampleSlot slot;
     slot.singles = releases / 2;  // every fifth has a remix: 600 rows of 1,000
     slot.albums = releases / 20;
@@ -23,6 +23,7 @@ LateGame::LateGame(const std::string& name, int rows) : BenchFolder(name, std::m
     slot.spreadDays = 900;
     slot.money = 1'000'000;
     slot.Write(*game);
+    if (adjust) adjust(*game);
     u = std::make_unique<ui::Ui>(*game);
     scenes::StartGame(*u, 1);
     u->Tick(0.02f);

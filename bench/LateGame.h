@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ struct LateGame : BenchFolder {
 
     // The slot written under a folder of its own name, and the phone scene started on it.
     // `rows` is a multiple of 20: half singles, a tenth remixes, two fifths album tracks.
-    explicit LateGame(const std::string& name, int rows = 1000);
+    // `adjust`, when given, changes the written slot before the scene starts.
+    explicit LateGame(const std::string& name, int rows = 1000, std::function<void(Game&)> adjust = nullptr);
     // Every file of the slot back as it was when the scene had started.
     void Restore();
     // Whether the slot holds its `releases` rows.

@@ -13,9 +13,11 @@ void WikiDB::SetEmpty() {
 
 void WikiDB::Load() {
     std::optional<WikiData> r;
+    damaged_ = false;
     try {
         r = ReadRecord();
     } catch (const nrbf::FormatError& e) {
+        damaged_ = true;
         game_.Logger().Error(std::string("Error loading wiki data: ") + e.what());
     }
     if (!r) {

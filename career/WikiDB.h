@@ -16,6 +16,8 @@ public:
     // read as an empty history (the shared table code keeps a copy of it), so the day's
     // steps that add to the history go on; a file that cannot be opened throws.
     void Load();
+    // Whether the last Load found the file damaged (and so read an empty history).
+    bool Damaged() const { return damaged_; }
     // Throws when the file cannot be written.
     void Save();
     // Leaves a file holding three empty lists.
@@ -31,4 +33,5 @@ public:
 
 private:
     void SetEmpty();
+    bool damaged_ = false;
 };

@@ -145,3 +145,70 @@ ui::Sequence Animations::ColorFade(ui::Graphic& target, ui::Color from, ui::Colo
     }
     if (ref) target.SetColor(to);
 }
+
+// ---------------------------------------------------------------- the awards' reveal
+
+void AnimationAwards::changeSprite(ui::Image& image, const std::string& sprite, int i) {
+    image.SetAsset(sprite);
+    if (i == 1) image.SetColor(kWinner);
+}
+
+void AnimationAwards::AwardAnimationAll(float seconds) { StartSequence(RevealAll(seconds)); }
+
+void AnimationAwards::OnDisable() {
+    if (InteractButton) InteractButton->SetInteractable(false);
+}
+
+ui::Sequence AnimationAwards::RevealAll(float seconds) {
+    for (std::size_t k = 0; k < 6; ++k) {
+        StartSequence(AwardAnimation(k));
+        co_await ui::Seconds(k == 5 ? 0.8f : seconds);
+    }
+    if (InteractButton) InteractButton->SetInteractable(true);
+}
+
+ui::Sequence AnimationAwards::AwardAnimation(std::size_t k) {
+    if (ui::Node* pulse = AnimationObj2[k])
+        StartSequence(ScaleAnimation(*pulse, pulse->LocalScale(), AnimationImage[k], 1.18f, 0.35f));
+    co_await ui::Seconds(0.5f);
+    StartSequence(Move(2 * k, 2 * k + 1));
+}
+
+ui::Sequence AnimationAwards::Move(std::size_t i, std::size_t b) {
+    if (!AnimationObj[i] || !AnimationObj[b]) co_return;
+    const ui::NodeRef ref = AnimationObj[i]->Ref();
+    const ui::Vec3 start = AnimationObj[i]->LocalPosition();
+    const ui::Vec3 target = AnimationObj[b]->LocalPosition();
+    const double startTime = ui().Time();
+    while (true) {
+        ui::Node* n = ref.Get();
+        if (!n) co_return;
+        const float u = static_cast<float>(ui().Time() - startTime) / fixedDuration;
+        if (u >= 1) {
+            n->SetLocalPosition(target);
+            break;
+        }
+        const float v = std::clamp(u, 0.0f, 1.0f);
+        n->SetLocalPosition(ui::Lerp(start, target, 3 * v * v - 2 * v * v * v));
+        co_await ui::NextFrame();
+    }
+    co_await ShakeObject(shakeDuration, shakeMagnitude, shakeRepetitions, i);
+}
+
+ui::Sequence AnimationAwards::ShakeObject(float duration, float magnitude, std::int32_t repetitions, std::size_t a) {
+    if (!AnimationObj[a] || repetitions <= 0) co_return;
+    const ui::NodeRef ref = AnimationObj[a]->Ref();
+    const ui::Vec3 rest = AnimationObj[a]->LocalPosition();
+    const float interval = duration / static_cast<float>(repetitions);
+    for (std::int32_t r = 0; r < repetitions; ++r) {
+        const double begin = ui().Time();
+        while (ui().Time() - begin < interval) {
+            ui::Node* n = ref.Get();
+            if (!n) co_return;
+            const float elapsed = static_cast<float>(ui().Time() - begin);
+            n->SetLocalPosition({rest.x + magnitude * std::sin(2 * 3.14159265f * elapsed / interval), rest.y, rest.z});
+            co_await ui::NextFrame();
+        }
+    }
+    if (ui::Node* n = ref.Get()) n->SetLocalPosition(rest);
+}

@@ -94,6 +94,10 @@ public:
     // The index of the first made video of exactly that name and kind, or -1.
     static int IndexOfMade(const Array<VideosReleased>& videos, const Text& name, const Text& typeVideo);
 
+    // The rating bonus a video's production budget gives (0 for no budget, up to 2): the video
+    // pages' reaction and the year-end music video award both read it.
+    static float FoundBonusBudget(std::int64_t budget);
+
 private:
     bool DeleteFirst(const Text& name, const std::function<bool(const VideosReleased&)>& also);
 };

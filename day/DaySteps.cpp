@@ -29,10 +29,10 @@ void AfterReleasePass(const DayContext& day, float rep) {
 
     s.LoadedSongs = g.Get<ReleasesDatabase>().LoadSongs();
     s.LoadedAlbums = g.Get<AlbumDataManager>().Load();
-    if (day.today.Day() == 1) AwardsManager::UpdateAwards(g);
+    const SongNameIndex songIndex(s.LoadedSongs);
+    if (day.today.Day() == 1) AwardsManager::UpdateAwards(g, &songIndex);
 
     s.TopSongStreams = ListenersManager::TopSongStreams(s.LoadedSongs);
-    const SongNameIndex songIndex(s.LoadedSongs);
 
     const std::size_t n = s.LoadedSongs.Length();
     const float mult1 = ListenersManager::Mult1(n), mult2 = ListenersManager::Mult2(n);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "career/AwardsManager.h"
 #include "career/CostsManager.h"
 #include "career/CreditScreen.h"
 #include "career/EventManager.h"
@@ -14,6 +15,8 @@
 #include "career/ShopManager.h"
 #include "career/TextSwitcher.h"
 #include "career/ToursManager.h"
+#include "career/WikiManager.h"
+#include "core/AudienceTables.h"
 #include "core/DistributorIndex.h"
 #include "core/FeatRequestDatabase.h"
 #include "core/Kit.h"
@@ -179,6 +182,25 @@ void BuildCareerScreens(CareerPage& page, const std::function<ui::Node&(panels::
     }
 
     // Milestones: certifications and the artist's wiki page.
+    {
+        Game& game = page.node().ui().game();
+        AwardsManager::Build(panel(panels::kCertifications));
+        WikiManager::Build(panel(panels::kWiki));
+        page.AddSection("Milestones", "CareerMilestones", "Milestones");
+        page.AddEntry("CertificationsCard", "fa:f0a3", "Certifications", "Certifications", nullptr, "", panels::kCertifications,
+                      [&game](ui::Text& line) {
+                          const auto c = AwardsManager::Counts(game.Get<AwardsDB>().Load());
+                          line.SetText(Fmt(LocalizationCont::UpdateTextStatic(game, "CareerCertsLine", "{0} gold · {1} platinum · {2} diamond").ToString(),
+                                           std::to_string(c[0] + c[3]), std::to_string(c[1] + c[4]), std::to_string(c[2] + c[5])));
+                      });
+        page.AddEntry("WikiCard", "fa:f02d", "WikiTitle", "Artist wiki", nullptr, "", panels::kWiki, [&game](ui::Text& line) {
+            auto& fans = game.Get<FansDatabase>();
+            fans.LoadData();
+            line.SetText(fans.FansAmount >= wiki::kOpensAt
+                             ? LocalizationCont::UpdateTextStatic(game, "CareerWikiOpen", "Your career, tours and awards").ToString()
+                             : LocalizationCont::UpdateTextStatic(game, "CareerWikiLocked", "Opens at 500,000 fans").ToString());
+        });
+    }
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 
 #include "beats/BeatReviewDatabase.h"
 #include "beats/ReruVeriDatabase.h"
+#include "career/AwardsData.h"
 #include "career/CreditDB.h"
 #include "career/EventData.h"
 #include "career/JobDB.h"
@@ -110,6 +111,8 @@ const std::vector<StoreEntry>& AllStores() {
          [](Game& g) { auto& s = g.Get<BeatReviewDatabase>(); s.Save(s.Load()); }, "PartBeatReviews", "beat reviews"},
         {EventDatabase::kFile, [](Game& g) { g.Get<EventDatabase>().ClearEvents(); },
          [](Game& g) { auto& s = g.Get<EventDatabase>(); s.Save(s.Load()); }, "PartEvents", "events"},
+        {AwardsDB::kFile, [](Game& g) { g.Get<AwardsDB>().ClearData(); },
+         [](Game& g) { auto& s = g.Get<AwardsDB>(); s.Save(s.Load()); }, "PartAwards", "certifications"},
         {WikiDB::kFile, [](Game& g) { g.Get<WikiDB>().ClearData(); },
          [](Game& g) { auto& s = g.Get<WikiDB>(); s.Load(); s.Save(); }, "PartWiki", "artist page"},
         {CharacterDB::kFile, [](Game& g) { g.Get<CharacterDB>().ClearData(); },

@@ -41,6 +41,7 @@ struct CatalogueDays {
     void Day() {
         if (d.Visible("DaySummary")) d.Press("DaySummary/Card/Close");
         if (d.Visible("Awards")) {  // a new year opens the ceremony in place of the home page
+            d.Wait(7.3f);            // its continue button waits for the reveal
             d.Press("Awards/Continue");
             d.Tick(2);
         }

@@ -209,6 +209,7 @@ TEST(PhoneScene, TheAwardsCeremonyNamesItsYearAndLeavesForThePhone) {
     f.d.Tick(1);
     EXPECT_EQ(f.d.Text("Awards/Year"), "Music Awards 2025");
     EXPECT_FALSE(f.d.Visible("NextDay"));
+    f.d.Wait(7.3f);  // the continue button waits for the reveal
     f.d.Press("Awards/Continue");
     f.d.Tick(2);
     EXPECT_EQ(f.t.game().Prefs().GetInt("NewYearAwards", 0), 1);

@@ -1,6 +1,7 @@
 // screens: plays a fresh slot headlessly for some days, pressing what a player presses, and
 // renders what is on screen into PNG files, to look at a screen without a window.
-//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--keep DIR] DAYS OUT.png [NODE ...]
+//   screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--fans N] [--sales N]
+//           [--keep DIR] DAYS OUT.png [NODE ...]
 //     each NODE is pressed in turn after the days; each press is rendered as OUT.png.1.png,
 //     OUT.png.2.png, ...; a NODE written "NODE=TEXT" types TEXT into that input field instead,
 //     and "NODE@N" turns the wheel N notches over it (negative: down a list); --drafts writes
@@ -9,7 +10,8 @@
 //     (open it with chartbound --data-dir DIR --slot 1); --feats gives listeners, money, friendships in
 //     every band, two open feat requests, two drafts and an album; --beats puts N beats on sale
 //     and two in the studio, with clients asking for them and a custom order in the marketplace's
-//     inbox;
+//     inbox; --fans sets the slot's fans and --sales every release's copies sold (the wiki
+//     page, the certifications of the next 1st);
 //     --catalogue starts the slot with singles, albums and music videos already out (with
 //     --charted they also hold places on the four services' charts, for DAYS 0); --menu starts on the
 //     menu scene instead of slot 1's phone (no days are played there). A press that would land
@@ -193,6 +195,7 @@ int main(int argc, char** argv) {
     bool feats = false;
     int drafts = 0, posts = 0, beats = 0;
     std::string keep;  // a data folder to play in and leave behind, for the desktop program to open
+    long long fans = -1, sales = -1;
     for (; argc > 1 && std::string(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string option = argv[1];
         if (option == "--catalogue") catalogue = true;
@@ -215,13 +218,17 @@ int main(int argc, char** argv) {
             beats = std::atoi(argv[2]);
             --argc;
             ++argv;
+        } else if ((option == "--fans" || option == "--sales") && argc > 2) {
+            (option == "--fans" ? fans : sales) = std::atoll(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;  // unknown: the usage below
             break;
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--keep DIR] DAYS OUT.png [NODE ...]\n";
+        std::cerr << "usage: screens [--catalogue [--charted] | --menu] [--drafts N] [--posts N] [--feats] [--beats N] [--fans N] [--sales N] [--keep DIR] DAYS OUT.png [NODE ...]\n";
         return 2;
     }
     auto fonts = desktop::LoadFonts();
@@ -258,6 +265,19 @@ int main(int argc, char** argv) {
         if (posts > 0) WritePosts(a.game(), posts);
         if (feats) WriteFeats(a.game());
         if (beats > 0) WriteMarket(a.game(), beats);
+        if (fans >= 0) {  // the slot's fans, as the wiki page and the awards read them
+            auto& f = a.game().Get<FansDatabase>();
+            f.LoadData();
+            f.FansYT = fans;  // the total is the platforms' sum, as each day recounts it
+            f.FansAmount = fans;
+            f.SaveData();
+        }
+        if (sales >= 0) {  // every release has sold this many (the certifications of the next 1st)
+            auto& db = a.game().Get<ReleasesDatabase>();
+            auto songs = db.LoadSongs();
+            for (auto& song : songs) song.sales = sales;
+            db.SaveSongs(songs);
+        }
         a.Start();
         a.ScreenResized(900, 1600);
         Tick(a, 3);
