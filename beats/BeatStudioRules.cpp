@@ -9,23 +9,14 @@
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
+#include "platform/Saturating.h"
 
 namespace beat_studio {
 namespace {
 
-// Float to a whole count, saturating rather than wrapping; not-a-number reads as 0.
-std::int64_t ToLong(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 9.2233720e18f) return std::numeric_limits<std::int64_t>::max();
-    if (v <= -9.2233720e18f) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(v);
-}
-std::int32_t ToInt(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
+// Float to a whole count, saturating rather than wrapping.
+std::int64_t ToLong(float v) { return saturating::FromFloat<std::int64_t>(v); }
+std::int32_t ToInt(float v) { return saturating::FromFloat<std::int32_t>(v); }
 
 struct Draw {
     std::int32_t low, high;

@@ -20,6 +20,7 @@
 #include "core/Localization.h"
 #include "core/Wallet.h"
 #include "platform/Game.h"
+#include "platform/Saturating.h"
 
 namespace beats {
 namespace {
@@ -32,19 +33,9 @@ constexpr float kInquiryScale = 2300;
 constexpr float kLicenceShare = 0.7f;
 constexpr float kPlayPay = 0.002f;
 
-// Float to a whole count, saturating rather than wrapping; not-a-number reads as 0.
-std::int64_t ToLong(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 9.2233720e18f) return std::numeric_limits<std::int64_t>::max();
-    if (v <= -9.2233720e18f) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(v);
-}
-std::int32_t ToInt(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
+// Float to a whole count, saturating rather than wrapping.
+std::int64_t ToLong(float v) { return saturating::FromFloat<std::int64_t>(v); }
+std::int32_t ToInt(float v) { return saturating::FromFloat<std::int32_t>(v); }
 // Counters stop at the largest value instead of wrapping into negatives.
 void Grow(std::int64_t& counter, std::int64_t by) {
     if (__builtin_add_overflow(counter, by, &counter)) counter = std::numeric_limits<std::int64_t>::max();

@@ -21,4 +21,14 @@ constexpr T Sub(T a, T b) {
     return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+// A float taken to a whole count, towards zero, held to the type's ends; not-a-number reads as 0.
+template <std::signed_integral T>
+constexpr T FromFloat(float v) {
+    if (!(v == v)) return 0;
+    constexpr float top = static_cast<float>(std::numeric_limits<T>::max());  // rounds up to 2^(bits-1)
+    if (v >= top) return std::numeric_limits<T>::max();
+    if (v <= -top) return std::numeric_limits<T>::min();
+    return static_cast<T>(v);
+}
+
 }  // namespace saturating
