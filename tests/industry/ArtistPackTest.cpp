@@ -113,6 +113,11 @@ TEST(ArtistPackAdder, AppendsTheSelectionInItsOrderAndListsWhatIsLeft) {
     const auto before = c.t.ReadFile("ArtistData1.dat");
     c.d.Press("Panel59/FromPack/Menu/Add");
     EXPECT_EQ(c.t.ReadFile("ArtistData1.dat"), before);
+    EXPECT_FALSE(c.d.Visible("Panel59/FromPack/Empty"));
+    c.d.Press("Panel59/FromPack/List/Content/Artist0");  // Max: the pack is all in the career now
+    c.d.Press("Panel59/FromPack/Menu/Add");
+    EXPECT_EQ(c.RosterNow().Length(), 4u);
+    EXPECT_TRUE(c.d.Visible("Panel59/FromPack/Empty"));
 
     // Back on the lists, the new friends are there, friendliest first.
     c.d.Press("Panel59/FromPack/Back");
@@ -121,10 +126,4 @@ TEST(ArtistPackAdder, AppendsTheSelectionInItsOrderAndListsWhatIsLeft) {
     EXPECT_EQ(c.d.Text("Panel59/List/Rows/Content/Row0/Name"), "Ava");
     EXPECT_EQ(c.d.Text("Panel59/List/Rows/Content/Row1/Name"), "Zed");
     EXPECT_EQ(c.d.Text("Panel59/List/Rows/Content/Row2/Name"), "Bo");
-}
-
-TEST(ArtistPackAdder, AWholePackAlreadyInTheCareerShowsItsNote) {
-    Career c({{Text("Bo"), 5000, 85}}, {{Text("Bo"), 1, 1}});
-    EXPECT_FALSE(c.d.Exists("Panel59/FromPack/List/Content/Artist0"));
-    EXPECT_TRUE(c.d.Visible("Panel59/FromPack/Empty"));
 }
