@@ -546,6 +546,8 @@ ArtistPackManager& ArtistPackManager::BuildEditor(ui::Node& page, float headerHe
     ui::Button& confirm = PackParts::BarButton(del, true, "Confirm", "PackDeleteMarked", "Delete", left + 2 * (third + theme::kSpace2), third);
     confirm.node().Get<ui::Image>()->SetColor(theme::kWarning);
     confirm.onClick.AddListener([self] { self->DeletesArtistsByName(); });
+    // Esc leaves the delete mode before it leaves the page.
+    del.Add<kit::ClosesOnBack>([self] { self->OffDeleteArtists(); });
     del.SetActive(false);
     m.MenuObj[1] = &del;
 

@@ -93,6 +93,7 @@ TEST(ArtistPackAdder, AppendsTheSelectionInItsOrderAndListsWhatIsLeft) {
     EXPECT_FALSE(c.d.Exists("Panel59/FromPack/List/Content/Artist3"));  // Bo is in the career already
 
     c.d.Press("Panel59/FromPack/List/Content/Artist2");  // Zed, then Ava; Max on and off again
+    EXPECT_EQ(c.d.ColorOf("Panel59/FromPack/List/Content/Artist2"), (ui::Color{58 / 255.0f, 135 / 255.0f, 58 / 255.0f, 1}));
     c.d.Press("Panel59/FromPack/List/Content/Artist0");
     c.d.Press("Panel59/FromPack/List/Content/Artist1");
     EXPECT_EQ(c.d.Text("Panel59/FromPack/Menu/Count"), "3");

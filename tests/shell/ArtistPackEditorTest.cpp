@@ -149,14 +149,17 @@ TEST(ArtistPackEditor, TheDeleteModeMarksByNameAndMarkAllTurnsEveryMarkOnOrOff) 
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(e.Marked(k)) << k;
     EXPECT_EQ(e.Count(), "0");
 
-    // Leaving without deleting forgets the marks.
-    e.d.Press(Editor::Row(0));
-    e.d.Press("CustomPack/DeleteMenu/Cancel");
-    EXPECT_TRUE(e.d.Visible("CustomPack/Menu"));
-    EXPECT_FALSE(e.d.Exists(Editor::Row(0) + "/Mark"));
-    e.d.Press("CustomPack/Menu/Delete");
-    EXPECT_FALSE(e.Marked(0));
-    EXPECT_EQ(e.Count(), "0");
+    // Leaving without deleting, by Cancel or Esc, forgets the marks and stays on the page.
+    for (bool esc : {false, true}) {
+        e.d.Press(Editor::Row(0));
+        if (esc) e.u.Back();
+        else e.d.Press("CustomPack/DeleteMenu/Cancel");
+        EXPECT_TRUE(e.d.Visible("CustomPack/Menu")) << esc;
+        EXPECT_FALSE(e.d.Exists(Editor::Row(0) + "/Mark")) << esc;
+        e.d.Press("CustomPack/Menu/Delete");
+        EXPECT_FALSE(e.Marked(0)) << esc;
+        EXPECT_EQ(e.Count(), "0") << esc;
+    }
 
     e.d.Press(Editor::Row(0));  // Ava and the Cys go; Bo stays
     e.d.Press(Editor::Row(3));
