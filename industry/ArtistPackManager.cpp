@@ -375,23 +375,23 @@ void ArtistPackManager::BuildAdderList() {
         kit::Card(row);
         NameLabel(row, a.artistName.ToString(), 360);
         FeeLabel(row, a.fitCost, theme::kText);
-        ui::Node* self = &row;
-        row.Add<ui::Button>().onClick.AddListener([this, a, self] {
-            ToggleAdd(a);
-            const bool on = std::find(AddArtists.begin(), AddArtists.end(), a) != AddArtists.end();
-            if (auto* back = self->Get<ui::Image>()) back->SetColor(on ? kSelected : theme::kSurface);
+        // The row's colour is its state: two rows alike in every way are still two choices.
+        ui::Image* back = row.Get<ui::Image>();
+        row.Add<ui::Button>().onClick.AddListener([this, a, back] {
+            const bool selected = back->GetColor() == kSelected;
+            ToggleAdd(a, !selected);
+            back->SetColor(selected ? theme::kSurface : kSelected);
         });
     }
 }
 
-void ArtistPackManager::ToggleAdd(const ArtistData& artist) {
-    const auto it = std::find(AddArtists.begin(), AddArtists.end(), artist);
-    if (it != AddArtists.end()) {
-        AddArtists.erase(it);
-        --AmountAdd;
-    } else {
+void ArtistPackManager::ToggleAdd(const ArtistData& artist, bool select) {
+    if (select) {
         AddArtists.push_back(artist);
         ++AmountAdd;
+    } else if (const auto it = std::find(AddArtists.begin(), AddArtists.end(), artist); it != AddArtists.end()) {
+        AddArtists.erase(it);
+        --AmountAdd;
     }
     ShowCount(static_cast<std::size_t>(AmountAdd));
 }

@@ -63,7 +63,8 @@ public:
     std::vector<ArtistData> AddArtists;  // selected, in the order they were
     std::int32_t AmountAdd = 0;
 
-    void ToggleAdd(const ArtistData& artist);
+    // Selects an artist (at the end of the selection) or lets one go.
+    void ToggleAdd(const ArtistData& artist, bool select);
     void AddAsrtistToPack();
 
     // The editor on the Custom pack page (a panel whose header takes `headerHeight`).
