@@ -35,6 +35,7 @@ Array<ArtistData> ArtistRoster::DefaultRoster(Game& game) {
 }
 
 Array<ArtistData> ArtistRoster::LoadArtists() {
+    lastLoadFailed_ = false;
     const auto path = GetFilePath();
     if (!tables::TableExists(game_, path)) {
         game_.Logger().Warning(kTexts.notFound);
@@ -48,6 +49,7 @@ Array<ArtistData> ArtistRoster::LoadArtists() {
     } catch (const std::exception& e) {
         game_.Logger().Error(std::string(kTexts.loadError) + e.what());
     }
+    lastLoadFailed_ = true;
     return Array<ArtistData>(std::vector<ArtistData>{});
 }
 

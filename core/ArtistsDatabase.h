@@ -24,6 +24,8 @@ public:
     // The whole roster. A missing file gets the defaults first; when they cannot be written
     // this call returns them unsaved, once. An unreadable file gives an empty roster and stays.
     Array<ArtistData> LoadArtists();
+    // Whether the last load met a file it could not read (its empty roster is not the file's).
+    bool LastLoadFailed() const { return lastLoadFailed_; }
     // True when the roster was written.
     bool SaveArtists(const Array<ArtistData>& artists);
     // Draws the friendships of the 73 defaults anew and saves them; true when written.
@@ -34,6 +36,9 @@ public:
 
 protected:
     ArtistRoster(Game& game, std::string_view fileFormat) : ArrayStore(game, fileFormat, kTexts) {}
+
+private:
+    bool lastLoadFailed_ = false;
 };
 
 // The roster of the current save slot.

@@ -13,6 +13,7 @@
 #include "core/SongDataManager.h"
 #include "core/Wallet.h"
 #include "industry/ArtistListManager.h"
+#include "industry/ArtistPackManager.h"
 #include "industry/FeatsFromArtists.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
@@ -156,6 +157,7 @@ void ArtistsManager::Awake() {
 }
 
 void ArtistsManager::OnEnable() {
+    if (adderView_) adderView_->SetActive(false);
     Show(listView_);
     PopulateNeutral();
 }
@@ -167,6 +169,7 @@ void ArtistsManager::Show(ui::Node* view) {
 
 void ArtistsManager::Populate(Tab tab) {
     Game& g = game();
+    tab_ = tab;
     Clear(listContent_);
     auto& listeners = g.Get<SpotifyListenersDB>();
     listeners.Load();
@@ -496,7 +499,10 @@ ArtistsManager& ArtistsManager::Build(ui::Node& panel) {
 
     // The lists.
     ui::Node& list = kit::Fill(panel, "List");
-    ViewHeader(list, "RelationsTitle", "Relations", [&panel] { panel.SetActive(false); });
+    ui::Node& listHeader = ViewHeader(list, "RelationsTitle", "Relations", [&panel] { panel.SetActive(false); });
+    listHeader.At("Title").SetSizeDelta({1080 - 2 * theme::kMargin - 2 * (theme::kTouch + theme::kSpace3), 80});
+    ui::Button& fromPack = kit::IconButton(listHeader, "FromPack", "fa:user-plus", theme::kTouch);
+    fromPack.node().Place({1, 0.5f}, {-theme::kMargin - theme::kTouch / 2, 0}, {theme::kTouch, theme::kTouch});
     ui::Node& tabs = list.AddChild("Tabs");
     tabs.Place({0.5f, 1}, {0, -184}, {kWidth, theme::kTouch}, {0.5f, 1});
     constexpr const char* kTabNames[3][3] = {{"Friends", "RelationsFriends", "Friends"},
@@ -603,6 +609,17 @@ ArtistsManager& ArtistsManager::Build(ui::Node& panel) {
     none.node().Place({0.5f, 1}, {0, -260}, {kWidth, 120}, {0.5f, 1});
     s.pickerEmpty_ = &none;
     s.pickerView_ = &picker;
+
+    // The custom pack's artists this career lacks, over the lists.
+    ui::Node& adder = kit::Fill(panel, "FromPack");
+    ArtistPackManager::BuildAdder(adder);
+    adder.SetActive(false);
+    s.adderView_ = &adder;
+    fromPack.onClick.AddListener([&adder] { adder.SetActive(true); });
+    // Back from it: the artists it brought in join the lists.
+    adder.Add<kit::WhenHidden>([self] {
+        if (self->IsEnabled()) self->Populate(self->tab_);
+    });
 
     s.Show(&list);
     return s;

@@ -1,7 +1,7 @@
 // ArtistsManager: relations with the roster's artists — the Friends, Neutral and Angry lists,
 // an artist's profile with the chances of a feat and an album collaboration, the four ways to
 // warm or cool a friendship for energy, and the day's feat and album invitations with their
-// song and album pickers.
+// song and album pickers; over the lists, the custom pack's artists to bring into the career.
 //
 // Sections: rules (plain functions) - the screen - building it.
 #pragma once
@@ -125,4 +125,6 @@ private:
     ui::Text* pickerTitle_ = nullptr;
     ui::Node* pickerContent_ = nullptr;
     ui::Text* pickerEmpty_ = nullptr;
+    ui::Node* adderView_ = nullptr;  // the pack's artists to bring in
+    Tab tab_ = Tab::Neutral;
 };

@@ -55,7 +55,8 @@ std::string FeatsFromArtists::FeeText(const std::string& typed) {
     std::string digits;
     for (char c : typed)
         if (c >= '0' && c <= '9') digits += c;
-    const auto fee = ReadFee(digits);
+    // Nothing left, or more digits than a 64-bit fee holds: "0".
+    const auto fee = NumberFormat::TryParseInt64(digits);
     return fee ? ArtistListManager::BoundText(*fee) : "0";
 }
 

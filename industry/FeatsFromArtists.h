@@ -48,7 +48,8 @@ public:
     static bool WithoutSong(const FeatRequestData& request) { return request.NameSong.IsNullOrEmpty(); }
 
     // ------------------------------------------------------------ the inbox and the form
-    // The fee typed so far, digits only, in thousands groups ("1 250 000"); "0" when none.
+    // The fee typed so far, digits only, in thousands groups ("1 250 000"); "0" when none is
+    // left or they are more than a 64-bit fee holds. Every fee input of the game regroups by it.
     static std::string FeeText(const std::string& typed);
     // The asked fee: the text without "$" and blanks as a whole number; 0 when blank, the
     // largest number when too long (any limit refuses it), nullopt when it is not a number.

@@ -48,8 +48,9 @@ constexpr std::array<Topic, HelpManager::kTopics> kEnglish{{
      "You can view the statistics of your beat, change its price, or delete it by tapping one of the beats in the list on the main page "
      "of the beat marketplace."},
     {"What is a custom pack?",
-     "A custom pack is your own pack of artists. Go to Main Menu -> Settings -> Custom pack to see its artists. The custom pack can be "
-     "applied when creating a new save."},
+     "A custom pack is your own pack of artists. Go to Main Menu -> Settings -> Custom pack to see its artists, rename them, change "
+     "their fees, add new ones or delete them. During a career, the Relations screen can bring in the pack's artists the career does "
+     "not have yet. The custom pack can be applied when creating a new save."},
 }};
 
 }  // namespace

@@ -540,10 +540,12 @@ void MenuManager::StartNewGame() {
     }
     // 11.
     if (currentIndex[2] == 1) {
-        Array<ArtistData> pack = g.Get<ArtistsCustomPack>().LoadArtists();
-        if (pack.Length() == 0) {
-            // An unreadable pack must not leave the slot without artists for good.
-            log.Warning("The custom pack has no artists; the slot starts with the built-in roster");
+        auto& store = g.Get<ArtistsCustomPack>();
+        Array<ArtistData> pack = store.LoadArtists();
+        if (store.LastLoadFailed()) {
+            // An unreadable pack must not leave the slot without artists for good; a pack the
+            // player emptied gives an empty roster, as chosen.
+            log.Warning("The custom pack could not be read; the slot starts with the built-in roster");
         } else {
             for (auto& artist : pack) artist.friendship = static_cast<float>(g.Random().Range(50, 73));
             g.Get<ArtistsDatabase>().SaveArtists(pack);

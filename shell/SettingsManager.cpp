@@ -3,10 +3,10 @@
 // Sections: start - the cycles - links - sub-pages - localised texts - the page.
 #include "shell/SettingsManager.h"
 
-#include "core/ArtistsDatabase.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/ScreenRatio.h"
+#include "industry/ArtistPackManager.h"
 #include "platform/Game.h"
 #include "platform/ui/Ui.h"
 #include "shell/BackgroundMusic.h"
@@ -137,43 +137,13 @@ void SettingsManager::SubPageSwitch(int page, int code) {
 
 void SettingsManager::OnOffThanks(int code) { SubPageSwitch(kThanksPage, code); }
 
-void SettingsManager::OnOffCustomPack(int code) {
-    if (code == 1) FillCustomPack();
-    SubPageSwitch(kCustomPackPage, code);
-}
+void SettingsManager::OnOffCustomPack(int code) { SubPageSwitch(kCustomPackPage, code); }
 
 void SettingsManager::OnOffWarning(int code) {
     ui::Node* warning = ScenesSettings[kWarningPage];
     if (!warning) return;
     if (code == 1) warning->SetActive(true);
     else if (code == -1) warning->SetActive(false);
-}
-
-void SettingsManager::FillCustomPack() {
-    if (!customPackList) return;
-    customPackList->DestroyChildren();
-    const Array<ArtistData> pack = game().Get<ArtistsCustomPack>().LoadArtists();
-    if (pack.Length() == 0) {
-        kit::LocalLabel(*customPackList, "Empty", "CustomPackEmpty", "The custom pack has no artists.", theme::kBody, theme::kTextSecondary)
-            .node()
-            .Add<ui::LayoutElement>()
-            .preferredHeight = 96;
-        return;
-    }
-    std::size_t k = 0;
-    for (const ArtistData& artist : pack) {
-        ui::Node& row = customPackList->AddChild("Artist" + std::to_string(k++));
-        row.Add<ui::LayoutElement>().preferredHeight = 112;
-        kit::Card(row);
-        ui::Text& name = kit::Label(row, "Name", artist.artistName.ToString(), theme::kBody, theme::kText, ui::TextAnchor::MiddleLeft);
-        name.SetRichText(false);  // names are shown as typed
-        name.wrap = false;
-        name.ellipsis = true;
-        name.node().SetStretch(theme::kSpace4, 0, 360, 0);
-        ui::Text& fee = kit::Label(row, "Fee", "$" + newgame::Grouped(artist.fitCost), theme::kBody, theme::kMoney, ui::TextAnchor::MiddleRight);
-        fee.tabularFigures = true;
-        fee.node().Place({1, 0.5f}, {-theme::kSpace4, 0}, {320, 60}, {1, 0.5f});
-    }
 }
 
 // ---------------------------------------------------------------- localised texts
@@ -308,14 +278,10 @@ SettingsManager& SettingsManager::Build(ui::Node& canvas, ui::Node& root, MenuMa
                                      theme::kBody, theme::kTextSecondary, ui::TextAnchor::UpperCenter);
     body.node().Place({0.5f, 1}, {0, -kHeader - theme::kSpace5}, {kWidth, 600}, {0.5f, 1});
 
-    // The custom pack: the artists a new game can start with.
+    // The custom pack: the artists a new game can start with, and their editor.
     ui::Node& pack = PageOver(canvas, "CustomPack", "CustomPack", "Custom pack", [&s] { s.OnOffCustomPack(-1); });
     s.ScenesSettings[kCustomPackPage] = &pack;
-    ui::Text& hint = kit::LocalLabel(pack, "Hint", "CustomPackHint", "These artists are yours to feature when a new game starts with the custom pack.",
-                                     theme::kCaption, theme::kTextSecondary);
-    hint.node().Place({0.5f, 1}, {0, -kHeader}, {kWidth, 110}, {0.5f, 1});
-    ui::Node& view = kit::Fill(pack, "List", 0, theme::kMargin, 0, kHeader + 110 + theme::kSpace3);
-    s.customPackList = &kit::ScrollColumn(view, theme::kSpace2, {theme::kMargin, theme::kMargin, 0, theme::kSpace5});
+    ArtistPackManager::BuildEditor(pack, kHeader);
 
     // The warning over the whole scene.
     ui::Node& layer = kit::Overlay(root, "LayoutWarning", 80);

@@ -1,7 +1,7 @@
 // SettingsManager: the menu's settings page — four cycles (language, music, layout, faster
 // lists), the contact mail and the privacy page, and three sub-pages (thanks, the custom
-// artist pack, a warning about layouts). A language change rewrites every localised text of
-// the menu scene in the frame of the tap.
+// artist pack with its editor, a warning about layouts). A language change rewrites every
+// localised text of the menu scene in the frame of the tap.
 #pragma once
 
 #include <array>
@@ -35,8 +35,6 @@ public:
     std::string Language;
     // Every localised text of the scene, with its node so a gone one is passed over.
     std::vector<std::pair<ui::NodeRef, LocalizationCont*>> localizationComponents;
-    // The list of the custom pack's artists on its sub-page, filled when the page opens.
-    ui::Node* customPackList = nullptr;
 
     // 1 forward, any other value back.
     void NextLanguage(int step);
@@ -68,5 +66,4 @@ protected:
 private:
     void Show(int entry);
     void SubPageSwitch(int page, int code);
-    void FillCustomPack();
 };
