@@ -104,7 +104,6 @@ std::string ReleaseSubtitle(const Release& release, std::string_view singleWord,
 
 // ---------------------------------------------------------------- albums
 
-namespace {
 std::int64_t AlbumStreams(const AlbumData& album, const Array<SongReleased>& songs, const SongNameIndex& index, std::size_t p) {
     std::int64_t sum = 0;
     if (album.songNames.IsNull()) return sum;
@@ -117,7 +116,6 @@ std::int64_t AlbumStreams(const AlbumData& album, const Array<SongReleased>& son
     }
     return sum;
 }
-}  // namespace
 
 std::int64_t AlbumStreams(const AlbumData& album, const Array<SongReleased>& songs, std::size_t p) {
     return AlbumStreams(album, songs, SongNameIndex(songs), p);

@@ -22,6 +22,8 @@
 #include "platform/Text.h"
 #include "platform/ui/Node.h"
 
+class SongNameIndex;
+
 struct ChartArrays;
 
 namespace service_page {
@@ -75,6 +77,8 @@ std::string ReleaseSubtitle(const Release& release, std::string_view singleWord,
 // The album's streams of today on `p`: each track name counts the first released song of
 // that name; a track without one counts nothing. Saturates rather than overflow.
 std::int64_t AlbumStreams(const AlbumData& album, const Array<SongReleased>& songs, std::size_t p);
+// The same with an index of `songs` made once for many albums.
+std::int64_t AlbumStreams(const AlbumData& album, const Array<SongReleased>& songs, const SongNameIndex& index, std::size_t p);
 // Every album out ("Released", of any size), most streamed today on `p` first, stable.
 std::vector<const AlbumData*> TopAlbums(const Array<AlbumData>& albums, const Array<SongReleased>& songs, std::size_t p, DateTime today);
 

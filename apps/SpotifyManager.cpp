@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "core/AlbumDataManager.h"
 #include "core/AudienceTables.h"
@@ -15,6 +16,7 @@
 #include "core/PlayerProfileDB.h"
 #include "core/ReleasesDatabase.h"
 #include "core/RemixTitle.h"
+#include "core/SongNameIndex.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/Files.h"
@@ -84,11 +86,13 @@ std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<A
         for (const auto& s : songs)
             if (catalogue::IsReleasedSingle(s, today))
                 candidates.push_back({At(s.DayStreams, 0), {s.SongName, s.ReleaseDate.ToString("yyyy") + " • " + singleWord, s.CoverName}});
+    std::optional<SongNameIndex> index;  // made for the first album out, once for all of them
     if (!albums.IsNull())
         for (const auto& a : albums) {
             if (!catalogue::IsReleasedAlbum(a, today)) continue;
             const std::string year = a.ReleaseDate.ToString("yyyy");
-            candidates.push_back({service_page::AlbumStreams(a, songs, 0), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
+            if (!index) index.emplace(songs);
+            candidates.push_back({service_page::AlbumStreams(a, songs, *index, 0), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
         }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key > b.key; });
     std::vector<Release> out;

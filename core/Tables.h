@@ -88,6 +88,13 @@ public:
         if (it == kept_.end()) return nullptr;
         return std::any_cast<T>(&it->second.value);
     }
+    // The kept table itself, for a pass that changes it in place; nullptr when there is none.
+    template <class T>
+    T* FindKept(const std::filesystem::path& path) {
+        auto it = kept_.find(path);
+        if (it == kept_.end()) return nullptr;
+        return std::any_cast<T>(&it->second.value);
+    }
     // Keeps a table as read from its file.
     template <class T>
     void KeepRead(const std::filesystem::path& path, const T& value) {
@@ -95,6 +102,13 @@ public:
         e.encode = nullptr;
         e.dirty = false;
         e.saveError.clear();
+    }
+    // Keeps a table as read from its file, taking it over instead of copying it.
+    template <class T>
+    T& KeepReadTaken(const std::filesystem::path& path, T&& value) {
+        kept_.erase(path);
+        Entry& e = kept_.emplace(path, Entry{std::any(std::move(value)), nullptr, false, {}}).first->second;
+        return *std::any_cast<T>(&e.value);
     }
     // Keeps a table saved by the game, to be written with `encode`; failures of that write
     // are logged after `saveError`.
@@ -175,6 +189,10 @@ private:
 // Reads and decodes a table. nullopt when there is no file; a file that cannot be read or
 // decoded is kept aside (logged as a warning naming the copy) and the failure is rethrown.
 // In a table session the kept table is copied instead.
+// ReadTableFile reads the file only, whatever the session keeps.
+template <class Decode>
+auto ReadTableFile(Game& game, const std::filesystem::path& path, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>()))>;
+
 template <class Decode>
 auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>()))> {
     using T = decltype(decode(std::span<const std::uint8_t>()));
@@ -184,6 +202,14 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
         // Kept as another type: the file must hold what was saved before it is read.
         held.WriteOut(path);
     }
+    auto table = ReadTableFile(game, path, decode);
+    if (table && held.Open()) held.KeepRead(path, *table);
+    return table;
+}
+
+template <class Decode>
+auto ReadTableFile(Game& game, const std::filesystem::path& path, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>()))> {
+    using T = decltype(decode(std::span<const std::uint8_t>()));
     auto& disk = game.Files();
     if (!disk.Exists(path)) return std::nullopt;
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -196,9 +222,7 @@ auto ReadTable(Game& game, const std::filesystem::path& path, Decode decode) -> 
         throw;
     }
     try {
-        std::optional<T> table = decode(std::span<const std::uint8_t>(*bytes));
-        if (held.Open()) held.KeepRead(path, *table);
-        return table;
+        return std::optional<T>(decode(std::span<const std::uint8_t>(*bytes)));
     } catch (const nrbf::FormatError&) {
         KeepDamaged(game, path);
         throw;
@@ -219,7 +243,18 @@ void SaveTable(Game& game, const std::filesystem::path& path, const T& value, En
     if (!held.Open()) return WriteTable(game, path, encode(value));
     auto& disk = game.Files();
     if (disk.Staging() && !disk.IsProtected(path)) return held.KeepSaved(path, value, encode, saveError);
-    WriteTable(game, path, encode(value));
+    if (held.Find<T>(path) != &value) {
+        WriteTable(game, path, encode(value));
+        held.KeepRead(path, value);
+        return;
+    }
+    // The kept table itself, changed in place: it stays kept once it is on disk.
+    try {
+        disk.Write(path, encode(value));
+    } catch (...) {
+        held.Forget(path);
+        throw;
+    }
     held.KeepRead(path, value);
 }
 
@@ -264,6 +299,27 @@ public:
             game_.Logger().Error(std::string(texts_.loadError) + e.what());
         }
         return Array<R>(std::vector<R>{});
+    }
+
+    // The table for a day's pass that changes it in place and saves it whole: in a table
+    // session, the kept records themselves (read here first when not yet kept), so neither
+    // the load nor the save copies them; elsewhere, or when the table cannot be kept (missing
+    // or damaged, logged as Load logs it), `own` loaded as Load loads it.
+    Array<R>& Edit(Array<R>& own) {
+        auto& held = game_.Get<HeldTables>();
+        if (!held.Open()) return own = Load();
+        const auto path = GetFilePath();
+        if (Array<R>* kept = held.FindKept<Array<R>>(path)) return *kept;
+        try {
+            // Kept as another type: the file must hold what was saved before it is read.
+            held.WriteOut(path);
+            auto table = ReadTableFile(game_, path, [](std::span<const std::uint8_t> b) { return nrbf::DecodeArray<R>(b); });
+            if (table) return held.KeepReadTaken(path, std::move(*table));
+            game_.Logger().Warning(texts_.notFound);
+        } catch (const std::exception& e) {
+            game_.Logger().Error(std::string(texts_.loadError) + e.what());
+        }
+        return own = Array<R>(std::vector<R>{});
     }
 
     // True when the table was written.

@@ -2,6 +2,7 @@
 #include "day/DaySteps.h"
 
 #include <optional>
+#include <utility>
 
 #include "career/AwardsManager.h"
 #include "core/AlbumDataManager.h"
@@ -27,7 +28,11 @@ void AfterReleasePass(const DayContext& day, float rep) {
     fans.LoadData();
     fans.AddStreamsFans(repMult, day.values.allStreams, day.values.streams0);
 
-    s.LoadedSongs = g.Get<ReleasesDatabase>().LoadSongs();
+    // The charts work on the day state's table, which outlives the day: the held records are
+    // handed to it (nothing reads the releases until this step saves them), and the held
+    // table, given yesterday's rows for their room, gets the day's values back at the save.
+    Array<SongReleased> own;
+    std::swap(s.LoadedSongs, g.Get<ReleasesDatabase>().Edit(own));
     s.LoadedAlbums = g.Get<AlbumDataManager>().Load();
     const SongNameIndex songIndex(s.LoadedSongs);
     if (day.today.Day() == 1) AwardsManager::UpdateAwards(g, &songIndex);

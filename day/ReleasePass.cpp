@@ -118,7 +118,9 @@ bool TimeManager::ReleasePass(const DayContext& day, float hype, float rep) {
     Game& g = day.game;
     auto& log = g.Logger();
     const Array<AlbumData> albums = g.Get<AlbumDataManager>().Load();
-    Array<SongReleased> songs = g.Get<ReleasesDatabase>().LoadSongs();
+    // The held table itself: the pass changes each release in place and saves it whole.
+    Array<SongReleased> own;
+    Array<SongReleased>& songs = g.Get<ReleasesDatabase>().Edit(own);
     if (songs.Length() == 0) {
         log.Info("Not Saved Releases");
         log.Info("Number of saved songs: " + std::to_string(songs.Length()));

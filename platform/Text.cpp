@@ -1,6 +1,7 @@
-// Text storage: one allocation per text, reference counted.
+// Text storage: reference counted, one allocation per text or one per block of texts.
 #include "Text.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -17,12 +18,76 @@ Text::Rep* Text::Rep::Make(std::string_view s) {
     return r;
 }
 
+// A block's header counts its maker and its live texts. The maker counts all the texts it
+// may make at once, so no release during the making can free the block under it, and settles
+// the count when it finishes; each text's last release then takes one off.
+struct TextBlock::Header {
+    std::atomic<std::size_t> live;
+};
+
+namespace {
+
+void ReleaseBlock(std::atomic<std::size_t>& live, std::size_t n, void* header) noexcept {
+    if (live.fetch_sub(n, std::memory_order_acq_rel) == n) std::free(header);
+}
+
+}  // namespace
+
+std::size_t TextBlock::RepBytes(std::size_t chars) {
+    const std::size_t n = offsetof(Text::Rep, data) + chars + 1;
+    constexpr std::size_t a = alignof(Text::Rep);
+    return (n + a - 1) / a * a;
+}
+
 void Text::Release() noexcept {
     if (rep_ && rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        rep_->~Rep();
-        std::free(rep_);
+        if (rep_->back == 0) {
+            rep_->~Rep();
+            std::free(rep_);
+        } else {
+            auto* header = reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(rep_) - rep_->back);
+            ReleaseBlock(header->live, 1, header);
+        }
     }
     rep_ = nullptr;
+}
+
+void TextBlock::Begin(std::size_t count, std::size_t chars) {
+    Finish();
+    const std::size_t head = (sizeof(Header) + alignof(Text::Rep) - 1) / alignof(Text::Rep) * alignof(Text::Rep);
+    // Each text's room rounded up: at most one alignment's worth more per text.
+    const std::size_t bytes = head + count * RepBytes(0) + chars + count * alignof(Text::Rep);
+    // A text finds its header by a 32-bit distance; a bigger block is never made.
+    if (count == 0 || bytes > std::numeric_limits<std::uint32_t>::max()) return;
+    void* mem = std::malloc(bytes);
+    if (!mem) throw std::bad_alloc();
+    header_ = new (mem) Header{count + 1};
+    next_ = static_cast<char*>(mem) + head;
+    end_ = static_cast<char*>(mem) + bytes;
+    made_ = 0;
+    planned_ = count;
+}
+
+Text TextBlock::Make(std::string_view s) {
+    if (!header_ || made_ == planned_ || s.size() > std::numeric_limits<std::uint32_t>::max() ||
+        RepBytes(s.size()) > static_cast<std::size_t>(end_ - next_))
+        return Text(s);
+    const auto back = static_cast<std::uint32_t>(next_ - reinterpret_cast<char*>(header_));
+    Text::Rep* r = new (next_) Text::Rep(static_cast<std::uint32_t>(s.size()), back);
+    if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
+    r->data[s.size()] = '\0';
+    next_ += RepBytes(s.size());
+    ++made_;
+    return Text(r);
+}
+
+void TextBlock::Finish() noexcept {
+    if (!header_) return;
+    // The texts never made, and the maker's own count.
+    ReleaseBlock(header_->live, planned_ - made_ + 1, header_);
+    header_ = nullptr;
+    next_ = end_ = nullptr;
+    made_ = planned_ = 0;
 }
 
 const Text& Text::Empty() {

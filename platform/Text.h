@@ -61,17 +61,49 @@ public:
     friend bool operator==(const Text& a, const std::string& b) noexcept { return a == std::string_view(b); }
 
 private:
+    friend class TextBlock;
     struct Rep {
-        explicit Rep(std::uint32_t n) : refs(1), size(n) {}
+        explicit Rep(std::uint32_t n, std::uint32_t fromBlock = 0) : refs(1), size(n), back(fromBlock) {}
         std::atomic<std::uint32_t> refs;
         std::uint32_t size;
+        // 0 for a text of its own allocation; else how far back its TextBlock's header is.
+        std::uint32_t back;
         char data[1];
         static Rep* Make(std::string_view s);
     };
+    explicit Text(Rep* made) noexcept : rep_(made) {}
     void Retain() const noexcept { if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed); }
     void Release() noexcept;
 
     Rep* rep_ = nullptr;
+};
+
+// Many texts made at once, as a table is read: one allocation for all of them instead of one
+// each. The block is freed when the maker and the last of its texts are gone, so a text lives
+// as long as anything holds it, as any other text does; one text kept keeps the whole block.
+class TextBlock {
+public:
+    struct Header;
+    TextBlock() = default;
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+    ~TextBlock() { Finish(); }
+
+    // Room for up to `count` texts of `chars` bytes in all; ends any block begun before.
+    void Begin(std::size_t count, std::size_t chars);
+    bool Begun() const noexcept { return header_ != nullptr; }
+    // A text of these characters, from the block while it has room, else of its own.
+    Text Make(std::string_view s);
+    // The maker lets go of the block: it goes with its last text.
+    void Finish() noexcept;
+
+private:
+    static std::size_t RepBytes(std::size_t chars);
+    Header* header_ = nullptr;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    std::size_t made_ = 0;
+    std::size_t planned_ = 0;
 };
 
 // Concatenation gives a new text, as in the managed runtime (null reads as empty).

@@ -92,6 +92,9 @@ struct Layout {
     // Some object is referred to twice (or in place and by reference), so a record made
     // from it may be made twice, and use its texts more often than the file mentions them.
     bool shared = false;
+    // The texts the records take, made in one block at the first one taken.
+    TextBlock textBlock;
+    bool textsPlanned = false;
 
     // Text i, for a value of a record. Where nothing is shared, every value is read once,
     // so the last value to use a text takes it from the table rather than share it.
@@ -111,7 +114,16 @@ struct Layout {
         bare.clear();
         texts.clear();
         shared = false;
+        EndTexts();
     }
+    // The reader lets go of the block; it goes with the last text taken from it.
+    void EndTexts() noexcept {
+        textBlock.Finish();
+        textsPlanned = false;
+    }
+
+private:
+    void PlanTexts();
 };
 
 // One stream read and checked (throws FormatError), its layout in this thread's reader
@@ -310,12 +322,20 @@ private:
     std::uint32_t start_ = 0;
 };
 
+inline void Layout::PlanTexts() {
+    textsPlanned = true;
+    std::size_t chars = 0;
+    for (const TextEntry& t : texts) chars += ValueReader::StringAt(*this, t.offset).size();
+    textBlock.Begin(texts.size(), chars);
+}
+
 inline void Layout::TakeText(std::uint32_t i, Text& out) {
     // Swaps, not assignments: a Text's release is a call, and what a record being made holds
     // is null, so nothing is there to release.
     TextEntry& t = texts[i];
     if (t.text.IsNull()) {
-        Text made(ValueReader::StringAt(*this, t.offset));
+        if (!textsPlanned) PlanTexts();
+        Text made = textBlock.Make(ValueReader::StringAt(*this, t.offset));
         if (!shared && t.uses == 1) {
             t.uses = 0;  // its one value: made straight into it
             out.Swap(made);

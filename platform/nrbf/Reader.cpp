@@ -1235,6 +1235,7 @@ Layout& CheckedFile::operator*() const { return tables_->layout; }
 void CheckedFile::Release() {
     // The texts go with the records that hold them; the tables keep their room.
     tables_->layout.texts.clear();
+    tables_->layout.EndTexts();
     tables_->leased = false;
 }
 

@@ -110,6 +110,43 @@ TEST_F(Session, OutsideAStageSavesAreWrittenAtOnceAndFailAtOnce) {
     EXPECT_EQ(OnDisk(), Names{"At once"});
 }
 
+TEST_F(Session, ATableChangedInPlaceIsSavedAsItStandsAndReadBackSo) {
+    db.SaveSongs({Release("Before")});
+    {
+        // Outside a stage the save writes at once; the kept records stay kept.
+        tables::TableSession session(t.game());
+        Array<SongReleased> own;
+        Array<SongReleased>& songs = db.Edit(own);
+        ASSERT_EQ(songs.Length(), 1u);
+        EXPECT_TRUE(own.IsNull());  // the kept table itself, not a copy
+        songs[0].SongName = Text("Changed");
+        db.SaveSongs(songs);
+        EXPECT_EQ(OnDisk(), Names{"Changed"});
+        EXPECT_EQ(&db.Edit(own), &songs);
+        songs[0].SongName = Text("Twice");
+        db.SaveSongs(songs);
+        EXPECT_EQ(Loaded(), Names{"Twice"});
+        session.Close();
+    }
+    EXPECT_EQ(OnDisk(), Names{"Twice"});
+    {
+        // In a stage it is written once, at the end; a stage abandoned drops the change.
+        files::DiskStage stage(disk);
+        tables::TableSession session(t.game());
+        Array<SongReleased> own;
+        db.Edit(own)[0].SongName = Text("Dropped");
+        db.SaveSongs(db.Edit(own));
+        stage.Abandon();
+        EXPECT_EQ(Loaded(), Names{"Twice"});
+        session.Close();
+    }
+    // Outside a session it is a loaded copy.
+    Array<SongReleased> own;
+    db.Edit(own)[0].SongName = Text("Copy");
+    EXPECT_EQ(Loaded(), Names{"Twice"});
+    EXPECT_EQ(own[0].SongName, Text("Copy"));
+}
+
 TEST_F(Session, ATableSavedOnlyInTheSessionExistsAndCanBeRemoved) {
     files::DiskStage stage(disk);
     tables::TableSession session(t.game());

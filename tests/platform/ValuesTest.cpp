@@ -1,6 +1,8 @@
 // Text, Array and List behave like the managed values the tables were written with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Array.h"
 #include "platform/List.h"
 #include "platform/Text.h"
@@ -30,6 +32,40 @@ TEST(Text, CopiesShareTheObjectAndEqualTextsNeedNot) {
     EXPECT_TRUE(Text::Empty().SameObject(Text::Empty()));
     b = Text("other");
     EXPECT_EQ(a.View(), "cover");
+}
+
+TEST(Text, TextsOfABlockOutliveItsMakerAndOneAnother) {
+    std::vector<Text> kept;
+    {
+        TextBlock block;
+        block.Begin(3, 6);  // "ab", "", "cdef"
+        Text a = block.Make("ab");
+        kept.push_back(block.Make(""));
+        kept.push_back(block.Make("cdef"));
+        // Beyond what was planned: a text of its own, not a write past the block.
+        kept.push_back(block.Make("more than planned"));
+        kept.push_back(a);
+        EXPECT_TRUE(kept[3].SameObject(a));
+        EXPECT_FALSE(kept[0].IsNull());
+        // Released while the maker still makes: the block stays.
+        a = Text();
+        kept.pop_back();
+        kept.push_back(block.Make("x"));
+    }
+    EXPECT_EQ(kept[0].View(), "");
+    EXPECT_EQ(kept[1].View(), "cdef");
+    EXPECT_EQ(kept[2].View(), "more than planned");
+    EXPECT_EQ(kept[3].View(), "x");
+    kept.erase(kept.begin());
+    EXPECT_EQ(kept[0].View(), "cdef");
+    Text copy = kept[0];
+    kept.clear();
+    EXPECT_EQ(copy.View(), "cdef");
+    // A block never begun, and one of no texts, make texts of their own.
+    TextBlock none;
+    EXPECT_EQ(none.Make("own").View(), "own");
+    none.Begin(0, 0);
+    EXPECT_EQ(none.Make("own").View(), "own");
 }
 
 TEST(Array, NullAndBoundsAreChecked) {
