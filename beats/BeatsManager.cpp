@@ -14,6 +14,7 @@
 #include "core/ColorsManager.h"
 #include "core/DailyStatDB.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Localization.h"
 #include "core/Panels.h"
 #include "core/PlayerProfileDB.h"
@@ -23,12 +24,12 @@
 #include "core/TitleRule.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
-#include "platform/ui/Ui.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/Preferences.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ void BeatsManager::RefreshList() {
 }
 
 void BeatsManager::NextUpgrade(const std::string& title) {
-    game().Prefs().SetString(kBeatNameKey, title);
+    hand_over::kBeatName.Write(game().Prefs(), title);
     NextSceneManager::NextSceneSt(game(), panels::kBeatList, panels::kBeatWorkbench);
 }
 
@@ -414,7 +415,7 @@ void BeatsManager::NewBeat() {
 
 void BeatsManager::FillBeatPage() {
     Game& g = game();
-    const std::string title = g.Prefs().GetString(kBeatNameKey);
+    const std::string title = hand_over::kBeatName.Read(g.Prefs());
     const std::vector<BeatData> beats = g.Get<BeatDatabase>().LoadBeats().Vec();
     const auto at = FindBeat(beats, title);
     Beat.reset();
@@ -480,7 +481,7 @@ void BeatsManager::Upgrade(int bar) {
     upgPoints[b] = std::min(upgPoints[b] + beat_studio::UpgradeGain(g.Random(), skills.UpgradePoints4), beat_studio::kMaxPoints);
     auto& db = g.Get<BeatDatabase>();
     std::vector<BeatData> beats = db.LoadBeats().Vec();
-    const auto at = FindBeat(beats, g.Prefs().GetString(kBeatNameKey));
+    const auto at = FindBeat(beats, hand_over::kBeatName.Read(g.Prefs()));
     if (!at) return;
     BeatData& stored = beats[*at];
     if (stored.UpgradePoints.IsNull() || stored.UpgradePoints.Length() < 2) stored.UpgradePoints = Array<std::int32_t>{0, 0};
@@ -512,7 +513,7 @@ void BeatsManager::ApplyNewTitle() {
         beats[*at].BeatName = Text(typed);
         if (db.SaveBeats(Array<BeatData>(beats))) {
             TextUpgrade[0]->SetText(typed);
-            g.Prefs().SetString(kBeatNameKey, typed);
+            hand_over::kBeatName.Write(g.Prefs(), typed);
             Beat = beats[*at];
         }
     }
@@ -578,7 +579,7 @@ void BeatsManager::ReleaseForSale(int i) {
     Game& g = game();
     auto& db = g.Get<BeatDatabase>();
     std::vector<BeatData> beats = db.LoadBeats().Vec();
-    const auto at = FindBeat(beats, g.Prefs().GetString(kBeatNameKey));
+    const auto at = FindBeat(beats, hand_over::kBeatName.Read(g.Prefs()));
     if (!at || beats[*at].OnSale()) {
         g.Logger().Warning("The beat to put on sale is not in the studio");
         BackToList();

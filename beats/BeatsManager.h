@@ -39,9 +39,6 @@ public:
     static constexpr std::array<std::int32_t, 4> kBasePrices{4, 7, 17, 95};
     static constexpr std::array<std::int32_t, 4> kMinPrices{3, 5, 15, 90};
 
-    // The beat the beat page shows, by title.
-    static constexpr const char* kBeatNameKey = "BeatName";
-
     // ------------------------------------------------------------ scene references
     // A list row as its template made it.
     struct Row {

@@ -21,6 +21,7 @@
 #include "core/BeatDatabase.h"
 #include "core/DailyStatDB.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Localization.h"
 #include "core/MoneyText.h"
 #include "core/PlayerProfileDB.h"
@@ -490,7 +491,7 @@ void ReruVeriManager::EditedPrices() {
     }
     auto& db = game().Get<BeatDatabase>();
     auto beats = db.LoadBeats().Vec();
-    if (BeatData* b = FindBeat(beats, Text(game().Prefs().GetString(BeatsManager::kBeatNameKey, "")))) {
+    if (BeatData* b = FindBeat(beats, Text(hand_over::kBeatName.Read(game().Prefs())))) {
         b->Status = Text("sale");
         b->Prices = Array<std::int32_t>{prices[0], prices[1], prices[2], prices[3]};
         db.SaveBeats(Array<BeatData>(std::move(beats)));

@@ -31,6 +31,16 @@ struct TextKey {
     void Clear(Preferences& prefs) const;
 };
 
+// A whole-number hand-over of one save slot: its name is the prefix followed by the slot's number.
+struct SlotIntKey {
+    const char* prefix;
+
+    std::string Name(int slot) const { return prefix + std::to_string(slot); }
+    std::int32_t Read(const Preferences& prefs, int slot) const;
+    void Write(Preferences& prefs, int slot, std::int32_t value) const;
+    void Clear(Preferences& prefs, int slot) const;
+};
+
 // A whole-number hand-over, with the same rules.
 struct IntKey {
     const char* name;
@@ -69,7 +79,9 @@ inline constexpr TextKey kSelectedAlbumName{"SelectedAlbumName"};
 // The release (or video) picked for the next screen. Written by the release lists' remix and
 // video pickers, the pre-promotion list, the video studio's list and the video channel's
 // list; read by the remix creators, the video form and video page, the pre-promotion page
-// and the video channel's detail. Never cleared: the next pick overwrites it.
+// and the video channel's detail. The relations list (an artist's row) and the feat inbox (a
+// request's row) write the artist whose profile or request opens; the profile and the request
+// form read it. Never cleared: the next pick overwrites it.
 inline constexpr TextKey kSelectedName{"SelectedName"};
 // The release the release streams page shows. Written by a release list's row; read by that
 // page. Never cleared.
@@ -112,15 +124,27 @@ inline constexpr IntKey kFeat2Remix{"Feat2Remix"};
 // it outlives the visit.
 inline constexpr IntKey kFeatNumber{"FeatNumber"};
 
+// ---------------------------------------------------------------- artists and beats
+
+// 1 once today's feat (album) invitation was made on the relations screen, which writes and
+// reads it; the day's end clears both for the slot, so one of each can be made a day.
+inline constexpr SlotIntKey kFeatInvited{"FeatRequest"};
+inline constexpr SlotIntKey kAlbumInvited{"AlbumRequest"};
+// The beat the beat page shows. Written by the studio list (a row's press, a new beat) and by
+// the beat page's rename; read by the beat page and the marketplace's price editor. Never
+// cleared: the next pick overwrites it.
+inline constexpr TextKey kBeatName{"BeatName"};
+
 // ---------------------------------------------------------------- every key
 
 // Every hand-over key, by kind: the one list a new key joins.
-inline constexpr std::array<const TextKey*, 11> kTextKeys{
+inline constexpr std::array<const TextKey*, 12> kTextKeys{
     &kSelectedSongName, &kSelectedSongGenre, &kSelectedSongTheme,      &kSelectedOriginalName, &kSelectedAlbumName, &kSelectedName,
-    &kReleaseName,      &kSelectedDate,      &kSerializedTempSongData, &kFeat1,                &kFeat2};
+    &kReleaseName,      &kSelectedDate,      &kSerializedTempSongData, &kFeat1,                &kFeat2,             &kBeatName};
 inline constexpr std::array<const IntKey*, 10> kIntKeys{
     &kStatusVidNext, &kSelectedLyricsIndex, &kSelectedProducerIndex, &kSelectedStudioIndex, &kFeat1Price,
     &kFeat2Price,    &kYourShare,           &kFeat1Remix,            &kFeat2Remix,          &kFeatNumber};
+inline constexpr std::array<const SlotIntKey*, 2> kSlotIntKeys{&kFeatInvited, &kAlbumInvited};
 
 // ---------------------------------------------------------------- the clears of one visit
 

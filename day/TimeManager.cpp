@@ -24,6 +24,7 @@
 #include "core/DailyStatDB.h"
 #include "core/DailystatManager.h"
 #include "core/DistributorIndex.h"
+#include "core/HandOver.h"
 #include "core/HypeRepManager.h"
 #include "core/LabelDatabase.h"
 #include "core/Localization.h"
@@ -294,9 +295,8 @@ void TimeManager::OnButtonClick() {
     EventManager::UpdateEventsText(g);
 
     Step("requests cleared");
-    const std::string slot = std::to_string(g.Slot());
-    g.Prefs().DeleteKey("FeatRequest" + slot);
-    g.Prefs().DeleteKey("AlbumRequest" + slot);
+    hand_over::kFeatInvited.Clear(g.Prefs(), g.Slot());
+    hand_over::kAlbumInvited.Clear(g.Prefs(), g.Slot());
 
     // The steps changed the wallet without showing it: the status bar catches up now.
     if (moneyManager) moneyManager->UpdateMoneyText();

@@ -8,6 +8,7 @@
 #include "core/ArtistsDatabase.h"
 #include "core/AudienceTables.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/SongDataManager.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kSelectedName = "SelectedName";
 constexpr float kWidth = 984;
 const ui::Color kTabOn{1, 1, 1, 1};
 const ui::Color kTabOff{0.588f, 0.588f, 0.588f, 1};
@@ -138,8 +138,6 @@ ui::Color ArtistsManager::BarColour(float f) {
     return {0.18f, 0.647f, 0.023f, 1};  // 90 to below 100: between the two greens around it
 }
 
-std::string ArtistsManager::FeatKey(Game& game) { return "FeatRequest" + std::to_string(game.Slot()); }
-std::string ArtistsManager::AlbumKey(Game& game) { return "AlbumRequest" + std::to_string(game.Slot()); }
 
 // ==================================================================== screen
 
@@ -201,10 +199,10 @@ void ArtistsManager::Populate(Tab tab) {
     }
 }
 
-void ArtistsManager::SelectedArtist(const Text& name) { game().Prefs().SetString(kSelectedName, name.ToString()); }
+void ArtistsManager::SelectedArtist(const Text& name) { hand_over::kSelectedName.Write(game().Prefs(), name.ToString()); }
 
 std::optional<ArtistData> ArtistsManager::Selected(Array<ArtistData>& roster, std::size_t* row) {
-    const std::string name = game().Prefs().GetString(kSelectedName);
+    const std::string name = hand_over::kSelectedName.Read(game().Prefs());
     roster = game().Get<ArtistsDatabase>().LoadArtists();
     if (roster.IsNull()) return std::nullopt;
     for (std::size_t i = 0; i < roster.Length(); ++i)
@@ -234,7 +232,7 @@ void ArtistsManager::ShowProfile() {
     Show(profileView_);
     Array<ArtistData> roster;
     const auto artist = Selected(roster);
-    if (name_) name_->SetText(g.Prefs().GetString(kSelectedName));
+    if (name_) name_->SetText(hand_over::kSelectedName.Read(g.Prefs()));
     if (notice_) notice_->SetActive(false);
     if (!artist) {
         // Nobody of that name (the roster changed under the profile): nothing to act on.
@@ -246,8 +244,8 @@ void ArtistsManager::ShowProfile() {
     g.Logger().Info("Slider Friendship: " + NumberFormat::ToString(artist->friendship));
     g.Logger().Info("artist.friendship: " + NumberFormat::ToString(artist->friendship) + "\nArtistName: " + artist->artistName.ToString());
     ShowFriendship(artist->friendship);
-    SetButton(featButton_, g.Prefs().GetInt(FeatKey(g)) != 1);
-    SetButton(albumButton_, g.Prefs().GetInt(AlbumKey(g)) != 1);
+    SetButton(featButton_, hand_over::kFeatInvited.Read(g.Prefs(), g.Slot()) != 1);
+    SetButton(albumButton_, hand_over::kAlbumInvited.Read(g.Prefs(), g.Slot()) != 1);
 }
 
 void ArtistsManager::Notice() {
@@ -297,8 +295,8 @@ void ArtistsManager::Lower(std::int32_t energy, float low, float high) {
 
 void ArtistsManager::Collaborate(bool album) {
     Game& g = game();
-    const std::string key = album ? AlbumKey(g) : FeatKey(g);
-    if (g.Prefs().GetInt(key) == 1) return;  // today's invitation of this kind is made
+    const hand_over::SlotIntKey& invited = album ? hand_over::kAlbumInvited : hand_over::kFeatInvited;
+    if (invited.Read(g.Prefs(), g.Slot()) == 1) return;  // today's invitation of this kind is made
     Array<ArtistData> roster;
     const auto artist = Selected(roster);
     if (!artist) return;
@@ -326,7 +324,7 @@ void ArtistsManager::Collaborate(bool album) {
         resultNext_->SetActive(accepted);
         SetButton(resultNext_, next);
     }
-    g.Prefs().SetInt(key, 1);
+    invited.Write(g.Prefs(), g.Slot(), 1);
     SetButton(album ? albumButton_ : featButton_, false);
     Show(resultView_);
 }
@@ -358,7 +356,7 @@ void ArtistsManager::OnSongsList() {
     Clear(pickerContent_);
     auto& drafts = g.Get<SongDataManager>();
     drafts.LoadSongsFromFile();
-    const std::string artist = g.Prefs().GetString(kSelectedName);
+    const std::string artist = hand_over::kSelectedName.Read(g.Prefs());
     std::size_t i = 0;
     if (pickerContent_ && !drafts.songsList.IsNull())
         for (const SongData& s : drafts.songsList) {

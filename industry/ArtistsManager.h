@@ -57,10 +57,6 @@ public:
     // The fill of a friendship bar.
     static ui::Color BarColour(float friendship);
 
-    // The invitation keys of the slot: one feat and one album invitation a day.
-    static std::string FeatKey(Game& game);
-    static std::string AlbumKey(Game& game);
-
     // ------------------------------------------------------------ screen
     // Every press of the screen.
     void PopulateFriends() { Populate(Tab::Friends); }

@@ -11,6 +11,7 @@
 #include "core/DailyStatDB.h"
 #include "core/FeatRequestDatabase.h"
 #include "core/GalleryManager.h"
+#include "core/HandOver.h"
 #include "core/Kit.h"
 #include "core/Localization.h"
 #include "core/NotificationManager.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr const char* kSelectedName = "SelectedName";
 constexpr float kWidth = 984;
 const ui::Color kFlashRed{0.682f, 0, 0, 1};
 const ui::Color kLabelGrey{0.588f, 0.588f, 0.588f, 1};
@@ -125,7 +125,7 @@ void FeatsFromArtists::ListRequests() {
 
 void FeatsFromArtists::NextSceneFeat(const Text& nameArtist) {
     Game& g = game();
-    g.Prefs().SetString(kSelectedName, nameArtist.ToString());
+    hand_over::kSelectedName.Write(g.Prefs(), nameArtist.ToString());
     auto& wallet = g.Get<Wallet>();
     if (wallet.energy() < kEnergy) {
         wallet.FlashEnergy(0.5f);
@@ -173,7 +173,7 @@ void FeatsFromArtists::NextCover() {
     auto& fans = g.Get<FansDatabase>();
     fans.LoadData();
     g.Logger().Info("fansAmount: " + std::to_string(fans.FansAmount));
-    const std::string selected = g.Prefs().GetString(kSelectedName);
+    const std::string selected = hand_over::kSelectedName.Read(g.Prefs());
     g.Logger().Info("SelectedName Load: " + selected);
     const auto roster = g.Get<ArtistsDatabase>().LoadArtists();
     const ArtistData* artist = FindArtist(roster, selected);
@@ -205,7 +205,7 @@ void FeatsFromArtists::CreateFeat(int cover) {
         wallet.FlashEnergy(0.5f);
         return;
     }
-    const std::string selected = g.Prefs().GetString(kSelectedName);
+    const std::string selected = hand_over::kSelectedName.Read(g.Prefs());
     const auto asked = ReadFee(YourPrice ? YourPrice->GetText() : std::string());
     const std::string title = titles::Trim(NameSong ? NameSong->GetText() : std::string());
     auto& fans = g.Get<FansDatabase>();

@@ -8,6 +8,7 @@
 #include "beats/BeatsManager.h"
 #include "core/BeatDatabase.h"
 #include "core/DailyStatDB.h"
+#include "core/HandOver.h"
 #include "core/Today.h"
 #include "core/Wallet.h"
 #include "platform/Game.h"
@@ -188,7 +189,7 @@ struct Studio : ProductionSlot {
     ::Wallet& Purse() { return G().Get<::Wallet>(); }
     void OpenPage(const std::string& title) {
         Open();
-        G().Prefs().SetString(BeatsManager::kBeatNameKey, title);
+        hand_over::kBeatName.Write(G().Prefs(), title);
         d.Node("Panel41").SetActive(false);
         d.Node("Panel43").SetActive(true);
     }
@@ -317,7 +318,7 @@ TEST(BeatStudioScreens, RenameAndTheFourthDeletePress) {
     s.d.Press("BeatPage/Body/Header/TitleEditor/Apply");
     EXPECT_EQ(s.Beats().at(0).BeatName, "Uno");
     EXPECT_EQ(s.d.Text("BeatPage/Body/Header/TitleDisplay/Title"), "Uno");
-    EXPECT_EQ(s.G().Prefs().GetString(BeatsManager::kBeatNameKey), "Uno");
+    EXPECT_EQ(hand_over::kBeatName.Read(s.G().Prefs()), "Uno");
 
     s.d.Press("BeatPage/Body/Pages/Bars/Delete");
     s.d.Press("BeatPage/Body/Pages/Bars/Delete");

@@ -56,7 +56,8 @@ TEST(HandOver, NoTwoKeysShareAPreference) {
     std::set<std::string> names;
     for (const TextKey* key : kTextKeys) EXPECT_TRUE(names.insert(key->name).second) << key->name;
     for (const IntKey* key : kIntKeys) EXPECT_TRUE(names.insert(key->name).second) << key->name;
-    EXPECT_EQ(names.size(), 21u);
+    for (const SlotIntKey* key : kSlotIntKeys) EXPECT_TRUE(names.insert(key->prefix).second) << key->prefix;
+    EXPECT_EQ(names.size(), 24u);
 }
 
 TEST(HandOver, APlaceholderStandsOnlyWhileNothingIsWritten) {
