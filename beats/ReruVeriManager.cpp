@@ -340,39 +340,64 @@ void ReruVeriManager::BindBeat(const BeatRow& row, const BeatData& b) {
     }
 }
 
+namespace {
+
+// The one way the app's two long lists (beats on sale, the inbox) work: `shown` holds the
+// records in list order; a row is made once as it comes into view, remembered in `rows`, bound
+// to its record whenever it shows one, and a press opens the record it shows.
+template <class Row, class Record>
+void WireList(ui::Node* container, const std::function<Row(ui::Node&, const std::string&)>& make,
+              std::unordered_map<const ui::Node*, Row>& rows, const std::vector<Record>& shown,
+              std::function<void(const Row&, const Record&)> bind, std::function<void(const Record&)> open) {
+    if (!container || !make) return;
+    auto* list = container->Get<ui::VirtualList>();
+    if (!list || list->makeRow) return;
+    list->makeRow = [&make, &rows, &shown, list, open](ui::Node& content, const std::string& name) -> ui::Node& {
+        const Row row = make(content, name);
+        rows[row.node] = row;
+        if (row.button)
+            row.button->onClick.AddListener([&shown, list, open, node = row.node] {
+                if (const auto i = list->IndexOf(*node); i && *i < shown.size()) open(shown[*i]);
+            });
+        return *row.node;
+    };
+    list->bindRow = [&rows, &shown, bind](ui::Node& node, std::size_t i) {
+        const auto it = rows.find(&node);
+        if (it != rows.end() && i < shown.size() && it->second.name && it->second.line) bind(it->second, shown[i]);
+    };
+}
+
+// Shows `shown` in the list: through its long list, or, in a container without one, a row
+// each built at once.
+template <class Row, class Record>
+void FillList(ui::Node* container, const std::function<Row(ui::Node&, const std::string&)>& make, const std::vector<Record>& shown,
+              long& rowNames, Game& game, const char* prefix, const char* what, const std::function<void(const Row&, const Record&)>& bind,
+              const std::function<void(const Record&)>& open) {
+    if (auto* list = container->Get<ui::VirtualList>()) {
+        list->SetCount(shown.size());
+        list->Refresh();
+        return;
+    }
+    container->DestroyChildren();
+    for (const Record& r : shown) {
+        const Row row = make(*container, prefix + std::to_string(++rowNames));
+        if (!row.name || !row.line) {
+            game.Logger().Error(std::string("The ") + what + " row has no text fields.");
+            continue;
+        }
+        bind(row, r);
+        if (row.button) row.button->onClick.AddListener([open, r] { open(r); });
+    }
+}
+
+}  // namespace
+
 void ReruVeriManager::SetUpVirtualLists() {
-    if (beatsContainer && beatRow)
-        if (auto* list = beatsContainer->Get<ui::VirtualList>(); list && !list->makeRow) {
-            list->makeRow = [this, list](ui::Node& content, const std::string& name) -> ui::Node& {
-                const BeatRow row = beatRow(content, name);
-                beatRows_[row.node] = row;
-                if (row.button)
-                    row.button->onClick.AddListener([this, list, node = row.node] {
-                        if (const auto i = list->IndexOf(*node); i && *i < shownBeats_.size()) NextDetailScene(shownBeats_[*i].BeatName);
-                    });
-                return *row.node;
-            };
-            list->bindRow = [this](ui::Node& node, std::size_t i) {
-                const auto it = beatRows_.find(&node);
-                if (it != beatRows_.end() && i < shownBeats_.size() && it->second.name && it->second.line) BindBeat(it->second, shownBeats_[i]);
-            };
-        }
-    if (inboxContainer && inboxRow)
-        if (auto* list = inboxContainer->Get<ui::VirtualList>(); list && !list->makeRow) {
-            list->makeRow = [this, list](ui::Node& content, const std::string& name) -> ui::Node& {
-                const InboxRow row = inboxRow(content, name);
-                inboxRows_[row.node] = row;
-                if (row.button)
-                    row.button->onClick.AddListener([this, list, node = row.node] {
-                        if (const auto i = list->IndexOf(*node); i && *i < shownMessages_.size()) OnHistory(shownMessages_[*i].NameUser);
-                    });
-                return *row.node;
-            };
-            list->bindRow = [this](ui::Node& node, std::size_t i) {
-                const auto it = inboxRows_.find(&node);
-                if (it != inboxRows_.end() && i < shownMessages_.size() && it->second.name && it->second.line) BindMessage(it->second, shownMessages_[i]);
-            };
-        }
+    WireList<BeatRow, BeatData>(beatsContainer, beatRow, beatRows_, shownBeats_, [this](const BeatRow& r, const BeatData& b) { BindBeat(r, b); },
+                                [this](const BeatData& b) { NextDetailScene(b.BeatName); });
+    WireList<InboxRow, ReruVeriData>(inboxContainer, inboxRow, inboxRows_, shownMessages_,
+                                     [this](const InboxRow& r, const ReruVeriData& m) { BindMessage(r, m); },
+                                     [this](const ReruVeriData& m) { OnHistory(m.NameUser); });
 }
 
 void ReruVeriManager::PopulateBeatList() {
@@ -381,21 +406,9 @@ void ReruVeriManager::PopulateBeatList() {
     for (auto& b : game().Get<BeatDatabase>().LoadBeats())
         if (b.OnSale()) shownBeats_.push_back(b);
     Show(beatsEmpty, shownBeats_.empty());
-    if (auto* list = beatsContainer->Get<ui::VirtualList>()) {
-        list->SetCount(shownBeats_.size());
-        list->Refresh();
-        return;
-    }
-    beatsContainer->DestroyChildren();
-    for (const auto& b : shownBeats_) {
-        const BeatRow row = beatRow(*beatsContainer, "Beat" + std::to_string(++rowNames_));
-        if (!row.name || !row.line) {
-            game().Logger().Error("The beat row has no text fields.");
-            continue;
-        }
-        BindBeat(row, b);
-        if (row.button) row.button->onClick.AddListener([this, name = b.BeatName] { NextDetailScene(name); });
-    }
+    FillList<BeatRow, BeatData>(beatsContainer, beatRow, shownBeats_, rowNames_, game(), "Beat", "beat",
+                                [this](const BeatRow& r, const BeatData& b) { BindBeat(r, b); },
+                                [this](const BeatData& b) { NextDetailScene(b.BeatName); });
 }
 
 void ReruVeriManager::NextDetailScene(const Text& name) {
@@ -659,21 +672,9 @@ void ReruVeriManager::PopulateMessages() {
     if (!inboxContainer || !inboxRow) return;
     shownMessages_ = game().Get<ReruVeriDatabase>().LoadMessages().Vec();
     Show(inboxEmpty, shownMessages_.empty());
-    if (auto* list = inboxContainer->Get<ui::VirtualList>()) {
-        list->SetCount(shownMessages_.size());
-        list->Refresh();
-        return;
-    }
-    inboxContainer->DestroyChildren();
-    for (const auto& m : shownMessages_) {
-        const InboxRow row = inboxRow(*inboxContainer, "Message" + std::to_string(++rowNames_));
-        if (!row.name || !row.line) {
-            game().Logger().Error("The inbox row has no text fields.");
-            continue;
-        }
-        BindMessage(row, m);
-        if (row.button) row.button->onClick.AddListener([this, name = m.NameUser] { OnHistory(name); });
-    }
+    FillList<InboxRow, ReruVeriData>(inboxContainer, inboxRow, shownMessages_, rowNames_, game(), "Message", "inbox",
+                                     [this](const InboxRow& r, const ReruVeriData& m) { BindMessage(r, m); },
+                                     [this](const ReruVeriData& m) { OnHistory(m.NameUser); });
 }
 
 void ReruVeriManager::OnHistory(const Text& name) {
