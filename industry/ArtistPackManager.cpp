@@ -137,7 +137,9 @@ void ArtistPackManager::ShowCount(std::size_t n) {
     if (AmountDeletes) AmountDeletes->SetText(std::to_string(n));
 }
 
-void ArtistPackManager::BuildList() {
+// The pack's rows by name. In the list a press opens the artist's profile; in the delete mode
+// it marks or unmarks the row.
+void ArtistPackManager::BuildRows(bool deleting) {
     if (!content_) return;
     content_->DestroyChildren();
     const auto sorted = ArtistListManager::SortedByName(SavedArtists, "\n");
@@ -148,14 +150,21 @@ void ArtistPackManager::BuildList() {
         row.Add<ui::LayoutElement>().preferredHeight = 112;
         kit::Card(row);
         NameLabel(row, a.artistName.ToString(), 360);
-        FeeLabel(row, a.fitCost, theme::kMoney);
+        FeeLabel(row, a.fitCost, deleting ? theme::kTextSecondary : theme::kMoney);
+        if (deleting) kit::Icon(row, "Mark", "fa:check", 48, theme::kWarning).node().Place({1, 0.5f}, {-theme::kSpace4 - 344, 0}, {48, 48});
         const Text name = a.artistName;
-        row.Add<ui::Button>().onClick.AddListener([this, name] {
+        row.Add<ui::Button>().onClick.AddListener([this, name, deleting] {
+            if (deleting) {
+                ToggleDelete(name);
+                return;
+            }
             GetName(name);
             OnOffScenes(0);
         });
     }
 }
+
+void ArtistPackManager::BuildList() { BuildRows(false); }
 
 void ArtistPackManager::GetName(const Text& name) {
     current_.reset();
@@ -294,21 +303,7 @@ void ArtistPackManager::OnDeleteArtists() {
 }
 
 void ArtistPackManager::BuildDeleteRows() {
-    if (!content_) return;
-    content_->DestroyChildren();
-    const auto sorted = ArtistListManager::SortedByName(SavedArtists, "\n");
-    SetShown(empty_, sorted.empty());
-    std::size_t k = 0;
-    for (const ArtistData& a : sorted) {
-        ui::Node& row = content_->AddChild("Artist" + std::to_string(k++));
-        row.Add<ui::LayoutElement>().preferredHeight = 112;
-        kit::Card(row);
-        NameLabel(row, a.artistName.ToString(), 360);
-        FeeLabel(row, a.fitCost, theme::kTextSecondary);
-        kit::Icon(row, "Mark", "fa:check", 48, theme::kWarning).node().Place({1, 0.5f}, {-theme::kSpace4 - 344, 0}, {48, 48});
-        const Text name = a.artistName;
-        row.Add<ui::Button>().onClick.AddListener([this, name] { ToggleDelete(name); });
-    }
+    BuildRows(true);
     ShowMarks();
 }
 

@@ -80,6 +80,7 @@ private:
     void AttachFeeInputs(bool attach);
     void BuildList();
     void BuildDeleteRows();
+    void BuildRows(bool deleting);
     void ShowMarks();
     void ShowCount(std::size_t n);
     void ShowProfile();
