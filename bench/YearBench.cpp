@@ -16,6 +16,7 @@
 #include "LateGame.h"
 #include "core/Today.h"
 #include "day/TimeManager.h"
+#include "platform/ui/Widgets.h"
 #include "tools/screens/Steps.h"
 
 namespace {
@@ -50,6 +51,13 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+bool Pressable(ui::Ui& u, const char* path) {
+    std::string error;
+    const ui::Node* n = screens::FindNode(u, path, error);
+    const auto* b = n ? n->Get<ui::Button>() : nullptr;
+    return b && b->Interactable();
+}
+
 // The process's peak resident size starts again from what it holds now.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -75,8 +83,13 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
         state.ResumeTiming();
         for (int day = 0; day < 365; ++day) {
             // The summary first: on the new year's day it sits over the awards.
-            if (Shown(u, "DaySummary") && !screens::Press(u, "DaySummary/Card/Close", error)) break;
+            if (Shown(u, "DaySummary")) {
+                if (!screens::Press(u, "DaySummary/Card/Close", error)) break;
+                u.Tick(1.0f / 60);
+            }
             if (Shown(u, "Awards/Continue")) {
+                // Continue takes a press once the winners are revealed.
+                for (int frame = 0; frame < 1200 && !Pressable(u, "Awards/Continue"); ++frame) u.Tick(1.0f / 60);
                 if (!screens::Press(u, "Awards/Continue", error)) break;
                 u.Tick(1.0f / 60);
                 u.Tick(1.0f / 60);
