@@ -94,9 +94,13 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
                 u.Tick(1.0f / 60);
                 u.Tick(1.0f / 60);
             }
+            // The button's own path, so that the clock times the press and not the search.
+            const ui::Node* button = screens::FindNode(u, "NextDay", error);
+            if (!button) break;
+            const std::string nextDay = button->Path();
             const auto start = Clock::now();
             const double cpuStart = CpuMs();
-            if (!screens::Press(u, "NextDay", error)) break;
+            if (!screens::Press(u, nextDay, error)) break;
             // The day runs on the next frame; its summary then shows its figures.
             for (int frame = 0; frame < 10 && statics.end != 1; ++frame) u.Tick(1.0f / 60);
             u.Tick(1.0f / 60);

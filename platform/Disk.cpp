@@ -2,6 +2,7 @@
 #include "Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,10 +162,42 @@ void Disk::Abandon() {
     if (stageHook_) stageHook_(StageEvent::Abandoned);
 }
 
+namespace {
+
+// Whether the file holds just these bytes already; any doubt (no file, a read error) is a no.
+bool SameOnDisk(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+    std::uint8_t buffer[16384];
+    for (std::size_t at = 0; same && at < bytes.size();) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(buffer, bytes.data() + at, static_cast<std::size_t>(n)) != 0) same = false;
+        else at += static_cast<std::size_t>(n);
+    }
+    if (same) {
+        // Nothing more than was asked for: a file that grew since is not the same.
+        std::uint8_t extra;
+        ssize_t n;
+        do n = ::read(fd, &extra, 1);
+        while (n < 0 && errno == EINTR);
+        same = n == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
+}  // namespace
+
 void Disk::Flush() {
     if (held_.empty()) return;
     std::map<std::filesystem::path, HeldFile> held;
     held.swap(held_);
+    // A table saved as it already stands needs no write: a day saves many that did not change.
+    std::erase_if(held, [](const auto& entry) { return !entry.second.removed && SameOnDisk(entry.first, entry.second.bytes); });
+    if (held.empty()) return;
 
     // One file alone is already all or nothing.
     if (held.size() == 1) {

@@ -97,6 +97,35 @@ TEST(Disk, AnInnerCommitWritesAtOnceAndTheOuterStageGoesOn) {
     EXPECT_EQ(Contents(dir.path()).at("b.dat"), "new b");
 }
 
+// A stage's file that already holds its bytes is left as it is; any other difference is written.
+TEST(Disk, ACommitWritesOnlyTheFilesThatChange) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    std::vector<std::string> written;
+    disk.SetFaultHook([&](files::DiskOp op, const std::filesystem::path& p) {
+        if (op == files::DiskOp::Rename) written.push_back(p.filename().string());
+        return files::DiskFault::None;
+    });
+    disk.Begin();
+    disk.Write(dir.path() / "a.dat", Bytes("old a"));   // as it stands
+    disk.Write(dir.path() / "b.dat", Bytes("new b"));   // the same size, other bytes
+    disk.Write(dir.path() / "c.dat", Bytes("old"));     // the start of what stands
+    disk.Write(dir.path() / "d.dat", Bytes(""));        // a new file, empty
+    disk.Commit();
+    // The journal decides the change, then the files take their places.
+    EXPECT_EQ(written, (std::vector<std::string>{"SaveJournal.txt", "b.dat", "c.dat", "d.dat"}));
+    EXPECT_EQ(Contents(dir.path()), (Folder{{"a.dat", "old a"}, {"b.dat", "new b"}, {"c.dat", "old"}, {"d.dat", ""}}));
+
+    // A stage that changes nothing touches nothing, not even the journal.
+    written.clear();
+    disk.Begin();
+    disk.Write(dir.path() / "a.dat", Bytes("old a"));
+    disk.Write(dir.path() / "b.dat", Bytes("new b"));
+    disk.Commit();
+    EXPECT_TRUE(written.empty());
+}
+
 // A crash at every operation of the commit, then a start on the folder: all of it or none.
 TEST(Disk, ACrashAtAnyOperationLeavesAllOfTheStageOrNone) {
     int sawBefore = 0, sawAfter = 0;
