@@ -64,7 +64,7 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 void BM_CareerYearOn1000Releases(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> days, cpu;  // milliseconds: wall clock, processor
-    double slotBytes = 0, startBytes = 0, daysPlayed = 0;
+    double slotBytes = 0, startBytes = 0, startFileBytes = 0, daysPlayed = 0;
     DateTime firstDay;
     for (auto _ : state) {
         state.PauseTiming();
@@ -80,6 +80,7 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
         std::string error;
         ResetPeak();
         startBytes = StatusBytes("VmRSS");
+        startFileBytes = StatusBytes("RssFile");
         state.ResumeTiming();
         for (int day = 0; day < 365; ++day) {
             // The summary first: on the new year's day it sits over the awards.
@@ -136,8 +137,13 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
     state.counters["worst_date_mmdd"] = worstDate.Month() * 100 + worstDate.Day();
     state.counters["slot_bytes"] = slotBytes;
     state.counters["peak_rss_bytes"] = peak;
+    // The program's own code and data files come into memory as the days first run them; they
+    // are the same for any slot and stay, so they are counted apart from what the year holds.
+    const double fileRise = StatusBytes("RssFile") - startFileBytes;
+    state.counters["code_pages_rise_bytes"] = fileRise;
+    state.counters["peak_rss_rise_per_slot_byte"] = (peak - startBytes) / slotBytes;
     // What the year held at its peak above what the started scene held, per byte of the slot.
-    state.counters["peak_rise_per_slot_byte"] = (peak - startBytes) / slotBytes;
+    state.counters["peak_rise_per_slot_byte"] = (peak - startBytes - fileRise) / slotBytes;
 }
 BENCHMARK(BM_CareerYearOn1000Releases)->Unit(benchmark::kMillisecond)->Iterations(1);
 

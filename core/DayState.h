@@ -15,6 +15,7 @@ class Game;
 
 struct DayState {
     std::int32_t end = 0;  // 0 while a day runs, 1 when it is done
+    // The releases as the charts step of a running day loaded them; empty between days.
     Array<SongReleased> LoadedSongs;
     Array<AlbumData> LoadedAlbums;
     // The day streams on the main service of the day's top song (its share sets each

@@ -79,9 +79,9 @@ std::vector<DamagedTables::Entry> DamagedTables::Take(int slot) {
     return taken;
 }
 
-void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+void WriteTable(Game& game, const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
     game.Get<HeldTables>().Forget(path);
-    game.Files().Write(path, bytes);
+    game.Files().Write(path, std::move(bytes));
 }
 
 // ---------------------------------------------------------------- tables kept decoded

@@ -62,7 +62,7 @@ struct DamagedTables {
 // ---------------------------------------------------------------- tables kept decoded
 
 // Writes a table (held while a stage is open); throws files::SaveError on failure.
-void WriteTable(Game& game, const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+void WriteTable(Game& game, const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
 
 
 // The day reads the same tables again and again and writes some of them several times. While
@@ -326,6 +326,19 @@ public:
     bool Save(const Array<R>& table) {
         try {
             SaveTable(game_, GetFilePath(), table, [](const Array<R>& t) { return nrbf::EncodeArray(t); }, texts_.saveError);
+            return true;
+        } catch (const std::exception& e) {
+            game_.Logger().Error(std::string(texts_.saveError) + e.what());
+            return false;
+        }
+    }
+
+    // As Save, but in a table session the records are not kept: their bytes are made now (held
+    // by the open stage), and a read later in the session decodes them again. For a table the
+    // caller keeps in memory itself, so that the session holds no second copy of it.
+    bool SaveUnkept(const Array<R>& table) {
+        try {
+            WriteTable(game_, GetFilePath(), nrbf::EncodeArray(table));
             return true;
         } catch (const std::exception& e) {
             game_.Logger().Error(std::string(texts_.saveError) + e.what());

@@ -29,8 +29,8 @@ void AfterReleasePass(const DayContext& day, float rep) {
     fans.AddStreamsFans(repMult, day.values.allStreams, day.values.streams0);
 
     // The charts work on the day state's table, which outlives the day: the held records are
-    // handed to it (nothing reads the releases until this step saves them), and the held
-    // table, given yesterday's rows for their room, gets the day's values back at the save.
+    // handed to it (nothing reads the releases until this step saves them), and the save
+    // below writes them from there, so that the session keeps no second copy of the table.
     Array<SongReleased> own;
     std::swap(s.LoadedSongs, g.Get<ReleasesDatabase>().Edit(own));
     s.LoadedAlbums = g.Get<AlbumDataManager>().Load();
@@ -52,7 +52,7 @@ void AfterReleasePass(const DayContext& day, float rep) {
         ChartsDay::SongCharts(g, song, d, songIndex);
     }
     ListenersManager::AddSubsListeners(g, subs, mult2);
-    g.Get<ReleasesDatabase>().SaveSongs(s.LoadedSongs);
+    g.Get<ReleasesDatabase>().SaveUnkept(s.LoadedSongs);
     ChartsDay::SaveAll(g);
     listeners.Save();
     g.Get<AlbumDataManager>().Save(s.LoadedAlbums);

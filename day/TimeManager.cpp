@@ -261,6 +261,10 @@ void TimeManager::OnButtonClick() {
         Step("albums");
         day_steps::Albums(ctx);
     }
+    // The charts and the albums were the last to read the day's copy of the releases; the
+    // next day loads it again before anything reads it, so it is not held between days (the
+    // table is on disk, and a screen that shows it loads it there).
+    s.LoadedSongs = Array<SongReleased>();
 
     Step("videos");
     VideosPass(ctx, hype, rep);

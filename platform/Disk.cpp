@@ -80,6 +80,12 @@ std::vector<std::filesystem::path> Disk::Files() const {
 // ---------------------------------------------------------------- writes
 
 void Disk::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    Write(path, bytes, nullptr);
+}
+
+void Disk::Write(const std::filesystem::path& path, std::vector<std::uint8_t>&& bytes) { Write(path, bytes, &bytes); }
+
+void Disk::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>* taken) {
     if (IsProtected(path)) {
         std::string why = path.filename().string() + " could not be read or kept aside, so it is not written over";
         // The stage that wanted this write is not kept either.
@@ -89,7 +95,8 @@ void Disk::Write(const std::filesystem::path& path, std::span<const std::uint8_t
     if (depth_ > 0) {
         auto& h = held_[path.lexically_normal()];
         h.removed = false;
-        h.bytes.assign(bytes.begin(), bytes.end());
+        if (taken) h.bytes = std::move(*taken);
+        else h.bytes.assign(bytes.begin(), bytes.end());
         return;
     }
     try {

@@ -72,6 +72,8 @@ public:
 
     // Writes the whole file, or holds the write while a stage is open. Throws SaveError.
     void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same, holding these very bytes rather than a copy of them.
+    void Write(const std::filesystem::path& path, std::vector<std::uint8_t>&& bytes);
     // Removes the file, or holds the removal while a stage is open. False when there was none.
     bool Remove(const std::filesystem::path& path);
 
@@ -113,6 +115,8 @@ private:
     };
 
     bool Allow(DiskOp op, const std::filesystem::path& path);
+    // A write of `bytes`; a held one takes them from `taken` when it is given (they are the same).
+    void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>* taken);
     // A file written and still open, to be synced with others at once.
     struct Unsynced {
         int fd;

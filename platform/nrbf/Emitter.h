@@ -41,8 +41,11 @@ public:
     };
 
     // The header of a stream whose root is id 1. `libraries` are the ones LibraryId may name.
-    void Begin(std::span<const Library> libraries);
-    // The end record, and the bytes as a vector of their own (the buffer stays for the next save).
+    // `root`, when given, is the root's writer: the room is made at once for as many bytes as
+    // its last stream on this thread took (a table saved again is about the same size), so a
+    // big table is not copied over and over as its bytes grow.
+    void Begin(std::span<const Library> libraries, WriteFn root = nullptr);
+    // The end record, and the bytes as a vector of their own (a small buffer stays for the next save).
     std::vector<std::uint8_t> Finish();
 
     // ------------------------------------------------------------ bytes
@@ -165,6 +168,8 @@ private:
     void Rehash();
 
     std::vector<std::uint8_t> buffer_;  // its size is the room; size_ the bytes written
+    WriteFn root_ = nullptr;
+    std::vector<std::pair<WriteFn, std::size_t>> lastSizes_;  // per root writer, its last stream's bytes
     std::size_t size_ = 0;
     std::int32_t nextId_ = 1;
     const void* previous_ = nullptr;

@@ -428,7 +428,7 @@ void Schema<R, T...>::WriteAll(Emitter& e, const R& r, std::index_sequence<I...>
 // The whole stream of a table whose root is `root`, written by `write`.
 inline std::vector<std::uint8_t> WriteTable(Emitter::WriteFn write, const void* root) {
     Emitter::Lease e;
-    e->Begin(TableLibraries());
+    e->Begin(TableLibraries(), write);
     e->Queue(write, root);  // the root is id 1
     e->Drain();
     return e->Finish();

@@ -32,8 +32,16 @@ Emitter::Lease::Lease() : e_(&scratch) {
 
 Emitter::Lease::~Lease() { e_->leased_ = false; }
 
-void Emitter::Begin(std::span<const Library> libraries) {
+void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
     size_ = 0;
+    root_ = root;
+    if (root) {
+        for (const auto& [writer, bytes] : lastSizes_) {
+            // A little more than last time: a table grows by a few rows from one save to the next.
+            if (writer == root && buffer_.size() < bytes) buffer_.resize(bytes + bytes / 8 + 64);
+            if (writer == root) break;
+        }
+    }
     nextId_ = 1;
     previous_ = nullptr;
     if (++epoch_ == 0) {
@@ -56,7 +64,25 @@ void Emitter::Begin(std::span<const Library> libraries) {
 
 std::vector<std::uint8_t> Emitter::Finish() {
     U8(11);
-    return std::vector<std::uint8_t>(buffer_.data(), buffer_.data() + size_);
+    // A small table's bytes are copied out and the room kept for the next save; a big one's
+    // room goes with its bytes, so that no copy of it is made and none stays behind.
+    if (root_) {
+        auto known = std::find_if(lastSizes_.begin(), lastSizes_.end(), [this](const auto& w) { return w.first == root_; });
+        if (known == lastSizes_.end()) lastSizes_.emplace_back(root_, size_);
+        else known->second = size_;
+    }
+    constexpr std::size_t kKeptRoom = 64 * 1024;
+    if (buffer_.size() <= kKeptRoom) return std::vector<std::uint8_t>(buffer_.data(), buffer_.data() + size_);
+    std::vector<std::uint8_t> out;
+    if (size_ >= buffer_.size() / 2) {
+        buffer_.resize(size_);
+        out.swap(buffer_);
+    } else {
+        // Room far beyond the bytes (a table that shrank) is not handed on with them.
+        out.assign(buffer_.data(), buffer_.data() + size_);
+        std::vector<std::uint8_t>().swap(buffer_);
+    }
+    return out;
 }
 
 void Emitter::Grow(std::size_t n) {

@@ -145,8 +145,9 @@ TEST(NrbfWriter, NullRunsInTextArrays) {
     }
 }
 
-// Each thread's writer keeps its buffers from one save to the next: nothing of one save, not
-// its size, nor the texts it met, may show in the next.
+// Each thread's writer keeps its buffers, and the size of each kind of table it wrote last,
+// from one save to the next: nothing of one save, not its size, nor the texts it met, may
+// show in the next (a small table after a big one of the same kind, then the big one again).
 TEST(NrbfWriter, ASaveAfterALargerOneIsTheSameAsOnAFreshThread) {
     const Text cover("20240301120000_17");
     const Array<SongReleased> small{Release("First", cover), Release("Second", cover)};

@@ -76,6 +76,8 @@ TEST(WholeDay, EveryTableTheDaySavesAgrees) {
 
     const auto songs = g.Get<ReleasesDatabase>().LoadSongs();
     ASSERT_EQ(songs.Length(), 5u);
+    // The day's own copy of the catalogue went with the day; the saved table is the one read.
+    EXPECT_TRUE(g.Get<TimeManager::Statics>().LoadedSongs.IsNull());
     std::int64_t income = 0, streams0 = 0;
     for (const auto& s : songs) {
         SCOPED_TRACE(s.SongName.Str());
