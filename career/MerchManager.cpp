@@ -73,7 +73,7 @@ void MerchManager::interactablesMerch() {
         if (flags[k] == 1) ShowOwned(k);
         else if (flags[k] == 0) ShowBuyable(k);
     }
-    const std::int32_t total = life::MerchCostLine(std::span<const std::int32_t>(flags.Vec()));
+    const std::int32_t total = life::MerchCostLine(flags.Span());
     if (textCosts) textCosts->SetText(LocalizeTexts[0] + ": $" + NumberFormat::Format(total, "N0") + "/" + LocalizeTexts[1]);
 }
 

@@ -18,13 +18,9 @@ Text::Rep* Text::Rep::Make(std::string_view s) {
     return r;
 }
 
-// A block's header counts its maker and its live texts. The maker counts all the texts it
-// may make at once, so no release during the making can free the block under it, and settles
-// the count when it finishes; each text's last release then takes one off.
-struct TextBlock::Header {
-    std::atomic<std::size_t> live;
-};
-
+// The maker counts all the texts it may make at once, so no release during the making can
+// free the block under it, and settles the count when it finishes; from then on every holder
+// of one of its texts counts there.
 namespace {
 
 void ReleaseBlock(std::atomic<std::size_t>& live, std::size_t n, void* header) noexcept {
@@ -39,17 +35,14 @@ std::size_t TextBlock::RepBytes(std::size_t chars) {
     return (n + a - 1) / a * a;
 }
 
-void Text::Release() noexcept {
-    if (rep_ && rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        if (rep_->back == 0) {
-            rep_->~Rep();
-            std::free(rep_);
-        } else {
-            auto* header = reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(rep_) - rep_->back);
-            ReleaseBlock(header->live, 1, header);
-        }
-    }
-    rep_ = nullptr;
+void Text::FreeOwn(Rep* r) noexcept {
+    r->~Rep();
+    std::free(r);
+}
+
+void Text::ReleaseFromBlock(Rep* r) noexcept {
+    auto* header = reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(r) - r->back);
+    ReleaseBlock(header->live, 1, header);
 }
 
 void TextBlock::Begin(std::size_t count, std::size_t chars) {

@@ -64,7 +64,7 @@ private:
     friend class TextBlock;
     struct Rep {
         explicit Rep(std::uint32_t n, std::uint32_t fromBlock = 0) : refs(1), size(n), back(fromBlock) {}
-        std::atomic<std::uint32_t> refs;
+        std::atomic<std::uint32_t> refs;  // a text of its own allocation: its holders
         std::uint32_t size;
         // 0 for a text of its own allocation; else how far back its TextBlock's header is.
         std::uint32_t back;
@@ -72,8 +72,12 @@ private:
         static Rep* Make(std::string_view s);
     };
     explicit Text(Rep* made) noexcept : rep_(made) {}
-    void Retain() const noexcept { if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed); }
+    // A text of a block counts its holders in the block's header, not in itself: one count
+    // for the block is all its release needs to change.
+    void Retain() const noexcept;
     void Release() noexcept;
+    static void FreeOwn(Rep* r) noexcept;
+    static void ReleaseFromBlock(Rep* r) noexcept;
 
     Rep* rep_ = nullptr;
 };
@@ -105,6 +109,25 @@ private:
     std::size_t made_ = 0;
     std::size_t planned_ = 0;
 };
+
+// A block's header counts its maker and the holders of its texts (see TextBlock::Begin).
+struct TextBlock::Header {
+    std::atomic<std::size_t> live;
+};
+
+inline void Text::Retain() const noexcept {
+    if (!rep_) return;
+    if (rep_->back == 0) rep_->refs.fetch_add(1, std::memory_order_relaxed);
+    else reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(rep_) - rep_->back)->live.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline void Text::Release() noexcept {
+    if (!rep_) return;
+    if (rep_->back != 0) ReleaseFromBlock(rep_);
+    // The only holder: no other can take a copy meanwhile, so the count needs no change.
+    else if (rep_->refs.load(std::memory_order_acquire) == 1 || rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeOwn(rep_);
+    rep_ = nullptr;
+}
 
 // Concatenation gives a new text, as in the managed runtime (null reads as empty).
 Text operator+(const Text& a, std::string_view b);

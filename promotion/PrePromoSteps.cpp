@@ -35,10 +35,9 @@ std::string Number(float v) { return NumberFormat::ToString(v); }
 // The progress array with the channel's entry set; a missing or short array grows to four.
 void SetProgress(Array<std::int32_t>& points, int channel, std::int32_t value) {
     if (points.IsNull()) points = Array<std::int32_t>(std::vector<std::int32_t>(4, 0));
-    auto& v = points.Vec();
     const auto at = static_cast<std::size_t>(ProgressIndex(channel));
-    if (v.size() <= at) v.resize(4, 0);
-    v[at] = value;
+    if (points.Length() <= at) points.Resize(4);
+    points[at] = value;
 }
 
 void LogAfter(Game& game, const Ladder& ladder, int step, std::int32_t value) {

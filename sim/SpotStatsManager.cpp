@@ -39,7 +39,7 @@ void FitRing(Game& game, Array<T>& a, std::size_t k, const char* name) {
     }
     if (a.Length() == k) return;
     Misfit(game, name, a.Length(), k);
-    a.Vec().resize(k);
+    a.Resize(k);
 }
 
 // A window ordered oldest first: a wrong length keeps the newest values at the end.
@@ -50,7 +50,7 @@ void FitWindow(Game& game, Array<std::int64_t>& a, std::size_t k, const char* na
     }
     if (a.Length() == k) return;
     Misfit(game, name, a.Length(), k);
-    const auto& v = a.Vec();
+    const auto v = a.Span();
     std::vector<std::int64_t> fitted(k, 0);
     const std::size_t n = std::min(k, v.size());
     std::copy(v.end() - static_cast<std::ptrdiff_t>(n), v.end(), fitted.end() - static_cast<std::ptrdiff_t>(n));
@@ -136,7 +136,7 @@ void SpotStatsManager::ListenersDay(Game& game, std::int64_t amount, std::int32_
 
 Array<std::int64_t> SpotStatsManager::ShiftArrayAndAddNewValue(const Array<std::int64_t>& array, std::int64_t newValue) {
     if (array.IsNull()) return {};
-    std::vector<std::int64_t> v = array.Vec();
+    std::vector<std::int64_t> v = array.ToVector();
     if (v.empty()) return Array<std::int64_t>(std::move(v));  // no place for a value
     std::rotate(v.begin(), v.begin() + 1, v.end());
     v.back() = newValue;

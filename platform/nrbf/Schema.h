@@ -336,21 +336,21 @@ void WriteRecordArrayStart(Emitter& e, std::int32_t id, std::uint32_t length) {
 
 template <class E>
 void WriteArrayObject(Emitter& e, const void* array, std::int32_t id) {
-    const std::vector<E>& v = static_cast<const Array<E>*>(array)->Vec();
-    const auto length = static_cast<std::uint32_t>(v.size());
+    const Array<E>& v = *static_cast<const Array<E>*>(array);
+    const auto length = static_cast<std::uint32_t>(v.Length());
     if constexpr (PrimitiveField<E>) {
         e.U8(15);
         e.I32(id);
         e.I32(static_cast<std::int32_t>(length));
         e.U8(static_cast<std::uint8_t>(Primitive<E>::type));
         // Numbers are stored as the file holds them (little-endian), so they copy as they are.
-        if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) e.Raw(v.data(), v.size() * sizeof(E));
+        if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) e.Raw(v.begin(), length * sizeof(E));
         else for (const E& x : v) e.Low(ToBits(x), kSizeOf<E>);
     } else if constexpr (std::is_same_v<E, Text>) {
         e.U8(17);
         e.I32(id);
         e.I32(static_cast<std::int32_t>(length));
-        WriteTexts(e, v, 0);
+        WriteTexts(e, v.Vec(), 0);
     } else {
         WriteRecordArrayStart<E>(e, id, length);
         for (const E& x : v) e.Reference(e.Queue(&WriteRecordObject<E>, &x));
@@ -637,6 +637,17 @@ void FromValue(ReadContext& c, const Value& v, Array<E>& out, const Where& w) {
     }
     const Object* o = c.ObjectOf(v);
     if (!o || o->kind == Object::Kind::Class) c.Invalid(w, std::string("expected an array, found ") + KindName(v));
+    if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
+        // Numbers held as the file's bytes go straight into the array, which keeps a few of
+        // them in itself: no vector in between. Anything else is read, and checked, as below.
+        if (o->raw && o->kind == Object::Kind::PrimitiveArray && o->primitive == Primitive<E>::type) {
+            static_assert(sizeof(E) == kSizeOf<E>);
+            c.Take(o->length, o->offset);
+            out = Array<E>::OfLength(o->length);
+            if (o->length) std::memcpy(out.begin(), c.g.Bytes().data() + o->first, static_cast<std::size_t>(o->length) * sizeof(E));
+            return;
+        }
+    }
     std::vector<E> elements;
     ReadElements(c, *o, o->length, elements, w);
     out = Array<E>(std::move(elements));

@@ -60,7 +60,7 @@ std::vector<std::string> Notices(Game& g) {
 
 std::vector<std::int32_t> AwardOf(Game& g, const std::string& name, std::int32_t type = 0) {
     for (const auto& a : g.Get<AwardsDB>().Load())
-        if (a.SongName == name && a.Type == type) return a.Award.Vec();
+        if (a.SongName == name && a.Type == type) return a.Award.ToVector();
     return {};
 }
 
@@ -357,7 +357,7 @@ TEST(YearAwards, AMissingYearIsJudgedAs2024AndHypeEndsAtMost100) {
     wiki.Load();
     ASSERT_EQ(wiki.Awards.Count(), 1);
     EXPECT_EQ(wiki.Awards[0].Year, 2024);
-    EXPECT_EQ(wiki.Awards[0].Nominations.Vec(), (std::vector<std::int32_t>{1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(wiki.Awards[0].Nominations.ToVector(), (std::vector<std::int32_t>{1, -1, -1, -1, -1, -1}));
 }
 
 // ---------------------------------------------------------------- the wiki page

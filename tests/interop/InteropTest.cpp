@@ -283,7 +283,7 @@ private:
             Line(path, "array " + std::to_string(a.Length()));
             for (std::size_t i = 0; i < a.Length(); ++i) Member(path + "[" + std::to_string(i) + "]", a.Vec()[i]);
         } else {
-            Line(path, Elements(a.Vec()));
+            Line(path, Elements(std::vector<E>(a.begin(), a.end())));
         }
     }
 

@@ -135,7 +135,7 @@ TEST(StatWindows, ShiftDropsTheOldestAndLeavesItsInputAlone) {
     EXPECT_EQ(Vec(SpotStatsManager::ShiftArrayAndAddNewValue(in, 9)), (V{2, 3, 9}));
     EXPECT_EQ(Vec(in), (V{1, 2, 3}));
     EXPECT_EQ(Vec(SpotStatsManager::ShiftArrayAndAddNewValue(Array<std::int64_t>{4}, 5)), (V{5}));
-    EXPECT_TRUE(SpotStatsManager::ShiftArrayAndAddNewValue(Array<std::int64_t>(V{}), 5).Vec().empty());
+    EXPECT_TRUE(SpotStatsManager::ShiftArrayAndAddNewValue(Array<std::int64_t>(V{}), 5).Length() == 0);
     EXPECT_TRUE(SpotStatsManager::ShiftArrayAndAddNewValue(Array<std::int64_t>(), 5).IsNull());
 }
 
