@@ -1,6 +1,8 @@
 // Text, Array and List behave like the managed values the tables were written with.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Array.h"
@@ -76,6 +78,48 @@ TEST(Array, NullAndBoundsAreChecked) {
     EXPECT_EQ(a[2], 3);
     EXPECT_THROW(a[3], IndexOutOfRangeError);
     EXPECT_FALSE(null == Array<int>(std::vector<int>{}));  // null is not empty
+}
+
+// Up to four 64-bit numbers sit in the array itself, more in storage of their own: copies,
+// moves, assignments and resizes across that line keep every value and the null.
+TEST(Array, NumbersInPlaceAndBeyondCopyMoveAndResize) {
+    using A = Array<std::int64_t>;
+    static_assert(A::kInline == 4);
+    const std::vector<std::vector<std::int64_t>> cases{{}, {7}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
+    for (const auto& from : cases) {
+        for (const auto& to : cases) {
+            SCOPED_TRACE(std::to_string(from.size()) + " over " + std::to_string(to.size()));
+            const A source(from);
+            A target(to);
+            target = source;
+            EXPECT_EQ(target.ToVector(), from);
+            EXPECT_EQ(target, source);
+            if (!from.empty()) {
+                target[0] = -1;
+                EXPECT_EQ(source.ToVector(), from) << "a copy shares nothing with its source";
+            }
+            A moved(to);
+            moved = A(from);
+            EXPECT_EQ(moved.ToVector(), from);
+            A resized(from);
+            resized.Resize(to.size());
+            std::vector<std::int64_t> expect(from);
+            expect.resize(to.size(), 0);
+            EXPECT_EQ(resized.ToVector(), expect);
+        }
+    }
+    A null;
+    A alsoNull(null);
+    EXPECT_TRUE(alsoNull.IsNull());
+    EXPECT_EQ(null, alsoNull);
+    A filled{1, 2, 3, 4, 5, 6};
+    filled = null;
+    EXPECT_TRUE(filled.IsNull());
+    EXPECT_THROW(filled.Resize(2), NullReferenceError);
+    EXPECT_THROW(filled.begin(), NullReferenceError);
+    EXPECT_FALSE(A::OfLength(5) == (A{0, 0, 0, 0}));
+    EXPECT_EQ(A::OfLength(5), (A{0, 0, 0, 0, 0}));
+    EXPECT_THROW((A{1, 2, 3, 4, 5})[5], IndexOutOfRangeError);
 }
 
 TEST(List, CapacityAndCounterFollowTheManagedRules) {
