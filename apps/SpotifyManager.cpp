@@ -77,26 +77,38 @@ std::optional<ui::Color> PhotoTint(Game& game, const char* keyFormat, const ui::
 
 std::vector<Release> TopReleases(const Array<SongReleased>& songs, const Array<AlbumData>& albums, DateTime today,
                                  const std::string& singleWord, const std::string& albumWord) {
+    // Every released single, then every released album, by streams, largest first; equal
+    // streams keep that order. Only the rows shown are put into words.
     struct Candidate {
         std::int64_t key;
-        Release release;
+        std::size_t order;
+        const SongReleased* single;
+        const AlbumData* album;
     };
     std::vector<Candidate> candidates;
     if (!songs.IsNull())
         for (const auto& s : songs)
-            if (catalogue::IsReleasedSingle(s, today))
-                candidates.push_back({At(s.DayStreams, 0), {s.SongName, s.ReleaseDate.ToString("yyyy") + " • " + singleWord, s.CoverName}});
+            if (catalogue::IsReleasedSingle(s, today)) candidates.push_back({At(s.DayStreams, 0), candidates.size(), &s, nullptr});
     std::optional<SongNameIndex> index;  // made for the first album out, once for all of them
     if (!albums.IsNull())
         for (const auto& a : albums) {
             if (!catalogue::IsReleasedAlbum(a, today)) continue;
-            const std::string year = a.ReleaseDate.ToString("yyyy");
             if (!index) index.emplace(songs);
-            candidates.push_back({service_page::AlbumStreams(a, songs, *index, 0), {a.albumName, catalogue::IsEP(a) ? year + " • EP" : year + " • " + albumWord, a.CoverName}});
+            candidates.push_back({service_page::AlbumStreams(a, songs, *index, 0), candidates.size(), nullptr, &a});
         }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key > b.key; });
+    const std::size_t shown = std::min(candidates.size(), static_cast<std::size_t>(kTopRows));
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(shown), candidates.end(),
+                      [](const Candidate& a, const Candidate& b) { return a.key != b.key ? a.key > b.key : a.order < b.order; });
     std::vector<Release> out;
-    for (std::size_t i = 0; i < candidates.size() && i < static_cast<std::size_t>(kTopRows); ++i) out.push_back(std::move(candidates[i].release));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Candidate& c = candidates[i];
+        if (c.single) {
+            out.push_back({c.single->SongName, c.single->ReleaseDate.ToString("yyyy") + " • " + singleWord, c.single->CoverName});
+        } else {
+            const std::string year = c.album->ReleaseDate.ToString("yyyy");
+            out.push_back({c.album->albumName, catalogue::IsEP(*c.album) ? year + " • EP" : year + " • " + albumWord, c.album->CoverName});
+        }
+    }
     return out;
 }
 

@@ -2,8 +2,10 @@
 #include "Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,10 +17,15 @@ namespace files {
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::vector<std::uint8_t> out;
-    std::uint8_t buf[1 << 16];
+    // Read straight into room for the size the file has now (and one byte more, to see the
+    // end at once); a file that grows meanwhile is read to its end all the same.
+    struct stat st {};
+    const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    std::vector<std::uint8_t> out(expected + 1);
+    std::size_t size = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (size == out.size()) out.resize(std::max<std::size_t>(out.size() * 2, 1 << 16));
+        ssize_t n = ::read(fd, out.data() + size, out.size() - size);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -26,9 +33,10 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
             throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(err));
         }
         if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
+        size += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    out.resize(size);
     return out;
 }
 
