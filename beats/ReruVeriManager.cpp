@@ -164,6 +164,14 @@ const ui::Color kStarBlue{0.08235294f, 0.43137255f, 1, 1};
 const ui::Color kFlashRed{0.682f, 0, 0, 1};
 constexpr float kFlashSeconds = 0.5f;
 
+// An overlay's colour as it is, at this opacity; nothing when there is no overlay.
+void SetAlpha(ui::Image* image, float alpha) {
+    if (!image) return;
+    ui::Color c = image->GetColor();
+    c.a = alpha;
+    image->SetColor(c);
+}
+
 std::string T(Game& game, int k) { return ReruVeriManager::Texts(game).LocalizeTexts[static_cast<std::size_t>(k)].ToString(); }
 
 void Show(ui::Node* n, bool on) {
@@ -606,11 +614,7 @@ ui::Sequence ReruVeriManager::Move(ui::Vec3 start, ui::Vec3 target, ui::Text* a,
         Object[0]->SetLocalPosition({start.x + dx * s, start.y + dy * s, start.z});
         if (a) a->SetColor(ui::Color::Lerp(a->GetColor(), kGrey, s));
         if (b) b->SetColor(ui::Color::Lerp(b->GetColor(), kWhite, s));
-        if (Background) {
-            ui::Color c = Background->GetColor();
-            c.a = 1 - s;
-            Background->SetColor(c);
-        }
+        SetAlpha(Background, 1 - s);
         if (t >= 1) break;
         co_await ui::NextFrame();
     }
@@ -624,11 +628,7 @@ void ReruVeriManager::SnapIndicator() {
         TextAnimation[statusHomeInfo == 0 ? 1 : 0]->SetColor(kGrey);
         TextAnimation[statusHomeInfo == 0 ? 0 : 1]->SetColor(kWhite);
     }
-    if (Background) {
-        ui::Color c = Background->GetColor();
-        c.a = 0;
-        Background->SetColor(c);
-    }
+    SetAlpha(Background, 0);
     isMoving = false;
 }
 
@@ -1085,19 +1085,11 @@ ui::Sequence ReruVeriManager::FadeOverlay() {
     isMoving = true;
     float elapsed = 0;
     while (elapsed < 0.3f) {
-        if (Background2) {
-            ui::Color c = Background2->GetColor();
-            c.a = 1 - std::clamp(elapsed / 0.3f, 0.0f, 1.0f);
-            Background2->SetColor(c);
-        }
+        SetAlpha(Background2, 1 - std::clamp(elapsed / 0.3f, 0.0f, 1.0f));
         co_await ui::NextFrame();
         elapsed += ui().DeltaTime();
     }
-    if (Background2) {
-        ui::Color c = Background2->GetColor();
-        c.a = 0;
-        Background2->SetColor(c);
-    }
+    SetAlpha(Background2, 0);
     isMoving = false;
 }
 
