@@ -168,8 +168,8 @@ private:
     void Rehash();
 
     std::vector<std::uint8_t> buffer_;  // its size is the room; size_ the bytes written
-    WriteFn root_ = nullptr;
     std::vector<std::pair<WriteFn, std::size_t>> lastSizes_;  // per root writer, its last stream's bytes
+    std::size_t* rootSize_ = nullptr;                          // this stream's entry there, if it has a root
     std::size_t size_ = 0;
     std::int32_t nextId_ = 1;
     const void* previous_ = nullptr;

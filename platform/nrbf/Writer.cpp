@@ -34,13 +34,14 @@ Emitter::Lease::~Lease() { e_->leased_ = false; }
 
 void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
     size_ = 0;
-    root_ = root;
+    rootSize_ = nullptr;
     if (root) {
-        for (const auto& [writer, bytes] : lastSizes_) {
-            // A little more than last time: a table grows by a few rows from one save to the next.
-            if (writer == root && buffer_.size() < bytes) buffer_.resize(bytes + bytes / 8 + 64);
-            if (writer == root) break;
-        }
+        auto known = std::find_if(lastSizes_.begin(), lastSizes_.end(), [root](const auto& w) { return w.first == root; });
+        if (known == lastSizes_.end()) known = lastSizes_.insert(known, {root, 0});
+        rootSize_ = &known->second;
+        // A little more than last time: a table grows by a few rows from one save to the next.
+        const std::size_t last = *rootSize_;
+        if (buffer_.size() < last) buffer_.resize(last + last / 8 + 64);
     }
     nextId_ = 1;
     previous_ = nullptr;
@@ -64,13 +65,9 @@ void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
 
 std::vector<std::uint8_t> Emitter::Finish() {
     U8(11);
+    if (rootSize_) *rootSize_ = size_;
     // A small table's bytes are copied out and the room kept for the next save; a big one's
     // room goes with its bytes, so that no copy of it is made and none stays behind.
-    if (root_) {
-        auto known = std::find_if(lastSizes_.begin(), lastSizes_.end(), [this](const auto& w) { return w.first == root_; });
-        if (known == lastSizes_.end()) lastSizes_.emplace_back(root_, size_);
-        else known->second = size_;
-    }
     constexpr std::size_t kKeptRoom = 64 * 1024;
     if (buffer_.size() <= kKeptRoom) return std::vector<std::uint8_t>(buffer_.data(), buffer_.data() + size_);
     std::vector<std::uint8_t> out;
