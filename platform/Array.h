@@ -82,6 +82,13 @@ public:
         return a;
     }
 
+    // n elements from bytes that hold them as a save file does (little-endian, any alignment).
+    static Array FromBytes(const void* bytes, std::size_t n) {
+        Array a;
+        a.Assign(bytes, n);
+        return a;
+    }
+
     Array(const Array& o) {
         if (!o.null_) Assign(o.data(), o.size_);
     }
@@ -166,7 +173,7 @@ private:
         size_ = static_cast<std::uint32_t>(n);
         null_ = false;
     }
-    void Assign(const T* from, std::size_t n) {
+    void Assign(const void* from, std::size_t n) {
         Make(n);
         if (n) std::memcpy(data(), from, n * sizeof(T));
     }

@@ -29,7 +29,7 @@ void ReleaseBlock(std::atomic<std::size_t>& live, std::size_t n, void* header) n
 
 }  // namespace
 
-std::size_t TextBlock::RepBytes(std::size_t chars) {
+std::size_t TextBlock::RoomFor(std::size_t chars) noexcept {
     const std::size_t n = offsetof(Text::Rep, data) + chars + 1;
     constexpr std::size_t a = alignof(Text::Rep);
     return (n + a - 1) / a * a;
@@ -40,16 +40,24 @@ void Text::FreeOwn(Rep* r) noexcept {
     std::free(r);
 }
 
-void Text::ReleaseFromBlock(Rep* r) noexcept {
-    auto* header = reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(r) - r->back);
-    ReleaseBlock(header->live, 1, header);
-}
+void Text::FreeBlock(void* header) noexcept { std::free(header); }
 
 void TextBlock::Begin(std::size_t count, std::size_t chars) {
     Finish();
-    const std::size_t head = (sizeof(Header) + alignof(Text::Rep) - 1) / alignof(Text::Rep) * alignof(Text::Rep);
     // Each text's room rounded up: at most one alignment's worth more per text.
-    const std::size_t bytes = head + count * RepBytes(0) + chars + count * alignof(Text::Rep);
+    Allocate(count, count * RepBytes(0) + chars + count * alignof(Text::Rep));
+}
+
+void TextBlock::BeginRoom(std::size_t bytes) {
+    Finish();
+    // Each text takes at least an empty one's room: no more texts than that can fit.
+    Allocate(bytes / RepBytes(0), bytes);
+}
+
+// Room of `bytes` for up to `count` texts, after the header.
+void TextBlock::Allocate(std::size_t count, std::size_t bytes) {
+    const std::size_t head = (sizeof(Header) + alignof(Text::Rep) - 1) / alignof(Text::Rep) * alignof(Text::Rep);
+    bytes += head;
     // A text finds its header by a 32-bit distance; a bigger block is never made.
     if (count == 0 || bytes > std::numeric_limits<std::uint32_t>::max()) return;
     void* mem = std::malloc(bytes);

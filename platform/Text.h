@@ -77,7 +77,7 @@ private:
     void Retain() const noexcept;
     void Release() noexcept;
     static void FreeOwn(Rep* r) noexcept;
-    static void ReleaseFromBlock(Rep* r) noexcept;
+    static void FreeBlock(void* header) noexcept;
 
     Rep* rep_ = nullptr;
 };
@@ -95,14 +95,23 @@ public:
 
     // Room for up to `count` texts of `chars` bytes in all; ends any block begun before.
     void Begin(std::size_t count, std::size_t chars);
+    // Room for texts of `bytes` in all, each text's own header included, however many they are.
+    void BeginRoom(std::size_t bytes);
     bool Begun() const noexcept { return header_ != nullptr; }
+    // Whether a text of `chars` bytes still fits the block.
+    bool HasRoom(std::size_t chars) const noexcept {
+        return header_ && made_ < planned_ && RoomFor(chars) <= static_cast<std::size_t>(end_ - next_);
+    }
+    // The room a text of `chars` bytes takes in a block.
+    static std::size_t RoomFor(std::size_t chars) noexcept;
     // A text of these characters, from the block while it has room, else of its own.
     Text Make(std::string_view s);
     // The maker lets go of the block: it goes with its last text.
     void Finish() noexcept;
 
 private:
-    static std::size_t RepBytes(std::size_t chars);
+    static std::size_t RepBytes(std::size_t chars) noexcept { return RoomFor(chars); }
+    void Allocate(std::size_t count, std::size_t bytes);
     Header* header_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
@@ -123,7 +132,10 @@ inline void Text::Retain() const noexcept {
 
 inline void Text::Release() noexcept {
     if (!rep_) return;
-    if (rep_->back != 0) ReleaseFromBlock(rep_);
+    if (rep_->back != 0) {
+        auto* header = reinterpret_cast<TextBlock::Header*>(reinterpret_cast<char*>(rep_) - rep_->back);
+        if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeBlock(header);
+    }
     // The only holder: no other can take a copy meanwhile, so the count needs no change.
     else if (rep_->refs.load(std::memory_order_acquire) == 1 || rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeOwn(rep_);
     rep_ = nullptr;

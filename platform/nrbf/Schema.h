@@ -36,6 +36,7 @@
 #include "platform/DateTime.h"
 #include "platform/List.h"
 #include "platform/Text.h"
+#include "platform/nrbf/Direct.h"
 #include "platform/nrbf/Emitter.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/Graph.h"
@@ -226,6 +227,11 @@ public:
         ReadAll(c, values, r, offset, std::index_sequence_for<T...>{});
     }
 
+    // Every member is of a kind the one-pass reader reads (Direct.h).
+    static constexpr bool kDirect = (DirectMember<T> && ...);
+    // Reads every member in schema order in one pass; false where the file leaves our layout.
+    bool ReadDirect(DirectReader& d, R& r) const { return ReadDirectAll(d, r, std::index_sequence_for<T...>{}); }
+
 private:
     using ReadFn = void (*)(const Schema&, ReadContext&, const Value&, R&, std::uint32_t);
 
@@ -236,6 +242,11 @@ private:
     static void ReadOne(const Schema& s, ReadContext& c, const Value& v, R& r, std::uint32_t offset);
     template <std::size_t... I>
     void ReadAll(ReadContext& c, ValueReader& values, R& r, std::uint32_t offset, std::index_sequence<I...>) const;
+
+    template <std::size_t... I>
+    bool ReadDirectAll(DirectReader& d, R& r, std::index_sequence<I...>) const {
+        return (d.Member(r.*(std::get<I>(members_).ptr)) && ...);
+    }
 
     template <std::size_t... I>
     static constexpr std::array<ReadFn, kCount> MakeReaders(std::index_sequence<I...>) {
@@ -643,8 +654,7 @@ void FromValue(ReadContext& c, const Value& v, Array<E>& out, const Where& w) {
         if (o->raw && o->kind == Object::Kind::PrimitiveArray && o->primitive == Primitive<E>::type) {
             static_assert(sizeof(E) == kSizeOf<E>);
             c.Take(o->length, o->offset);
-            out = Array<E>::OfLength(o->length);
-            if (o->length) std::memcpy(out.begin(), c.g.Bytes().data() + o->first, static_cast<std::size_t>(o->length) * sizeof(E));
+            out = Array<E>::FromBytes(c.g.Bytes().data() + o->first, o->length);
             return;
         }
     }
@@ -773,8 +783,9 @@ R DecodeRecord(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {
     return out;
 }
 
+// An array table read by the checked reader alone, whatever its layout.
 template <class E>
-Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
+Array<E> DecodeArrayChecked(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
     const CheckedFile file(bytes, limits);
     const Graph& g = file->g;
     ReadContext c(*file, limits.ElementBudget(bytes.size()));
@@ -788,6 +799,39 @@ Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limi
     Array<E> out;
     FromValue(c, g.root, out, Where{"root", &rootName, o ? o->offset : 0});
     return out;
+}
+
+// An array of records in one pass, when the file is laid out as our writer lays it out and its
+// records' members are all of the kinds that pass reads; nullopt for any other file.
+template <Record E>
+std::optional<Array<E>> DecodeArrayDirect(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
+    const auto& s = SchemaOf(Tag<E>{});
+    if constexpr (!std::remove_cvref_t<decltype(s)>::kDirect) {
+        return std::nullopt;
+    } else {
+        DirectReader d(bytes, limits);
+        std::uint32_t length = 0;
+        if (!d.Start(s.Name(), length)) return std::nullopt;
+        std::vector<E> out;
+        // Never more than the start let through: no record moves while later ones refer to it.
+        out.reserve(length);
+        for (std::uint32_t k = 0; k < length; ++k) {
+            if (!d.Record(s.Info(), k)) return std::nullopt;
+            if (!s.ReadDirect(d, out.emplace_back())) return std::nullopt;
+        }
+        if (!d.Finish()) return std::nullopt;
+        return Array<E>(std::move(out));
+    }
+}
+
+// An array table: in one pass when the game wrote it, else by the checked reader, which reads
+// any valid layout and names what is wrong with any other file.
+template <class E>
+Array<E> DecodeArray(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
+    if constexpr (Record<E>) {
+        if (auto direct = DecodeArrayDirect<E>(bytes, limits)) return std::move(*direct);
+    }
+    return DecodeArrayChecked<E>(bytes, limits);
 }
 
 template <class E>

@@ -1,7 +1,8 @@
 // ReaderFuzz: libFuzzer target for the save-file codec. Any input must decode or fail with a
 // FormatError that names a byte of the input; a graph that decodes must write, read back and
 // write again to the same bytes, and the input cut short must read as truncated; the game's
-// typed table decoders must give the same tables from the input and from our rewrite of it.
+// typed table decoders must give the same tables from the input and from our rewrite of it,
+// and the one-pass read of a table the same as the checked reader's.
 // Any other exception escapes, so libFuzzer reports it with the input.
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +66,16 @@ void CheckTyped(const char* table, std::span<const std::uint8_t> input, std::spa
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
+    // The one pass over a table as the game writes it reads nothing the checked reader would
+    // not, and reads it the same: on any input, damaged or not, the two come to one table.
+    const auto encode = [](const Array<SongReleased>& a) { return nrbf::EncodeArray(a); };
+    const auto viaDirect = Typed(input, {}, [](std::span<const std::uint8_t> b, const nrbf::ReadLimits& l) {
+        return nrbf::DecodeArray<SongReleased>(b, l);
+    }, encode);
+    const auto viaChecked = Typed(input, {}, [](std::span<const std::uint8_t> b, const nrbf::ReadLimits& l) {
+        return nrbf::DecodeArrayChecked<SongReleased>(b, l);
+    }, encode);
+    if (viaDirect != viaChecked) Finding("the one-pass read of SongReleased[] and the checked reader's differ");
     std::vector<std::uint8_t> written;
     try {
         written = nrbf::Encode(nrbf::Decode(input));
