@@ -49,7 +49,7 @@ void FillNumbers(void* array, PrimitiveType type, const std::uint8_t* bytes, std
     }
 }
 
-// Texts are made in blocks of this much room: a block's unused end is all a table wastes.
+// Texts are made in blocks of at most this much room.
 constexpr std::size_t kTextRoom = 64 * 1024;
 
 }  // namespace
@@ -66,9 +66,9 @@ namespace {
 thread_local DirectReader::Tables tables;
 }
 
-DirectReader::DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+DirectReader::DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits, std::size_t textRoom)
     : p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits), fileBudget_(limits.ElementBudget(bytes.size())),
-      recordBudget_(fileBudget_), tables_(&tables) {
+      recordBudget_(fileBudget_), roomHint_(textRoom), tables_(&tables) {
     if (tables_->leased) {
         own_ = std::make_unique<Tables>();
         tables_ = own_.get();
@@ -208,8 +208,17 @@ bool DirectReader::Member(Text& out) {
     if (rt == 6) {
         std::string_view s;
         if (!String(s) || !Packs(&out) || !Claim(id, Pack(kText, &out))) return false;
-        if (!texts_.HasRoom(s.size())) texts_.BeginRoom(std::max(kTextRoom, TextBlock::RoomFor(s.size())));
+        const std::size_t room = TextBlock::RoomFor(s.size());
+        if (!texts_.HasRoom(s.size())) {
+            // The first block: as much as the table's texts took the last time, else as the file
+            // has left (a text takes hardly more room than its record), up to a block's worth.
+            // Later ones grow with what was made: a table that grew since its last read only
+            // needs a little more. A block that a few texts outlive is kept whole.
+            std::size_t block = textRoom_ == 0 ? (roomHint_ ? roomHint_ : Left() + room) : textRoom_ / 8 + 1024;
+            texts_.BeginRoom(std::max(std::min(block, kTextRoom), room));
+        }
         Text made = texts_.Make(s);
+        textRoom_ += room;
         out.Swap(made);
         return true;
     }

@@ -78,8 +78,9 @@ class DirectReader {
 public:
     struct Tables;
 
-    // Nothing is read until Start.
-    DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits);
+    // Nothing is read until Start. `textRoom`: the room the texts are likely to take (what the
+    // last read of the same table took, say), or 0 for none known.
+    DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits, std::size_t textRoom = 0);
     ~DirectReader();
     DirectReader(const DirectReader&) = delete;
     DirectReader& operator=(const DirectReader&) = delete;
@@ -123,6 +124,8 @@ public:
 
     // The number arrays, the end record and nothing after it; every reference resolved.
     bool Finish();
+    // The room the texts made took.
+    std::size_t TextRoom() const { return textRoom_; }
 
 private:
     template <class E>
@@ -178,6 +181,8 @@ private:
     std::int32_t rootId_ = 0;
     std::int32_t recordClass_ = 0;  // the id of the first record, which declares the class
     std::uint32_t waiting_ = 0;     // references to arrays still to come
+    std::size_t roomHint_;          // the room for the first block of texts, 0 when not known
+    std::size_t textRoom_ = 0;
     Tables* tables_;
     std::unique_ptr<Tables> own_;
     TextBlock texts_;

@@ -809,7 +809,10 @@ std::optional<Array<E>> DecodeArrayDirect(std::span<const std::uint8_t> bytes, c
     if constexpr (!std::remove_cvref_t<decltype(s)>::kDirect) {
         return std::nullopt;
     } else {
-        DirectReader d(bytes, limits);
+        // A table is read again and again at about the same size: its texts get one block of
+        // the room they took the last time, and a little more.
+        thread_local std::size_t lastRoom = 0;
+        DirectReader d(bytes, limits, lastRoom ? lastRoom + lastRoom / 32 + 256 : 0);
         std::uint32_t length = 0;
         if (!d.Start(s.Name(), length)) return std::nullopt;
         std::vector<E> out;
@@ -820,6 +823,7 @@ std::optional<Array<E>> DecodeArrayDirect(std::span<const std::uint8_t> bytes, c
             if (!s.ReadDirect(d, out.emplace_back())) return std::nullopt;
         }
         if (!d.Finish()) return std::nullopt;
+        lastRoom = d.TextRoom();
         return Array<E>(std::move(out));
     }
 }
