@@ -31,14 +31,23 @@ int ChartStatus(const Array<std::int32_t>& statusChart, std::size_t p) { return 
 // ---------------------------------------------------------------- top songs
 
 std::vector<const SongReleased*> TopSongs(const Array<SongReleased>& songs, std::size_t p, std::size_t count, DateTime today) {
-    std::vector<const SongReleased*> ranked;
-    if (songs.IsNull() || songs.Length() == 0) return ranked;
-    for (const auto& s : songs) ranked.push_back(&s);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [p](const SongReleased* a, const SongReleased* b) { return DayStreams(*a, p) > DayStreams(*b, p); });
+    if (songs.IsNull() || songs.Length() == 0) return {};
+    // By the day's streams, largest first, equal streams in table order: only the places
+    // shown are sorted out of the whole table.
+    struct Ranked {
+        std::int64_t streams;
+        std::size_t row;
+        const SongReleased* song;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(songs.Length());
+    for (const auto& s : songs) ranked.push_back({DayStreams(s, p), ranked.size(), &s});
+    const std::size_t placed = std::min(count, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(placed), ranked.end(),
+                      [](const Ranked& a, const Ranked& b) { return a.streams != b.streams ? a.streams > b.streams : a.row < b.row; });
     std::vector<const SongReleased*> places(count, nullptr);
-    for (std::size_t i = 0; i < count && i < ranked.size(); ++i)
-        if (catalogue::IsOut(ranked[i]->ReleaseDate, today)) places[i] = ranked[i];
+    for (std::size_t i = 0; i < placed; ++i)
+        if (catalogue::IsOut(ranked[i].song->ReleaseDate, today)) places[i] = ranked[i].song;
     return places;
 }
 

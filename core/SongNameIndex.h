@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "core/SongReleased.h"
@@ -28,7 +28,14 @@ public:
     std::optional<std::size_t> Find(std::string_view name) const;
 
 private:
-    std::vector<Text> names_;  // keeps the characters the keys view alive
-    std::unordered_map<std::string_view, std::size_t> rows_;
+    // Open addressing over the distinct names: a table of thousands of rows is indexed with a
+    // handful of allocations, not one per name.
+    struct Entry {
+        Text name;  // keeps the characters alive
+        std::size_t hash;
+        std::size_t row;
+    };
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // a power of two of them: an entry's index + 1, or 0
     std::optional<std::size_t> firstNull_;
 };
