@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ public:
     const void* Identity() const noexcept { return rep_; }
 
     void Swap(Text& o) noexcept { std::swap(rep_, o.rep_); }
+    // Whether two runs of texts are the same objects, one by one (a text is its object's address).
+    static bool SameObjects(std::span<const Text> a, std::span<const Text> b) noexcept {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Text)) == 0);
+    }
 
     // Managed string equality: both null, or both set with the same characters.
     friend bool operator==(const Text& a, const Text& b) noexcept {
@@ -81,6 +86,7 @@ private:
 
     Rep* rep_ = nullptr;
 };
+static_assert(sizeof(Text) == sizeof(void*), "a text is its object's address and nothing more");
 
 // Many texts made at once, as a table is read: one allocation for all of them instead of one
 // each. The block is freed when the maker and the last of its texts are gone, so a text lives

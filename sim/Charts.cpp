@@ -408,7 +408,12 @@ bool ChartEngine::RowNames::MayHold(const Array<Text>& names, std::size_t rows, 
     // A null name stands for any empty row.
     if (name.IsNull()) return true;
     bool same = held_.size() == rows;
-    for (std::size_t j = 0; same && j < rows; ++j) same = held_[j].Identity() == names[j].Identity();
+    if (same && names.Length() >= rows) {
+        // The chart's rows are the very texts held: one comparison of the two runs.
+        same = Text::SameObjects(std::span<const Text>(held_), std::span<const Text>(names.Vec().data(), rows));
+    } else {
+        for (std::size_t j = 0; same && j < rows; ++j) same = held_[j].Identity() == names[j].Identity();
+    }
     if (!same) {
         held_.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(rows));
         set_.clear();
