@@ -95,6 +95,11 @@ public:
         previous_ = key;
     }
 
+    // Asks for the slot of a text about to be written, so that a record's texts wait for
+    // their slots together rather than one after another.
+    void WillWrite(const void* identity) const {
+        __builtin_prefetch(&slots_[(reinterpret_cast<std::uintptr_t>(identity) * 0x9E3779B97F4A7C15ull) >> shift_]);
+    }
     // A text: in place the first time its object is met, by reference after that.
     void TextValue(const void* identity, std::string_view chars) {
         Slot& s = Find(identity);

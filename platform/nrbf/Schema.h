@@ -290,6 +290,13 @@ void WriteArrayObject(Emitter& e, const void* array, std::int32_t id);
 template <class E>
 void WriteListObject(Emitter& e, const void* list, std::int32_t id);
 
+// Before a record's members are written: the slots of its texts are asked for at once.
+template <class T>
+void WillWriteMember(const Emitter&, const T&) {}
+inline void WillWriteMember(const Emitter& e, const Text& t) {
+    if (!t.IsNull()) e.WillWrite(t.Identity());
+}
+
 template <PrimitiveField T>
 void WriteMember(Emitter& e, const T& v) { e.Low(ToBits(v), kSizeOf<T>); }
 
@@ -433,6 +440,7 @@ void WriteRecordObject(Emitter& e, const void* record, std::int32_t id) {
 template <class R, class... T>
 template <std::size_t... I>
 void Schema<R, T...>::WriteAll(Emitter& e, const R& r, std::index_sequence<I...>) const {
+    (WillWriteMember(e, r.*(std::get<I>(members_).ptr)), ...);
     (WriteMember(e, r.*(std::get<I>(members_).ptr)), ...);
 }
 
