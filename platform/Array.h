@@ -88,6 +88,11 @@ public:
         a.Assign(bytes, n);
         return a;
     }
+    // This array made n elements from such bytes, in place.
+    void SetFromBytes(const void* bytes, std::size_t n) {
+        Free();
+        Assign(bytes, n);
+    }
 
     Array(const Array& o) {
         if (!o.null_) Assign(o.data(), o.size_);

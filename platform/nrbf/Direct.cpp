@@ -29,7 +29,7 @@ PrimitiveType TypeOf(std::uint64_t e) { return static_cast<PrimitiveType>(e >> k
 
 template <class E>
 void Fill(void* array, const std::uint8_t* bytes, std::uint32_t n) {
-    *static_cast<Array<E>*>(array) = Array<E>::FromBytes(bytes, n);
+    static_cast<Array<E>*>(array)->SetFromBytes(bytes, n);
 }
 
 // The array member waiting at `array`, which declares `type`, takes its n numbers.
