@@ -126,7 +126,16 @@ bool DirectReader::Library() {
 }
 
 bool DirectReader::Start(std::string_view className, std::uint32_t& length) {
-    idLimit_ = static_cast<std::uint64_t>(end_ - p_) / 8 + 4096;
+    const auto fileSize = static_cast<std::size_t>(end_ - p_);
+    idLimit_ = fileSize / 8 + 4096;
+    // Room for as many ids as a table of this size has (our tables take 30 bytes or more per
+    // id), made before the read: a table that grows day by day gets its room in one step with
+    // nothing to copy, not in the middle of a read beside the room it outgrew.
+    auto& ids = tables_->ids;
+    if (const std::size_t want = fileSize / 24 + 64; ids.size() < want) {
+        std::vector<std::uint64_t>().swap(ids);
+        ids.assign(want, 0);
+    }
     std::uint8_t rt;
     std::int32_t headerId, major, minor;
     if (!U8(rt) || rt != 0 || !I32(rootId_) || !I32(headerId) || !I32(major) || !I32(minor) || major != 1 || minor != 0) return false;
