@@ -45,13 +45,13 @@ void Text::FreeBlock(void* header) noexcept { std::free(header); }
 void TextBlock::Begin(std::size_t count, std::size_t chars) {
     Finish();
     // Each text's room rounded up: at most one alignment's worth more per text.
-    Allocate(count, count * RepBytes(0) + chars + count * alignof(Text::Rep));
+    Allocate(count, count * RoomFor(0) + chars + count * alignof(Text::Rep));
 }
 
 void TextBlock::BeginRoom(std::size_t bytes) {
     Finish();
     // Each text takes at least an empty one's room: no more texts than that can fit.
-    Allocate(bytes / RepBytes(0), bytes);
+    Allocate(bytes / RoomFor(0), bytes);
 }
 
 // Room of `bytes` for up to `count` texts, after the header.
@@ -71,13 +71,13 @@ void TextBlock::Allocate(std::size_t count, std::size_t bytes) {
 
 Text TextBlock::Make(std::string_view s) {
     if (!header_ || made_ == planned_ || s.size() > std::numeric_limits<std::uint32_t>::max() ||
-        RepBytes(s.size()) > static_cast<std::size_t>(end_ - next_))
+        RoomFor(s.size()) > static_cast<std::size_t>(end_ - next_))
         return Text(s);
     const auto back = static_cast<std::uint32_t>(next_ - reinterpret_cast<char*>(header_));
     Text::Rep* r = new (next_) Text::Rep(static_cast<std::uint32_t>(s.size()), back);
     if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
     r->data[s.size()] = '\0';
-    next_ += RepBytes(s.size());
+    next_ += RoomFor(s.size());
     ++made_;
     return Text(r);
 }

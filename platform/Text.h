@@ -116,7 +116,6 @@ public:
     void Finish() noexcept;
 
 private:
-    static std::size_t RepBytes(std::size_t chars) noexcept { return RoomFor(chars); }
     void Allocate(std::size_t count, std::size_t bytes);
     Header* header_ = nullptr;
     char* next_ = nullptr;

@@ -100,6 +100,11 @@ bool DirectReader::Claim(std::int32_t id, std::uint64_t entry) {
     return true;
 }
 
+bool DirectReader::IsLibrary(std::int32_t id) {
+    const std::uint64_t* e = Entry(id);
+    return e && KindOf(*e) == kLibrary;
+}
+
 bool DirectReader::String(std::string_view& s) {
     std::uint32_t len = 0;
     if (p_ < end_ && *p_ < 0x80) {
@@ -151,9 +156,9 @@ bool DirectReader::Start(std::string_view className, std::uint32_t& length) {
     if (rt != 7 || !I32(id) || id != rootId_ || !U8(kind) || kind != 0 || !I32(rank) || rank != 1 || !I32(n) || n < 0 ||
         !U8(type) || type != static_cast<std::uint8_t>(BinaryType::Class) || !String(name) || name != className || !I32(library))
         return false;
-    const std::uint64_t* lib = Entry(library);
-    if (!lib || KindOf(*lib) != kLibrary || !Claim(id, Pack(kObject))) return false;
+    if (!IsLibrary(library) || !Claim(id, Pack(kObject))) return false;
     length = static_cast<std::uint32_t>(n);
+    // The root's frame, and each record's after it, stand one deep.
     if (length && limits_.maxDepth < 1) return false;
     if (!TakeBudget(length, fileBudget_) || !TakeBudget(length, recordBudget_)) return false;
     // Each element a reference to its record, which is still to come.
@@ -194,18 +199,14 @@ bool DirectReader::Record(const ClassInfo& info, std::uint32_t k) {
             }
         }
         std::int32_t library;
-        if (!I32(library)) return false;
-        const std::uint64_t* lib = Entry(library);
-        if (!lib || KindOf(*lib) != kLibrary) return false;
+        if (!I32(library) || !IsLibrary(library)) return false;
         recordClass_ = id;
     } else {
         // The others refer to the first for their class.
         std::int32_t meta;
         if (rt != 1 || !I32(meta) || meta != recordClass_) return false;
     }
-    if (!Claim(id, Pack(kRecord)) || !TakeBudget(1, recordBudget_)) return false;
-    if (!info.memberNames.empty() && limits_.maxDepth < 1) return false;
-    return true;
+    return Claim(id, Pack(kRecord)) && TakeBudget(1, recordBudget_);
 }
 
 bool DirectReader::Member(Text& out) {

@@ -166,6 +166,8 @@ private:
     // What an id stands for: a kind in the low bits, an address above them (see Direct.cpp).
     std::uint64_t* Entry(std::int32_t id);
     bool Claim(std::int32_t id, std::uint64_t entry);
+    // Whether a library was declared under the id.
+    bool IsLibrary(std::int32_t id);
     bool TakeBudget(std::uint64_t n, std::uint64_t& budget) {
         if (n > budget) return false;
         budget -= n;
