@@ -27,10 +27,11 @@ bool Shown(ui::Ui& u, const char* path) {
     return n && n->ActiveInHierarchy();
 }
 
+// The slot's tables; the spares a commit leaves beside them (".staged") are not the slot's.
 std::uintmax_t SlotBytes(const std::filesystem::path& dir) {
     std::uintmax_t bytes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.is_regular_file()) bytes += e.file_size();
+        if (e.is_regular_file() && !e.path().filename().string().ends_with(".staged")) bytes += e.file_size();
     return bytes;
 }
 

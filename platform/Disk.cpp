@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <thread>
 #include <cstring>
 #include <sstream>
@@ -19,9 +20,15 @@ namespace files {
 
 namespace {
 
-constexpr std::string_view kJournalHeader = "save journal 1";
+// A journal of the first kind names its files; one of the second kind gives each written file's
+// fingerprint too, so that a start can tell the held file from the one it replaced.
+constexpr std::string_view kJournalHeader1 = "save journal 1";
+constexpr std::string_view kJournalHeader = "save journal 2";
 constexpr std::string_view kJournalEnd = "end";
 constexpr std::string_view kHeldSuffix = ".staged";
+
+// A held file's name, or a spare's: the disk's own, never a table.
+bool IsHeldName(std::string_view name) { return name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix); }
 
 std::runtime_error Failure(const std::string& what, const std::filesystem::path& path, int err) {
     return std::runtime_error(what + " " + path.string() + ": " + std::strerror(err));
@@ -35,6 +42,56 @@ bool SafeEntry(const std::string& name) {
     for (const auto& part : p)
         if (part == ".." || part == ".") return false;
     return name.find('\0') == std::string::npos;
+}
+
+// A 64-bit fingerprint of the bytes: four lanes of words, each multiplied and folded, then
+// joined with the length. It tells two versions of one table apart; it is no defence against
+// a file made to match.
+std::uint64_t Fingerprint(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lane[4] = {k, k ^ 0x243F6A8885A308D3ull, k ^ 0x13198A2E03707344ull, k ^ 0xA4093822299F31D0ull};
+    auto mix = [](std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    };
+    const std::uint8_t* p = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 32; p += 32, left -= 32) {
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t w;
+            std::memcpy(&w, p + 8 * i, 8);
+            lane[i] = mix(lane[i], w);
+        }
+    }
+    for (int i = 0; left > 0; i = (i + 1) % 4) {
+        std::uint64_t w = 0;
+        const std::size_t n = std::min<std::size_t>(left, 8);
+        std::memcpy(&w, p, n);
+        lane[i] = mix(lane[i], w);
+        p += n;
+        left -= n;
+    }
+    std::uint64_t h = bytes.size();
+    for (const std::uint64_t l : lane) h = mix(h * 0x94D049BB133111EBull, l);
+    return h;
+}
+
+std::string Hex(std::uint64_t v) {
+    char text[17];
+    for (int i = 15; i >= 0; --i, v >>= 4) text[i] = "0123456789abcdef"[v & 15];
+    text[16] = '\0';
+    return text;
+}
+
+std::optional<std::uint64_t> FromHex(std::string_view text) {
+    if (text.size() != 16) return std::nullopt;
+    std::uint64_t v = 0;
+    for (const char c : text) {
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (d < 0) return std::nullopt;
+        v = v << 4 | static_cast<std::uint64_t>(d);
+    }
+    return v;
 }
 
 }  // namespace
@@ -67,7 +124,7 @@ bool Disk::Exists(const std::filesystem::path& path) const {
 std::vector<std::filesystem::path> Disk::Files() const {
     std::set<std::filesystem::path> seen;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || IsHeldName(entry.path().filename().native())) continue;
         const auto path = entry.path().lexically_normal();
         auto it = held_.find(path);
         if (it == held_.end() || !it->second.removed) seen.insert(path);
@@ -117,6 +174,8 @@ bool Disk::Remove(const std::filesystem::path& path) {
     if (!existed) return false;
     try {
         RemoveFile(path);
+        // Its spare goes with it: nothing of a removed table stays behind.
+        if (std::error_code ec; std::filesystem::exists(HeldPath(path), ec)) RemoveFile(HeldPath(path));
         SyncFolder();
     } catch (const std::runtime_error& e) {
         throw SaveError(e.what());
@@ -225,6 +284,9 @@ void Disk::Flush() {
         return;
     }
 
+    // Each file is written over the spare its last commit left beside it (its version before
+    // that), so a day's commit makes and frees no files: the file system's cost of a commit is
+    // mostly in making and freeing them. The journal is written beside them and synced with them.
     std::ostringstream journal;
     journal << kJournalHeader << '\n';
     std::vector<std::filesystem::path> written;
@@ -239,14 +301,15 @@ void Disk::Flush() {
                 continue;
             }
             written.push_back(HeldPath(path));
-            WriteFile(written.back(), h.bytes, true, &unsynced);
-            journal << "W " << rel << '\n';
+            WriteFile(written.back(), h.bytes, true, &unsynced, true);
+            journal << "W " << Hex(Fingerprint(h.bytes)) << ' ' << rel << '\n';
         }
-        // Every held file is on the disk before the journal decides the change.
-        SyncAll(unsynced);
         journal << kJournalEnd << '\n';
         const std::string text = journal.str();
-        WriteFile(journalTmp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true);
+        WriteFile(journalTmp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true, &unsynced);
+        // Every held file and the journal are on the disk before the journal's rename decides
+        // the change.
+        SyncAll(unsynced);
         RenameFile(journalTmp, JournalPath());
         SyncFolder();
     } catch (const std::runtime_error& e) {
@@ -258,15 +321,17 @@ void Disk::Flush() {
         throw SaveError(e.what());
     }
 
-    // Decided: put everything in place. A failure here leaves the journal, which the next
-    // start (or the retry below) finishes.
+    // Decided: put everything in place. Each held file trades places with its target, which
+    // stays beside it as the next commit's spare. A failure here leaves the journal, which the
+    // next start (or the retry below) finishes.
     try {
         for (const auto& [path, h] : held) {
             if (h.removed) {
                 std::error_code ec;
                 if (std::filesystem::exists(path, ec)) RemoveFile(path);
+                if (std::filesystem::exists(HeldPath(path), ec)) RemoveFile(HeldPath(path));
             } else {
-                RenameFile(HeldPath(path), path);
+                PlaceFile(HeldPath(path), path);
             }
         }
         SyncFolder();
@@ -288,32 +353,54 @@ std::vector<std::string> Disk::Recover() {
     std::error_code ec;
     if (std::filesystem::exists(journalPath, ec)) {
         std::optional<std::vector<std::uint8_t>> bytes = ReadAll(journalPath);
-        std::vector<std::pair<char, std::string>> entries;
+        struct Entry {
+            char kind;
+            std::string name;
+            std::optional<std::uint64_t> print;  // a written file's, in a journal of the second kind
+        };
+        std::vector<Entry> entries;
         bool whole = false;
         if (bytes) {
             std::istringstream in(std::string(bytes->begin(), bytes->end()));
             std::string line;
-            bool first = true;
+            int kind = 0;
             while (std::getline(in, line)) {
-                if (first) {
-                    if (line != kJournalHeader) break;
-                    first = false;
+                if (kind == 0) {
+                    kind = line == kJournalHeader ? 2 : line == kJournalHeader1 ? 1 : -1;
+                    if (kind < 0) break;
                     continue;
                 }
                 if (line == kJournalEnd) {
                     whole = true;
                     break;
                 }
-                if (line.size() < 3 || (line[0] != 'W' && line[0] != 'D') || line[1] != ' ' || !SafeEntry(line.substr(2))) break;
-                entries.emplace_back(line[0], line.substr(2));
+                if (line.size() < 3 || (line[0] != 'W' && line[0] != 'D') || line[1] != ' ') break;
+                Entry e{line[0], line.substr(2), std::nullopt};
+                if (kind == 2 && e.kind == 'W') {
+                    const auto space = e.name.find(' ');
+                    if (space == std::string::npos) break;
+                    e.print = FromHex(std::string_view(e.name).substr(0, space));
+                    if (!e.print) break;
+                    e.name.erase(0, space + 1);
+                }
+                if (!SafeEntry(e.name)) break;
+                entries.push_back(std::move(e));
             }
         }
         if (whole) {
-            for (const auto& [kind, name] : entries) {
+            // Whether the file holds the bytes the journal decided on.
+            auto holds = [](const std::filesystem::path& path, std::uint64_t print) {
+                const auto b = ReadAll(path);
+                return b && Fingerprint(*b) == print;
+            };
+            for (const auto& [kind, name, print] : entries) {
                 const auto target = folder_ / name;
                 if (kind == 'W') {
                     const auto from = HeldPath(target);
-                    if (std::filesystem::exists(from, ec)) {
+                    // A file that already traded places holds its bytes, and the file beside
+                    // it is the version it replaced: that one must not come back.
+                    if (print && holds(target, *print)) continue;
+                    if (std::filesystem::exists(from, ec) && (!print || holds(from, *print))) {
                         RenameFile(from, target);
                         placed.push_back(name);
                     }
@@ -329,11 +416,11 @@ std::vector<std::string> Disk::Recover() {
         RemoveFile(journalPath);
         SyncFolder();
     }
-    // Held files no journal names: a stage that never reached its journal.
+    // Held files no journal names: a stage that never reached its journal, or the spares of
+    // the last commits.
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const auto name = entry.path().filename().string();
-        const bool held = name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix);
-        if ((held || name == journalName_ + ".tmp") && entry.is_regular_file(ec)) RemoveFile(entry.path());
+        if ((IsHeldName(name) || name == journalName_ + ".tmp") && entry.is_regular_file(ec)) RemoveFile(entry.path());
     }
     return placed;
 }
@@ -352,13 +439,15 @@ bool Disk::Allow(DiskOp op, const std::filesystem::path& path) {
 }
 
 void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
-                     std::vector<Unsynced>* later) {
+                     std::vector<Unsynced>* later, bool overSpare) {
     const bool wasDead = dead_;
     const bool allowed = Allow(DiskOp::Write, path);
     if (!allowed && wasDead) return;
     // A crash on a write leaves the half of it that reached the disk.
     const std::size_t size = allowed ? bytes.size() : bytes.size() / 2;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Over a spare, the bytes go in place and the rest of it is cut: its blocks are used again
+    // rather than freed and taken anew.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (overSpare ? 0 : O_TRUNC), 0644);
     if (fd < 0) throw Failure("cannot create", path, errno);
     const std::uint8_t* p = bytes.data();
     std::size_t left = size;
@@ -377,6 +466,12 @@ void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uin
     if (!allowed) {
         ::close(fd);
         return;
+    }
+    if (overSpare && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw Failure("cannot write", path, err);
     }
     bool syncNow = false;
     try {
@@ -434,6 +529,15 @@ void Disk::SyncAll(std::vector<Unsynced>& files) {
 
 void Disk::RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!Allow(DiskOp::Rename, to)) return;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw Failure("cannot replace", to, errno);
+}
+
+void Disk::PlaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!Allow(DiskOp::Rename, to)) return;
+    // Traded, the target's old version stays as the spare; a new target (or a file system
+    // that cannot trade) takes a plain rename.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return;
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) throw Failure("cannot replace", to, errno);
     if (::rename(from.c_str(), to.c_str()) != 0) throw Failure("cannot replace", to, errno);
 }
 

@@ -3,10 +3,13 @@
 //
 // Outside a stage a write goes straight to its file (temporary file, synced, renamed). Inside
 // a stage writes and removals are held in memory, and every read through the disk sees them;
-// committing writes each held file beside its target, then a journal naming them (synced and
-// renamed into place: from here on the change is decided), then renames them over their
-// targets, syncs the folder and removes the journal. A start that finds a journal finishes
-// it; held files without a journal are an unfinished stage and are dropped. So a crash at any
+// committing writes each held file beside its target (over the spare the last commit left
+// there) and a journal naming them with their fingerprints, syncs them all, renames the journal
+// into place (from here on the change is decided), then trades each held file with its target,
+// syncs the folder and removes the journal. The targets' old versions stay beside them as the
+// next commit's spares, so a day's commit makes and frees no files; the folder's listing never
+// shows them. A start that finds a journal finishes it, by the fingerprints, and drops every
+// held file and spare; held files without a journal are an unfinished stage. So a crash at any
 // point leaves all of a stage or none of it.
 //
 // Sections: faults for tests - the disk.
@@ -122,12 +125,15 @@ private:
         int fd;
         std::filesystem::path path;
     };
-    // With `later`, a file that is to be synced is left open there instead of synced now.
+    // With `later`, a file that is to be synced is left open there instead of synced now. With
+    // `overSpare`, a file already there is written over in place.
     void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
-                   std::vector<Unsynced>* later = nullptr);
+                   std::vector<Unsynced>* later = nullptr, bool overSpare = false);
     static void SyncAll(std::vector<Unsynced>& files);
     void SyncFolder();
     void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Puts a held file in place, keeping the target's old version at `from` as a spare.
+    void PlaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
     void RemoveFile(const std::filesystem::path& path);
     void WriteNow(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     void Flush();

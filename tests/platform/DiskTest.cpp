@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <map>
 
@@ -18,10 +20,14 @@ void Put(const std::filesystem::path& p, std::string_view text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-// Every file of the folder with its text.
-Folder Contents(const std::filesystem::path& dir) {
+bool IsSpare(const std::filesystem::path& p) { return p.filename().string().ends_with(".staged"); }
+
+// Every file of the folder with its text; the spares a commit leaves beside its files only
+// when asked.
+Folder Contents(const std::filesystem::path& dir, bool spares = false) {
     Folder out;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (!spares && IsSpare(e.path())) continue;
         std::ifstream in(e.path(), std::ios::binary);
         out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -41,8 +47,26 @@ void ChangeAll(files::Disk& disk) {
     disk.Commit();
 }
 
-void Seed(const std::filesystem::path& dir) {
-    for (const auto& [name, text] : kBefore) Put(dir / name, text);
+// The folder before the change. With `spares`, it came from a commit of its own, which left
+// the versions it replaced beside a and c.
+void Seed(const std::filesystem::path& dir, bool spares = false) {
+    if (!spares) {
+        for (const auto& [name, text] : kBefore) Put(dir / name, text);
+        return;
+    }
+    Put(dir / "a.dat", "older a");
+    Put(dir / "b.dat", "old b");
+    Put(dir / "c.dat", "older c");
+    files::Disk disk(dir);
+    disk.Begin();
+    disk.Write(dir / "a.dat", Bytes("old a"));
+    disk.Write(dir / "c.dat", Bytes("old c"));
+    disk.Commit();
+}
+
+std::uint64_t Inode(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -127,33 +151,72 @@ TEST(Disk, ACommitWritesOnlyTheFilesThatChange) {
 }
 
 // A crash at every operation of the commit, then a start on the folder: all of it or none.
+// With spares, the held files trade places with their targets one by one: a start after a
+// crash between two trades must not bring an old version back.
 TEST(Disk, ACrashAtAnyOperationLeavesAllOfTheStageOrNone) {
-    int sawBefore = 0, sawAfter = 0;
-    for (int crashAt = 0;; ++crashAt) {
-        TempDir dir;
-        Seed(dir.path());
-        bool crashed = false;
-        {
-            files::Disk disk(dir.path());
-            int op = 0;
-            disk.SetFaultHook([&](files::DiskOp, const std::filesystem::path&) {
-                if (op++ != crashAt) return files::DiskFault::None;
-                crashed = true;
-                return files::DiskFault::Crash;
-            });
-            ChangeAll(disk);
+    for (const bool spares : {false, true}) {
+        SCOPED_TRACE(spares ? "over the spares of an earlier commit" : "on a folder of plain files");
+        int sawBefore = 0, sawAfter = 0;
+        for (int crashAt = 0;; ++crashAt) {
+            TempDir dir;
+            Seed(dir.path(), spares);
+            bool crashed = false;
+            {
+                files::Disk disk(dir.path());
+                int op = 0;
+                disk.SetFaultHook([&](files::DiskOp, const std::filesystem::path&) {
+                    if (op++ != crashAt) return files::DiskFault::None;
+                    crashed = true;
+                    return files::DiskFault::Crash;
+                });
+                ChangeAll(disk);
+            }
+            files::Disk restarted(dir.path());
+            restarted.Recover();
+            // A start leaves no spare behind.
+            const Folder now = Contents(dir.path(), true);
+            SCOPED_TRACE("crash at operation " + std::to_string(crashAt));
+            if (now == kBefore) ++sawBefore;
+            else if (now == kAfter) ++sawAfter;
+            else ADD_FAILURE() << "a folder that is neither before nor after";
+            if (!crashed) break;
         }
-        files::Disk restarted(dir.path());
-        restarted.Recover();
-        const Folder now = Contents(dir.path());
-        SCOPED_TRACE("crash at operation " + std::to_string(crashAt));
-        if (now == kBefore) ++sawBefore;
-        else if (now == kAfter) ++sawAfter;
-        else ADD_FAILURE() << "a folder that is neither before nor after";
-        if (!crashed) break;
+        EXPECT_GT(sawBefore, 1);
+        EXPECT_GT(sawAfter, 2);
     }
-    EXPECT_GT(sawBefore, 1);
-    EXPECT_GT(sawAfter, 1);
+}
+
+// A commit leaves each replaced version beside its file, out of the folder's listing, and the
+// next commit writes over it: a day's commit makes and frees no files. A removed table's spare
+// goes with it.
+TEST(Disk, ACommitKeepsTheReplacedVersionsAsSparesForTheNext) {
+    TempDir dir;
+    Seed(dir.path());
+    files::Disk disk(dir.path());
+    const auto a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+    disk.Begin();
+    disk.Write(a, Bytes("new a"));
+    disk.Write(b, Bytes("new b"));
+    disk.Commit();
+    EXPECT_EQ(Contents(dir.path(), true), (Folder{{"a.dat", "new a"}, {"a.dat.staged", "old a"}, {"b.dat", "new b"},
+                                                  {"b.dat.staged", "old b"}, {"c.dat", "old c"}}));
+    EXPECT_EQ(disk.Files(), (std::vector<std::filesystem::path>{a, b, dir.path() / "c.dat"}));
+
+    const std::uint64_t spareA = Inode(dir.path() / "a.dat.staged"), nowA = Inode(a);
+    disk.Begin();
+    disk.Write(a, Bytes("newest a, longer"));
+    disk.Write(b, Bytes("b"));  // shorter than the spare it is written over
+    disk.Commit();
+    EXPECT_EQ(Contents(dir.path()), (Folder{{"a.dat", "newest a, longer"}, {"b.dat", "b"}, {"c.dat", "old c"}}));
+    EXPECT_EQ(Inode(a), spareA);
+    EXPECT_EQ(Inode(dir.path() / "a.dat.staged"), nowA);
+
+    disk.Begin();
+    disk.Remove(a);
+    disk.Write(dir.path() / "c.dat", Bytes("new c"));
+    disk.Commit();
+    disk.Remove(b);
+    EXPECT_EQ(Contents(dir.path(), true), (Folder{{"c.dat", "new c"}, {"c.dat.staged", "old c"}}));
 }
 
 // A full disk before the change is decided: a SaveError, nothing kept, no file left behind.
@@ -214,6 +277,19 @@ TEST(Disk, RecoveryIgnoresAJournalThatIsNotWholeOrPointsOutside) {
     EXPECT_EQ(Contents(saves), (Folder{{"a.dat", "old a"}}));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "outside.dat"));
 
+    // A journal that gives fingerprints puts back only a file that matches its own.
+    Put(saves / "a.dat.staged", "new a");
+    Put(saves / "SaveJournal.txt", "save journal 2\nW 0123456789abcdef a.dat\nend\n");
+    EXPECT_TRUE(files::Disk(saves).Recover().empty());
+    EXPECT_EQ(Contents(saves, true), (Folder{{"a.dat", "old a"}}));
+    for (const char* bad : {"W a.dat", "W 0123456789abcdeX a.dat", "W 0123 a.dat"}) {
+        Put(saves / "a.dat.staged", "new a");
+        Put(saves / "SaveJournal.txt", std::string("save journal 2\n") + bad + "\nend\n");
+        EXPECT_TRUE(files::Disk(saves).Recover().empty()) << bad;
+        EXPECT_EQ(Contents(saves, true), (Folder{{"a.dat", "old a"}})) << bad;
+    }
+
+    // A journal of the first kind, from an earlier build, names its files only.
     Put(saves / "a.dat.staged", "new a");
     Put(saves / "SaveJournal.txt", "save journal 1\nW a.dat\nend\n");
     EXPECT_EQ(files::Disk(saves).Recover(), std::vector<std::string>{"a.dat"});

@@ -55,7 +55,8 @@ private:
     std::unique_ptr<Game> game_;
 };
 
-// Every file under a folder, by its path inside it, with its bytes (to compare whole slots).
+// Every file under a folder, by its path inside it, with its bytes (to compare whole slots). The
+// spares a commit leaves beside the tables (".staged") are the disk's own and left out.
 using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
 FolderFiles ReadFolder(const std::filesystem::path& dir);
 
