@@ -5,6 +5,8 @@
 // faster than the catalogue shows as a ratio between the sizes well above theirs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "LateGame.h"
@@ -14,6 +16,14 @@
 #include "platform/ui/Ui.h"
 
 namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double WallMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // `asOneStep`: the day as the game runs it, its writes held and committed as one step (each
 // table staged and synced, the journal, the renames, the folder synced); otherwise each table
@@ -26,6 +36,8 @@ void RunDay(benchmark::State& state, const char* folder, bool asOneStep) {
         state.SkipWithError("the sample slot does not hold its releases");
         return;
     }
+    // As one step, the commit's share of the day: its wall clock and this thread's processor.
+    double commitMs = 0, commitCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.Restore();
@@ -36,9 +48,16 @@ void RunDay(benchmark::State& state, const char* folder, bool asOneStep) {
         }
         files::DiskStage stage(g.u->game().Files());
         engine->OnButtonClick();
+        const double wall = WallMs(), cpu = ThreadCpuMs();
         stage.Commit();
+        commitMs += WallMs() - wall;
+        commitCpuMs += ThreadCpuMs() - cpu;
     }
     state.counters["releases"] = static_cast<double>(releases);
+    if (asOneStep) {
+        state.counters["commit_ms"] = benchmark::Counter(commitMs, benchmark::Counter::kAvgIterations);
+        state.counters["commit_cpu_ms"] = benchmark::Counter(commitCpuMs, benchmark::Counter::kAvgIterations);
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

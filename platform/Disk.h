@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -61,6 +62,9 @@ class Disk {
 public:
     // `journalName` is the journal's file name in `folder`.
     explicit Disk(std::filesystem::path folder, std::string journalName = "SaveJournal.txt");
+    ~Disk();
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -129,7 +133,11 @@ private:
     // `overSpare`, a file already there is written over in place.
     void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                    std::vector<Unsynced>* later = nullptr, bool overSpare = false);
-    static void SyncAll(std::vector<Unsynced>& files);
+    void SyncAll(std::vector<Unsynced>& files);
+    // The threads that sync a commit's files side by side, started at the first commit that
+    // needs them and kept until the disk goes.
+    class SyncCrew;
+    std::unique_ptr<SyncCrew> crew_;
     void SyncFolder();
     void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     // Puts a held file in place, keeping the target's old version at `from` as a spare.
