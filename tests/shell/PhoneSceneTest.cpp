@@ -2,6 +2,7 @@
 // the statistics page, and the switching operations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -504,7 +505,16 @@ TEST(PhoneScene, TheStatisticsScrollBetweenTheBars) {
 TEST(PhoneScene, AWipeAskedForByTheDayLeavesNoTableOfTheSlot) {
     TestGame t;
     t.game().Get<PlayerProfileDB>().Save();
-    t.game().Get<SaveLoadManager>().Save(PlayerData{5000, 80, 0});
+    t.game().Get<SaveLoadManager>().Save(PlayerData{4000, 80, 0});
+    {
+        // Saved again as one step, which keeps the versions it replaced beside the tables.
+        files::DiskStage stage(t.game().Files());
+        t.game().Get<PlayerProfileDB>().FailureLevel = 1;
+        t.game().Get<PlayerProfileDB>().Save();
+        t.game().Get<SaveLoadManager>().Save(PlayerData{5000, 80, 0});
+        stage.Commit();
+    }
+    ASSERT_TRUE(std::filesystem::exists(t.dir() / "PlayerProfile1.dat.staged"));
     ui::Ui u{t.game()};
     UiDriver d{u};
     scenes::StartGame(u, 1);
@@ -514,9 +524,10 @@ TEST(PhoneScene, AWipeAskedForByTheDayLeavesNoTableOfTheSlot) {
     u.Dispatch("the day's delete", [&] { d.Node("Wallet").Require<TimeManager>().DeleteSave(); });
     d.Tick(2);
     EXPECT_EQ(u.SceneIndex(), scenes::kMenu);
+    // Nor any earlier version the commits kept beside a table.
     std::vector<std::string> left;
-    for (const auto& [name, bytes] : ReadFolder(t.dir()))
-        if (name.find("1.dat") != std::string::npos) left.push_back(name);
+    for (const auto& e : std::filesystem::directory_iterator(t.dir()))
+        if (e.path().filename().string().find("1.dat") != std::string::npos) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{});
     EXPECT_EQ(t.game().Get<Wallet>().money(), 0);
 }
