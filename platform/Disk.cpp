@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
-#include <cstring>
-#include <mutex>
-#include <sstream>
 #include <thread>
+#include <cstring>
+#include <sstream>
 #include <utility>
 
 #include "Files.h"
@@ -499,81 +498,20 @@ void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uin
     }
 }
 
-// Syncs wait on the disk, not the processor: the file system gathers syncs that wait together
-// into one commit of its journal, where one after another each would wait for its own. The
-// crew's threads wait for a batch; the caller syncs beside them until the batch is done.
-class Disk::SyncCrew {
-public:
-    explicit SyncCrew(std::size_t helpers) {
-        for (std::size_t k = 0; k < helpers; ++k) threads_.emplace_back([this] { Help(); });
-    }
-    ~SyncCrew() {
-        {
-            std::lock_guard lock(m_);
-            stopping_ = true;
-        }
-        work_.notify_all();
-        for (auto& t : threads_) t.join();
-    }
-    SyncCrew(const SyncCrew&) = delete;
-    SyncCrew& operator=(const SyncCrew&) = delete;
-
-    // The error of each file's sync, 0 for none.
-    std::vector<int> Sync(const std::vector<Unsynced>& files) {
-        std::vector<int> errors(files.size(), 0);
-        std::unique_lock lock(m_);
-        files_ = &files;
-        errors_ = &errors;
-        next_ = done_ = 0;
-        lock.unlock();
-        work_.notify_all();
-        lock.lock();
-        while (next_ < files.size()) SyncNext(lock);
-        finished_.wait(lock, [&] { return done_ == files.size(); });
-        files_ = nullptr;
-        errors_ = nullptr;
-        return errors;
-    }
-
-private:
-    bool HasWork() const { return files_ && next_ < files_->size(); }
-    // Takes the next file of the batch and syncs it with the lock let go.
-    void SyncNext(std::unique_lock<std::mutex>& lock) {
-        const std::size_t i = next_++;
-        const int fd = (*files_)[i].fd;
-        lock.unlock();
-        const int err = ::fsync(fd) != 0 ? errno : 0;
-        lock.lock();
-        (*errors_)[i] = err;
-        if (++done_ == files_->size()) finished_.notify_all();
-    }
-    void Help() {
-        std::unique_lock lock(m_);
-        for (;;) {
-            work_.wait(lock, [this] { return stopping_ || HasWork(); });
-            if (stopping_) return;
-            SyncNext(lock);
-        }
-    }
-
-    std::mutex m_;
-    std::condition_variable work_, finished_;
-    const std::vector<Unsynced>* files_ = nullptr;
-    std::vector<int>* errors_ = nullptr;
-    std::size_t next_ = 0, done_ = 0;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
-};
-
-Disk::~Disk() = default;
-
 void Disk::SyncAll(std::vector<Unsynced>& files) {
+    // Synced side by side: the file system gathers syncs that wait together into one commit
+    // of its journal, where one after another each would wait for its own.
     std::vector<int> errors(files.size(), 0);
-    if (files.size() == 1) {
-        if (::fsync(files[0].fd) != 0) errors[0] = errno;
-    } else if (!files.empty()) {
-        if (!crew_) crew_ = std::make_unique<SyncCrew>(7);
-        errors = crew_->Sync(files);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++)
+            if (::fsync(files[i].fd) != 0) errors[i] = errno;
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t extra = std::min<std::size_t>(files.size(), 8);
+        for (std::size_t k = 1; k < extra; ++k) workers.emplace_back(work);
+        work();
     }
     std::size_t failed = files.size();
     int err = 0;

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -62,9 +61,6 @@ class Disk {
 public:
     // `journalName` is the journal's file name in `folder`.
     explicit Disk(std::filesystem::path folder, std::string journalName = "SaveJournal.txt");
-    ~Disk();
-    Disk(const Disk&) = delete;
-    Disk& operator=(const Disk&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -133,11 +129,7 @@ private:
     // `overSpare`, a file already there is written over in place.
     void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                    std::vector<Unsynced>* later = nullptr, bool overSpare = false);
-    void SyncAll(std::vector<Unsynced>& files);
-    // The threads that sync a commit's files side by side, started at the first commit that
-    // needs them and kept until the disk goes.
-    class SyncCrew;
-    std::unique_ptr<SyncCrew> crew_;
+    static void SyncAll(std::vector<Unsynced>& files);
     void SyncFolder();
     void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
     // Puts a held file in place, keeping the target's old version at `from` as a spare.
