@@ -67,6 +67,8 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
     std::vector<double> days, cpu;  // milliseconds: wall clock, processor
     double slotBytes = 0, startBytes = 0, startFileBytes = 0, daysPlayed = 0;
     DateTime firstDay;
+    double peakSoFar = 0;
+    int peakDay = 0;
     for (auto _ : state) {
         state.PauseTiming();
         LateGame g("chartbound-yearbench");
@@ -80,6 +82,8 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
         cpu.clear();
         std::string error;
         ResetPeak();
+        peakSoFar = 0;
+        peakDay = 0;
         startBytes = StatusBytes("VmRSS");
         startFileBytes = StatusBytes("RssFile");
         state.ResumeTiming();
@@ -108,6 +112,11 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
             u.Tick(1.0f / 60);
             days.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             cpu.push_back(CpuMs() - cpuStart);
+            // The day that took the peak to where it ends (read after the day's clock stopped).
+            if (const double hwm = StatusBytes("VmHWM"); hwm > peakSoFar) {
+                peakSoFar = hwm;
+                peakDay = day + 1;
+            }
             if (statics.end != 1) {
                 error = "a day did not end";
                 break;
@@ -136,6 +145,8 @@ void BM_CareerYearOn1000Releases(benchmark::State& state) {
     state.counters["worst_cpu_date_mmdd"] = worstCpuDate.Month() * 100 + worstCpuDate.Day();
     const DateTime worstDate = firstDay.AddDays(static_cast<int>(worst - days.begin()) + 1);
     state.counters["worst_date_mmdd"] = worstDate.Month() * 100 + worstDate.Day();
+    const DateTime peakDate = firstDay.AddDays(peakDay);
+    state.counters["peak_date_mmdd"] = peakDate.Month() * 100 + peakDate.Day();
     state.counters["slot_bytes"] = slotBytes;
     state.counters["peak_rss_bytes"] = peak;
     // The program's own code and data files come into memory as the days first run them; they
