@@ -16,6 +16,7 @@
 #include "LateGame.h"
 #include "core/Today.h"
 #include "day/TimeManager.h"
+#include "platform/Disk.h"
 #include "platform/ui/Widgets.h"
 #include "tools/screens/Steps.h"
 
@@ -31,7 +32,7 @@ bool Shown(ui::Ui& u, const char* path) {
 std::uintmax_t SlotBytes(const std::filesystem::path& dir) {
     std::uintmax_t bytes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.is_regular_file() && !e.path().filename().string().ends_with(".staged")) bytes += e.file_size();
+        if (e.is_regular_file() && !files::IsHeldName(e.path().filename().native())) bytes += e.file_size();
     return bytes;
 }
 

@@ -27,9 +27,6 @@ constexpr std::string_view kJournalHeader = "save journal 2";
 constexpr std::string_view kJournalEnd = "end";
 constexpr std::string_view kHeldSuffix = ".staged";
 
-// A held file's name, or a spare's: the disk's own, never a table.
-bool IsHeldName(std::string_view name) { return name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix); }
-
 std::runtime_error Failure(const std::string& what, const std::filesystem::path& path, int err) {
     return std::runtime_error(what + " " + path.string() + ": " + std::strerror(err));
 }
@@ -95,6 +92,8 @@ std::optional<std::uint64_t> FromHex(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsHeldName(std::string_view name) { return name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix); }
 
 Disk::Disk(std::filesystem::path folder, std::string journalName)
     : folder_(std::move(folder)), journalName_(std::move(journalName)) {}

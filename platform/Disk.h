@@ -57,6 +57,10 @@ public:
 
 // ---------------------------------------------------------------- the disk
 
+// Whether a file name is one the disk keeps beside a table for itself (a held file, or the
+// spare a commit leaves): never a table of the slot.
+bool IsHeldName(std::string_view name);
+
 class Disk {
 public:
     // `journalName` is the journal's file name in `folder`.

@@ -20,7 +20,7 @@ void Put(const std::filesystem::path& p, std::string_view text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-bool IsSpare(const std::filesystem::path& p) { return p.filename().string().ends_with(".staged"); }
+bool IsSpare(const std::filesystem::path& p) { return files::IsHeldName(p.filename().native()); }
 
 // Every file of the folder with its text; the spares a commit leaves beside its files only
 // when asked.

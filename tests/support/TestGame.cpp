@@ -1,6 +1,7 @@
 // TestGame: a fresh run for each test.
 #include "TestGame.h"
 
+#include "platform/Disk.h"
 #include "platform/Files.h"
 
 #include <unistd.h>
@@ -78,6 +79,6 @@ void TestGame::WriteFile(const std::string& name, const std::vector<std::uint8_t
 FolderFiles ReadFolder(const std::filesystem::path& dir) {
     FolderFiles s;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && !e.path().filename().string().ends_with(".staged")) s[std::filesystem::relative(e.path(), dir).string()] = *files::ReadAll(e.path());
+        if (e.is_regular_file() && !files::IsHeldName(e.path().filename().native())) s[std::filesystem::relative(e.path(), dir).string()] = *files::ReadAll(e.path());
     return s;
 }
