@@ -481,6 +481,11 @@ void Disk::WriteFile(const std::filesystem::path& path, std::span<const std::uin
         throw;
     }
     if (syncNow && later) {
+#ifdef SYNC_FILE_RANGE_WRITE
+        // The bytes start on their way to the disk now, while the next files are written; the
+        // sync that follows waits only for what is left.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
         later->push_back({fd, path});
         return;
     }

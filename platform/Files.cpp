@@ -21,7 +21,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
     // end at once); a file that grows meanwhile is read to its end all the same.
     struct stat st {};
     const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-    std::vector<std::uint8_t> out(expected + 1);
+    std::vector<std::uint8_t> out;
+    out.reserve(RoomFor(expected));
+    out.resize(expected + 1);
     std::size_t size = 0;
     for (;;) {
         if (size == out.size()) out.resize(std::max<std::size_t>(out.size() * 2, 1 << 16));

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "Memory.h"
+
 namespace game_detail {
 std::size_t NextTypeSlot() {
     static std::atomic<std::size_t> next{0};
@@ -11,6 +13,7 @@ std::size_t NextTypeSlot() {
 }  // namespace game_detail
 
 Game::Game(GameOptions options) : dataDir_(std::move(options.dataDir)), assetsDir_(std::move(options.assetsDir)) {
+    memory::KeepFreedRoom();
     device_ = options.device ? std::move(options.device) : std::make_unique<Device>();
     log_.EchoToStderr(options.logToStderr);
     log_.Capture(options.captureLog);

@@ -12,6 +12,7 @@
 
 #include "Emitter.h"
 #include "Graph.h"
+#include "platform/Files.h"
 
 namespace nrbf {
 
@@ -41,7 +42,7 @@ void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
         rootSize_ = &known->second;
         // A little more than last time: a table grows by a few rows from one save to the next.
         const std::size_t last = *rootSize_;
-        if (buffer_.size() < last) buffer_.resize(last + last / 8 + 64);
+        if (buffer_.size() < last) buffer_.resize(files::RoomFor(last));
     }
     nextId_ = 1;
     previous_ = nullptr;
