@@ -285,12 +285,13 @@ void Disk::Flush() {
 
     // Each file is written over the spare its last commit left beside it (its version before
     // that), so a day's commit makes and frees no files: the file system's cost of a commit is
-    // mostly in making and freeing them. The journal is written beside them and synced with them.
+    // mostly in making and freeing them. The journal is written beside them, over its own
+    // spare, and synced with them.
     std::ostringstream journal;
     journal << kJournalHeader << '\n';
     std::vector<std::filesystem::path> written;
     std::vector<Unsynced> unsynced;
-    const auto journalTmp = JournalPath().string() + ".tmp";
+    const auto journalSpare = HeldPath(JournalPath());
     try {
         for (const auto& [path, h] : held) {
             const auto rel = path.lexically_relative(folder_).string();
@@ -305,18 +306,18 @@ void Disk::Flush() {
         }
         journal << kJournalEnd << '\n';
         const std::string text = journal.str();
-        WriteFile(journalTmp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true, &unsynced);
+        WriteFile(journalSpare, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true, &unsynced, true);
         // Every held file and the journal are on the disk before the journal's rename decides
         // the change.
         SyncAll(unsynced);
-        RenameFile(journalTmp, JournalPath());
+        RenameFile(journalSpare, JournalPath());
         SyncFolder();
     } catch (const std::runtime_error& e) {
         // Not decided yet: drop what was written, the targets are untouched.
         for (const auto& u : unsynced) ::close(u.fd);
         std::error_code ec;
         for (const auto& p : written) std::filesystem::remove(p, ec);
-        std::filesystem::remove(journalTmp, ec);
+        std::filesystem::remove(journalSpare, ec);
         throw SaveError(e.what());
     }
 
@@ -334,7 +335,9 @@ void Disk::Flush() {
             }
         }
         SyncFolder();
-        RemoveFile(JournalPath());
+        // Done: the journal goes back to being a spare, which no start acts on (a start
+        // deletes the spares), and the next commit writes its journal over it.
+        RenameFile(JournalPath(), journalSpare);
     } catch (const std::runtime_error&) {
         try {
             Recover();

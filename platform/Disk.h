@@ -4,11 +4,11 @@
 // Outside a stage a write goes straight to its file (temporary file, synced, renamed). Inside
 // a stage writes and removals are held in memory, and every read through the disk sees them;
 // committing writes each held file beside its target (over the spare the last commit left
-// there) and a journal naming them with their fingerprints, syncs them all, renames the journal
-// into place (from here on the change is decided), then trades each held file with its target,
-// syncs the folder and removes the journal. The targets' old versions stay beside them as the
-// next commit's spares, so a day's commit makes and frees no files; the folder's listing never
-// shows them. A start that finds a journal finishes it, by the fingerprints, and drops every
+// there) and a journal naming them with their fingerprints (over the journal's own spare),
+// syncs them all, renames the journal into place (from here on the change is decided), then
+// trades each held file with its target, syncs the folder and renames the journal back to its
+// spare. The targets' old versions stay beside them as the next commit's spares, so a day's
+// commit makes and frees no files; the folder's listing never shows them. A start that finds a journal finishes it, by the fingerprints, and drops every
 // held file and spare; held files without a journal are an unfinished stage. So a crash at any
 // point leaves all of a stage or none of it.
 //

@@ -137,8 +137,9 @@ TEST(Disk, ACommitWritesOnlyTheFilesThatChange) {
     disk.Write(dir.path() / "c.dat", Bytes("old"));     // the start of what stands
     disk.Write(dir.path() / "d.dat", Bytes(""));        // a new file, empty
     disk.Commit();
-    // The journal decides the change, then the files take their places.
-    EXPECT_EQ(written, (std::vector<std::string>{"SaveJournal.txt", "b.dat", "c.dat", "d.dat"}));
+    // The journal decides the change, then the files take their places, then the journal goes
+    // back to being a spare.
+    EXPECT_EQ(written, (std::vector<std::string>{"SaveJournal.txt", "b.dat", "c.dat", "d.dat", "SaveJournal.txt.staged"}));
     EXPECT_EQ(Contents(dir.path()), (Folder{{"a.dat", "old a"}, {"b.dat", "new b"}, {"c.dat", "old"}, {"d.dat", ""}}));
 
     // A stage that changes nothing touches nothing, not even the journal.
@@ -187,19 +188,28 @@ TEST(Disk, ACrashAtAnyOperationLeavesAllOfTheStageOrNone) {
 }
 
 // A commit leaves each replaced version beside its file, out of the folder's listing, and the
-// next commit writes over it: a day's commit makes and frees no files. A removed table's spare
-// goes with it.
+// next commit writes over it: a day's commit makes and frees no files, its journal's included.
+// A removed table's spare goes with it.
 TEST(Disk, ACommitKeepsTheReplacedVersionsAsSparesForTheNext) {
     TempDir dir;
     Seed(dir.path());
     files::Disk disk(dir.path());
     const auto a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+    const auto journalSpare = dir.path() / "SaveJournal.txt.staged";
+    // The spares of the tables; the journal's spare holds the last commit's journal.
+    auto tableSpares = [&] {
+        Folder f = Contents(dir.path(), true);
+        EXPECT_EQ(f.count("SaveJournal.txt.staged"), 1u);
+        f.erase("SaveJournal.txt.staged");
+        return f;
+    };
     disk.Begin();
     disk.Write(a, Bytes("new a"));
     disk.Write(b, Bytes("new b"));
     disk.Commit();
-    EXPECT_EQ(Contents(dir.path(), true), (Folder{{"a.dat", "new a"}, {"a.dat.staged", "old a"}, {"b.dat", "new b"},
-                                                  {"b.dat.staged", "old b"}, {"c.dat", "old c"}}));
+    EXPECT_EQ(tableSpares(), (Folder{{"a.dat", "new a"}, {"a.dat.staged", "old a"}, {"b.dat", "new b"},
+                                     {"b.dat.staged", "old b"}, {"c.dat", "old c"}}));
+    const std::uint64_t journal = Inode(journalSpare);
     EXPECT_EQ(disk.Files(), (std::vector<std::filesystem::path>{a, b, dir.path() / "c.dat"}));
 
     const std::uint64_t spareA = Inode(dir.path() / "a.dat.staged"), nowA = Inode(a);
@@ -210,13 +220,14 @@ TEST(Disk, ACommitKeepsTheReplacedVersionsAsSparesForTheNext) {
     EXPECT_EQ(Contents(dir.path()), (Folder{{"a.dat", "newest a, longer"}, {"b.dat", "b"}, {"c.dat", "old c"}}));
     EXPECT_EQ(Inode(a), spareA);
     EXPECT_EQ(Inode(dir.path() / "a.dat.staged"), nowA);
+    EXPECT_EQ(Inode(journalSpare), journal);
 
     disk.Begin();
     disk.Remove(a);
     disk.Write(dir.path() / "c.dat", Bytes("new c"));
     disk.Commit();
     disk.Remove(b);
-    EXPECT_EQ(Contents(dir.path(), true), (Folder{{"c.dat", "new c"}, {"c.dat.staged", "old c"}}));
+    EXPECT_EQ(tableSpares(), (Folder{{"c.dat", "new c"}, {"c.dat.staged", "old c"}}));
 }
 
 // A full disk before the change is decided: a SaveError, nothing kept, no file left behind.
