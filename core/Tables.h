@@ -24,6 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Game.h"
 #include "platform/List.h"
+#include "platform/Rooms.h"
 #include "platform/nrbf/Schema.h"
 
 namespace tables {
@@ -221,6 +222,11 @@ auto ReadTableFile(Game& game, const std::filesystem::path& path, Decode decode)
         disk.Protect(path);
         throw;
     }
+    // Once decoded, the file's bytes leave their room for the next big buffer.
+    struct GiveBack {
+        std::optional<std::vector<std::uint8_t>>& bytes;
+        ~GiveBack() { rooms::Give(std::move(*bytes)); }
+    } giveBack{bytes};
     try {
         return std::optional<T>(decode(std::span<const std::uint8_t>(*bytes)));
     } catch (const nrbf::FormatError&) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Files.h"
+#include "Rooms.h"
 
 namespace files {
 
@@ -260,6 +261,13 @@ void Disk::Flush() {
     if (held_.empty()) return;
     std::map<std::filesystem::path, HeldFile> held;
     held.swap(held_);
+    // Written or not, the held bytes leave their room for the next day's tables.
+    struct GiveBack {
+        std::map<std::filesystem::path, HeldFile>& held;
+        ~GiveBack() {
+            for (auto& entry : held) rooms::Give(std::move(entry.second.bytes));
+        }
+    } giveBack{held};
     // A table saved as it already stands needs no write: a day saves many that did not change.
     std::erase_if(held, [](const auto& entry) { return !entry.second.removed && SameOnDisk(entry.first, entry.second.bytes); });
     if (held.empty()) return;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Rooms.h"
+
 namespace files {
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path) {
@@ -21,8 +23,7 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
     // end at once); a file that grows meanwhile is read to its end all the same.
     struct stat st {};
     const std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-    std::vector<std::uint8_t> out;
-    out.reserve(RoomFor(expected));
+    std::vector<std::uint8_t> out = rooms::Take(RoomFor(expected));
     out.resize(expected + 1);
     std::size_t size = 0;
     for (;;) {

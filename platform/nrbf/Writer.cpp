@@ -13,6 +13,7 @@
 #include "Emitter.h"
 #include "Graph.h"
 #include "platform/Files.h"
+#include "platform/Rooms.h"
 
 namespace nrbf {
 
@@ -42,7 +43,18 @@ void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
         rootSize_ = &known->second;
         // A little more than last time: a table grows by a few rows from one save to the next.
         const std::size_t last = *rootSize_;
-        if (buffer_.size() < last) buffer_.resize(files::RoomFor(last));
+        if (buffer_.size() < last) {
+            const std::size_t want = files::RoomFor(last);
+            if (want >= rooms::kBig) {
+                // A big table takes a kept room where there is one.
+                std::vector<std::uint8_t> room = rooms::Take(want);
+                room.resize(room.capacity());
+                buffer_.swap(room);
+                rooms::Give(std::move(room));
+            } else {
+                buffer_.resize(want);
+            }
+        }
     }
     nextId_ = 1;
     previous_ = nullptr;
@@ -78,7 +90,8 @@ std::vector<std::uint8_t> Emitter::Finish() {
     } else {
         // Room far beyond the bytes (a table that shrank) is not handed on with them.
         out.assign(buffer_.data(), buffer_.data() + size_);
-        std::vector<std::uint8_t>().swap(buffer_);
+        rooms::Give(std::move(buffer_));
+        buffer_ = {};
     }
     return out;
 }

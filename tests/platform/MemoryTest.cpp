@@ -3,38 +3,40 @@
 #include "platform/Memory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 
 namespace {
 
-std::int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * ::sysconf(_SC_PAGESIZE);
+// Pages the system has faulted in for this process so far.
+long Faults() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
+// A block of `bytes`, each of its pages written once.
+void UseBlock(std::size_t bytes) {
+    auto block = std::make_unique<std::uint8_t[]>(bytes);
+    for (std::size_t i = 0; i < bytes; i += 4096) block[i] = static_cast<std::uint8_t>(i >> 12);
+    volatile std::uint8_t seen = block[bytes - 1];
+    (void)seen;
 }
 
 }  // namespace
 
-TEST(Memory, ABigBlockFreedStaysWithTheProcess) {
+TEST(Memory, ABigBlockFreedIsTakenAgainWithoutFaultingItsPagesIn) {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the allocator in use keeps its own rules";
 #else
     memory::KeepFreedRoom();
     constexpr std::size_t kBlock = 8 * 1024 * 1024;
-    const std::int64_t before = ResidentBytes();
-    {
-        auto block = std::make_unique<std::uint8_t[]>(kBlock);
-        for (std::size_t i = 0; i < kBlock; i += 4096) block[i] = static_cast<std::uint8_t>(i >> 12);
-        volatile std::uint8_t seen = block[kBlock - 4096];
-        (void)seen;
-        ASSERT_GE(ResidentBytes() - before, static_cast<std::int64_t>(kBlock) * 9 / 10);
-    }
-    // Freed, it is still resident: the next block of its size takes it without faulting pages in.
-    EXPECT_GE(ResidentBytes() - before, static_cast<std::int64_t>(kBlock) * 9 / 10);
+    UseBlock(kBlock);
+    const long before = Faults();
+    UseBlock(kBlock);
+    // Handed back to the system, the second block would fault in each of its 2,048 pages.
+    EXPECT_LT(Faults() - before, 100);
 #endif
 }

@@ -1,0 +1,36 @@
+#include "Rooms.h"
+
+#include <algorithm>
+
+namespace rooms {
+
+namespace {
+thread_local std::vector<std::vector<std::uint8_t>> kept;
+}  // namespace
+
+std::vector<std::uint8_t> Take(std::size_t bytes) {
+    auto best = kept.end();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->capacity() >= bytes && (best == kept.end() || it->capacity() < best->capacity())) best = it;
+    std::vector<std::uint8_t> room;
+    if (best != kept.end()) {
+        room = std::move(*best);
+        kept.erase(best);
+    } else {
+        room.reserve(bytes);
+    }
+    return room;
+}
+
+void Give(std::vector<std::uint8_t>&& buffer) {
+    std::vector<std::uint8_t> room = std::move(buffer);
+    if (room.capacity() < kBig) return;
+    room.clear();
+    kept.push_back(std::move(room));
+    if (kept.size() > kKept) {
+        auto smallest = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+        kept.erase(smallest);
+    }
+}
+
+}  // namespace rooms
