@@ -10,8 +10,10 @@ thread_local std::vector<std::vector<std::uint8_t>> kept;
 
 std::vector<std::uint8_t> Take(std::size_t bytes) {
     auto best = kept.end();
+    // A room more than twice as big is left for a buffer of its size: a small table written
+    // after a big one is read would clear and hold all of it.
     for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->capacity() >= bytes && (best == kept.end() || it->capacity() < best->capacity())) best = it;
+        if (it->capacity() >= bytes && it->capacity() / 2 <= bytes && (best == kept.end() || it->capacity() < best->capacity())) best = it;
     std::vector<std::uint8_t> room;
     if (best != kept.end()) {
         room = std::move(*best);
@@ -32,5 +34,7 @@ void Give(std::vector<std::uint8_t>&& buffer) {
         kept.erase(smallest);
     }
 }
+
+void Clear() { kept.clear(); }
 
 }  // namespace rooms

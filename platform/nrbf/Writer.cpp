@@ -48,7 +48,7 @@ void Emitter::Begin(std::span<const Library> libraries, WriteFn root) {
             if (want >= rooms::kBig) {
                 // A big table takes a kept room where there is one.
                 std::vector<std::uint8_t> room = rooms::Take(want);
-                room.resize(room.capacity());
+                room.resize(want);
                 buffer_.swap(room);
                 rooms::Give(std::move(room));
             } else {

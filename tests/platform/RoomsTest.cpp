@@ -17,10 +17,8 @@ std::vector<std::uint8_t> Buffer(std::size_t room, std::size_t bytes) {
     return b;
 }
 
-// Whatever earlier tests on this thread left kept.
-void Drain() {
-    for (std::size_t k = 0; k < rooms::kKept; ++k) rooms::Take(0);
-}
+// Whatever earlier tests on this thread left kept goes.
+void Drain() { rooms::Clear(); }
 
 }  // namespace
 
@@ -36,14 +34,16 @@ TEST(Rooms, TheSmallestKeptRoomThatIsBigEnoughIsTakenEmpty) {
     auto first = rooms::Take(350 * 1024);
     EXPECT_EQ(first.data(), bigRoom);
     EXPECT_TRUE(first.empty());
-    // The next one needs more than is left but the bigger room.
+    // A room more than twice as big as asked for is left for a bigger buffer: a new one is made.
     auto second = rooms::Take(350 * 1024);
-    EXPECT_EQ(second.data(), biggerRoom);
+    EXPECT_GE(second.capacity(), 350u * 1024);
+    EXPECT_NE(second.data(), biggerRoom);
+    auto third = rooms::Take(600 * 1024);
+    EXPECT_EQ(third.data(), biggerRoom);
     // None kept now: a new room of what is asked.
-    auto third = rooms::Take(350 * 1024);
-    EXPECT_GE(third.capacity(), 350u * 1024);
-    EXPECT_NE(third.data(), bigRoom);
-    EXPECT_NE(third.data(), biggerRoom);
+    auto fourth = rooms::Take(600 * 1024);
+    EXPECT_GE(fourth.capacity(), 600u * 1024);
+    EXPECT_NE(fourth.data(), biggerRoom);
 }
 
 TEST(Rooms, SmallRoomsAreNotKeptAndOnlyTheBiggestFewAre) {
@@ -62,7 +62,7 @@ TEST(Rooms, SmallRoomsAreNotKeptAndOnlyTheBiggestFewAre) {
         rooms::Give(std::move(b));
     }
     std::vector<const std::uint8_t*> back;
-    for (std::size_t k = 0; k < rooms::kKept; ++k) back.push_back(rooms::Take(rooms::kBig).data());
+    for (std::size_t k = 1; k <= rooms::kKept; ++k) back.push_back(rooms::Take((k + 1) * rooms::kBig).data());
     EXPECT_EQ(back, std::vector<const std::uint8_t*>(given.begin() + 1, given.end()));
     EXPECT_EQ(rooms::Take(rooms::kBig).capacity(), rooms::kBig);
 
