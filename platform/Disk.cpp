@@ -2,14 +2,17 @@
 #include "Disk.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
-#include <thread>
+#include <functional>
+#include <mutex>
 #include <cstring>
 #include <sstream>
 #include <utility>
@@ -31,6 +34,88 @@ constexpr std::string_view kHeldSuffix = ".staged";
 std::runtime_error Failure(const std::string& what, const std::filesystem::path& path, int err) {
     return std::runtime_error(what + " " + path.string() + ": " + std::strerror(err));
 }
+
+// Files synced at once, this thread's among them: more made no commit faster on this disk.
+constexpr std::size_t kSyncers = 4;
+
+// The threads a commit syncs its files on, started with the first commit that needs them and
+// kept, waiting, for every commit after it: starting them for each commit cost the commit its
+// processor time, and the process the memory of their stacks again each day. They wait until
+// the process ends; the crew is never destroyed, so nothing is torn down under them.
+class SyncCrew {
+public:
+    static SyncCrew& Get() {
+        static SyncCrew* crew = new SyncCrew;
+        return *crew;
+    }
+
+    // Runs `work` on this thread and on `helpers` of the crew's, and returns when every run of
+    // it has returned. A helper that wakes after this thread's run is over stays out.
+    void Run(std::size_t helpers, const std::function<void()>& work) {
+        // A process forked from this one has none of the crew's threads.
+        if (helpers == 0 || ::getpid() != pid_) {
+            work();
+            return;
+        }
+        std::lock_guard one(runs_);
+        std::unique_lock lock(m_);
+        while (threads_ < helpers && Start()) ++threads_;
+        work_ = &work;
+        open_ = std::min(helpers, threads_);
+        ++round_;
+        lock.unlock();
+        wake_.notify_all();
+        work();
+        lock.lock();
+        open_ = 0;
+        done_.wait(lock, [&] { return running_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    SyncCrew() : pid_(::getpid()) {}
+
+    // A thread of the crew, left to run on its own: it takes nothing from the allocator, so it
+    // holds no room of its own there either. False when the system has no thread to give.
+    bool Start() {
+        pthread_attr_t attr;
+        if (pthread_attr_init(&attr) != 0) return false;
+        pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+        pthread_t thread;
+        const bool started = pthread_create(&thread, &attr, [](void* crew) -> void* {
+            static_cast<SyncCrew*>(crew)->Serve();
+            return nullptr;
+        }, this) == 0;
+        pthread_attr_destroy(&attr);
+        return started;
+    }
+
+    void Serve() {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [&] { return round_ != seen && open_ > 0; });
+            seen = round_;
+            --open_;
+            ++running_;
+            const std::function<void()>* work = work_;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            if (--running_ == 0) done_.notify_all();
+        }
+    }
+
+    const pid_t pid_;
+    std::mutex runs_;  // one run at a time, whichever thread commits
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    std::size_t threads_ = 0;
+    const std::function<void()>* work_ = nullptr;
+    std::uint64_t round_ = 0;
+    std::size_t open_ = 0;     // helpers the round still takes
+    std::size_t running_ = 0;  // helpers in the round's work
+};
 
 // A journal entry names a file inside the folder: relative, with no way up or out.
 bool SafeEntry(const std::string& name) {
@@ -518,16 +603,11 @@ void Disk::SyncAll(std::vector<Unsynced>& files) {
     // of its journal, where one after another each would wait for its own.
     std::vector<int> errors(files.size(), 0);
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    const std::function<void()> work = [&] {
         for (std::size_t i = next++; i < files.size(); i = next++)
             if (::fsync(files[i].fd) != 0) errors[i] = errno;
     };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t extra = std::min<std::size_t>(files.size(), 8);
-        for (std::size_t k = 1; k < extra; ++k) workers.emplace_back(work);
-        work();
-    }
+    SyncCrew::Get().Run(std::min(files.size(), kSyncers) - (files.empty() ? 0 : 1), work);
     std::size_t failed = files.size();
     int err = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {

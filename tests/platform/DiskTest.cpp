@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <thread>
 
 #include "support/TestGame.h"
 
@@ -228,6 +234,52 @@ TEST(Disk, ACommitKeepsTheReplacedVersionsAsSparesForTheNext) {
     disk.Commit();
     disk.Remove(b);
     EXPECT_EQ(tableSpares(), (Folder{{"c.dat", "new c"}, {"c.dat.staged", "old c"}}));
+}
+
+std::size_t Threads() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// The threads that sync a commit's files are started once and kept: day after day of commits
+// neither starts more nor leaves any behind, whichever thread commits; and a process forked
+// from this one, which has none of them, syncs its commits on its own.
+TEST(Disk, CommitsSyncOnTheSameFewThreadsAndAForkedProcessSyncsAlone) {
+    TempDir dir;
+    files::Disk disk(dir.path());
+    auto commit = [&](int n) {
+        disk.Begin();
+        for (char f = 'a'; f <= 'l'; ++f) disk.Write(dir.path() / (std::string(1, f) + ".dat"), Bytes(std::string(f - 'a' + 1, f) + std::to_string(n)));
+        disk.Commit();
+    };
+    commit(0);
+    const std::size_t threads = Threads();
+    for (int n = 1; n <= 20; ++n) commit(n);
+    std::thread([&] { commit(21); }).join();
+    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(Contents(dir.path())["l.dat"], "llllllllllll21");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            commit(22);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(Contents(dir.path())["a.dat"] == "a22" ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    // Ten seconds is far more than a commit of a dozen small files takes; a child still
+    // waiting then is waiting for threads it does not have.
+    for (int k = 0; k < 1000 && waitpid(child, &status, WNOHANG) == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the forked process's commit did not finish";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Contents(dir.path())["a.dat"], "a22");
 }
 
 // A full disk before the change is decided: a SaveError, nothing kept, no file left behind.
