@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "Rooms.h"
 
 template <class T>
 class Array {
@@ -25,6 +26,27 @@ public:
     Array(std::nullptr_t) {}
     Array(std::initializer_list<T> values) : v_(std::in_place, values) {}
     explicit Array(std::vector<T> values) : v_(std::move(values)) {}
+    // A big table's records take their room from the rooms kept for their kind, and leave it
+    // there when they go (see rooms::RecordRooms).
+    Array(const Array& o) {
+        if (!o.v_) return;
+        if (o.v_->size() * sizeof(T) < rooms::kBig) {
+            v_ = o.v_;
+            return;
+        }
+        v_.emplace(rooms::RecordRooms<T>::Take(o.v_->size()));
+        v_->insert(v_->end(), o.v_->begin(), o.v_->end());
+    }
+    Array(Array&&) noexcept = default;
+    Array& operator=(const Array&) = default;
+    Array& operator=(Array&& o) noexcept {
+        if (this != &o) {
+            KeepRoom();
+            v_ = std::move(o.v_);
+        }
+        return *this;
+    }
+    ~Array() { KeepRoom(); }
     // A new array of n default values (zeros, null texts).
     static Array OfLength(std::size_t n) { return Array(std::vector<T>(n)); }
 
@@ -61,6 +83,10 @@ public:
     friend bool operator==(const Array& a, const Array& b) { return a.v_ == b.v_; }
 
 private:
+    void KeepRoom() noexcept {
+        if (v_ && v_->capacity() * sizeof(T) >= rooms::kBig) rooms::RecordRooms<T>::Give(std::move(*v_));
+    }
+
     std::optional<std::vector<T>> v_;
 };
 

@@ -11,10 +11,10 @@
 
 namespace files {
 
-// The room a table's bytes are given, read or written: an eighth more than they take, for the
-// rows a table gains from one save to the next. A table read and then written again takes
-// rooms of one size, so the writing takes the room the reading left.
-constexpr std::size_t RoomFor(std::size_t bytes) { return bytes + bytes / 8 + 64; }
+// The room a table's bytes are given, read or written: a little more than they take, for the
+// rows a table gains from one save to the next (some tens of them). A table read and then
+// written again takes rooms of one size, so the writing takes the room the reading left.
+constexpr std::size_t RoomFor(std::size_t bytes) { return bytes + bytes / 32 + 4096; }
 
 // The whole file, or nullopt when it cannot be opened. Throws std::runtime_error on a read error.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path);

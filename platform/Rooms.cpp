@@ -9,6 +9,7 @@ thread_local std::vector<std::vector<std::uint8_t>> kept;
 }  // namespace
 
 std::vector<std::uint8_t> Take(std::size_t bytes) {
+    std::erase_if(kept, [bytes](const auto& r) { return r.capacity() < bytes && r.capacity() > bytes / 2; });
     auto best = kept.end();
     // A room more than twice as big is left for a buffer of its size: a small table written
     // after a big one is read would clear and hold all of it.
@@ -36,5 +37,11 @@ void Give(std::vector<std::uint8_t>&& buffer) {
 }
 
 void Clear() { kept.clear(); }
+
+std::size_t KeptBytes() {
+    std::size_t bytes = 0;
+    for (const auto& r : kept) bytes += r.capacity();
+    return bytes;
+}
 
 }  // namespace rooms

@@ -823,9 +823,8 @@ std::optional<Array<E>> DecodeArrayDirect(std::span<const std::uint8_t> bytes, c
         DirectReader d(bytes, limits, lastRoom ? lastRoom + lastRoom / 32 + 256 : 0);
         std::uint32_t length = 0;
         if (!d.Start(s.Name(), length)) return std::nullopt;
-        std::vector<E> out;
         // Never more than the start let through: no record moves while later ones refer to it.
-        out.reserve(length);
+        std::vector<E> out = rooms::RecordRooms<E>::Take(length);
         for (std::uint32_t k = 0; k < length; ++k) {
             if (!d.Record(s.Info(), k)) return std::nullopt;
             if (!s.ReadDirect(d, out.emplace_back())) return std::nullopt;
