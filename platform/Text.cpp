@@ -29,12 +29,6 @@ void ReleaseBlock(std::atomic<std::size_t>& live, std::size_t n, void* header) n
 
 }  // namespace
 
-std::size_t TextBlock::RoomFor(std::size_t chars) noexcept {
-    const std::size_t n = offsetof(Text::Rep, data) + chars + 1;
-    constexpr std::size_t a = alignof(Text::Rep);
-    return (n + a - 1) / a * a;
-}
-
 void Text::FreeOwn(Rep* r) noexcept {
     r->~Rep();
     std::free(r);
@@ -67,19 +61,6 @@ void TextBlock::Allocate(std::size_t count, std::size_t bytes) {
     end_ = static_cast<char*>(mem) + bytes;
     made_ = 0;
     planned_ = count;
-}
-
-Text TextBlock::Make(std::string_view s) {
-    if (!header_ || made_ == planned_ || s.size() > std::numeric_limits<std::uint32_t>::max() ||
-        RoomFor(s.size()) > static_cast<std::size_t>(end_ - next_))
-        return Text(s);
-    const auto back = static_cast<std::uint32_t>(next_ - reinterpret_cast<char*>(header_));
-    Text::Rep* r = new (next_) Text::Rep(static_cast<std::uint32_t>(s.size()), back);
-    if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
-    r->data[s.size()] = '\0';
-    next_ += RoomFor(s.size());
-    ++made_;
-    return Text(r);
 }
 
 void TextBlock::Finish() noexcept {

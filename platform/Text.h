@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <functional>
 #include <span>
 #include <string>
@@ -109,9 +112,24 @@ public:
         return header_ && made_ < planned_ && RoomFor(chars) <= static_cast<std::size_t>(end_ - next_);
     }
     // The room a text of `chars` bytes takes in a block.
-    static std::size_t RoomFor(std::size_t chars) noexcept;
+    static std::size_t RoomFor(std::size_t chars) noexcept {
+        const std::size_t n = offsetof(Text::Rep, data) + chars + 1;
+        constexpr std::size_t a = alignof(Text::Rep);
+        return (n + a - 1) / a * a;
+    }
     // A text of these characters, from the block while it has room, else of its own.
-    Text Make(std::string_view s);
+    Text Make(std::string_view s) {
+        if (!header_ || made_ == planned_ || s.size() > std::numeric_limits<std::uint32_t>::max() ||
+            RoomFor(s.size()) > static_cast<std::size_t>(end_ - next_))
+            return Text(s);
+        const auto back = static_cast<std::uint32_t>(next_ - reinterpret_cast<char*>(header_));
+        Text::Rep* r = new (next_) Text::Rep(static_cast<std::uint32_t>(s.size()), back);
+        if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
+        r->data[s.size()] = '\0';
+        next_ += RoomFor(s.size());
+        ++made_;
+        return Text(r);
+    }
     // The maker lets go of the block: it goes with its last text.
     void Finish() noexcept;
 

@@ -56,8 +56,7 @@ constexpr std::size_t kTextRoom = 64 * 1024;
 
 // What a read works in, kept by each thread from one read to the next.
 struct DirectReader::Tables {
-    std::vector<std::uint64_t> ids;  // by id: zero from `used` on
-    std::size_t used = 0;
+    std::vector<std::uint64_t> ids;  // by id: zero past the ids the read in progress used
     std::vector<std::int32_t> roots;  // the ids of the root array's records, in order
     bool leased = false;
 };
@@ -74,30 +73,20 @@ DirectReader::DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits
         tables_ = own_.get();
     }
     tables_->leased = true;
+    ids_ = tables_->ids.data();
+    idsSize_ = tables_->ids.size();
 }
 
 DirectReader::~DirectReader() {
-    std::fill(tables_->ids.begin(), tables_->ids.begin() + static_cast<std::ptrdiff_t>(tables_->used), 0);
-    tables_->used = 0;
+    std::fill(tables_->ids.begin(), tables_->ids.begin() + static_cast<std::ptrdiff_t>(used_), 0);
     tables_->leased = false;
 }
 
-std::uint64_t* DirectReader::Entry(std::int32_t id) {
-    // Ids as the checked reader keeps in its dense table: a hostile id costs no more than the
-    // file's size in entries' bytes. A file with others is read the checked way.
-    if (id <= 0 || static_cast<std::uint64_t>(id) > idLimit_) return nullptr;
+void DirectReader::GrowIds(std::size_t i) {
     auto& ids = tables_->ids;
-    const auto i = static_cast<std::size_t>(id);
-    if (i >= ids.size()) ids.resize(std::max(i + 1, ids.size() * 3 / 2), 0);
-    if (i >= tables_->used) tables_->used = i + 1;
-    return &ids[i];
-}
-
-bool DirectReader::Claim(std::int32_t id, std::uint64_t entry) {
-    std::uint64_t* e = Entry(id);
-    if (!e || *e != kFree) return false;
-    *e = entry;
-    return true;
+    ids.resize(std::max(i + 1, ids.size() * 3 / 2), 0);
+    ids_ = ids.data();
+    idsSize_ = ids.size();
 }
 
 bool DirectReader::IsLibrary(std::int32_t id) {
@@ -140,6 +129,8 @@ bool DirectReader::Start(std::string_view className, std::uint32_t& length) {
     if (const std::size_t want = fileSize / 24 + 64; ids.size() < want) {
         std::vector<std::uint64_t>().swap(ids);
         ids.assign(want, 0);
+        ids_ = ids.data();
+        idsSize_ = ids.size();
     }
     std::uint8_t rt;
     std::int32_t headerId, major, minor;

@@ -164,8 +164,23 @@ private:
     bool Numbers();
 
     // What an id stands for: a kind in the low bits, an address above them (see Direct.cpp).
-    std::uint64_t* Entry(std::int32_t id);
-    bool Claim(std::int32_t id, std::uint64_t entry);
+    // Ids as the checked reader keeps in its dense table: a hostile id costs no more than the
+    // file's size in entries' bytes. A file with others is read the checked way.
+    [[gnu::always_inline]] std::uint64_t* Entry(std::int32_t id) {
+        if (id <= 0 || static_cast<std::uint64_t>(id) > idLimit_) return nullptr;
+        const auto i = static_cast<std::size_t>(id);
+        if (i >= idsSize_) GrowIds(i);
+        if (i >= used_) used_ = i + 1;
+        return ids_ + i;
+    }
+    [[gnu::always_inline]] bool Claim(std::int32_t id, std::uint64_t entry) {
+        std::uint64_t* e = Entry(id);
+        if (!e || *e != 0) return false;  // an id not yet given (its kind is 0)
+        *e = entry;
+        return true;
+    }
+    // Room in the table of ids for id `i`.
+    void GrowIds(std::size_t i);
     // Whether a library was declared under the id.
     bool IsLibrary(std::int32_t id);
     bool TakeBudget(std::uint64_t n, std::uint64_t& budget) {
@@ -186,6 +201,11 @@ private:
     std::size_t roomHint_;          // the room for the first block of texts, 0 when not known
     std::size_t textRoom_ = 0;
     Tables* tables_;
+    // The table of ids, as the reader's own: where its entries are, how many, and up to where
+    // this read has used them (they are cleared up to there when it ends).
+    std::uint64_t* ids_ = nullptr;
+    std::size_t idsSize_ = 0;
+    std::size_t used_ = 0;
     std::unique_ptr<Tables> own_;
     TextBlock texts_;
 };
