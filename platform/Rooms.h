@@ -20,12 +20,41 @@ inline constexpr std::size_t kBig = 64 * 1024;
 // Rooms kept per thread: the biggest table's file and its bytes to write, and a few more.
 inline constexpr std::size_t kKept = 4;
 
+// The rule both kinds of room follow, for a thread's kept rooms of one kind (vectors whose
+// capacity is their room).
+namespace rule {
+
+// Takes out the room a buffer of `n` gets, into `room`: the smallest kept room that is big
+// enough and at most twice as big (a bigger one is left for a buffer of its size: a small
+// table written after a big one is read would clear and hold all of it). A kept room too small
+// for it but more than half as big is the room its table had before it grew: it goes, rather
+// than stay kept beside the new one for good. False when none fits.
+template <class Room>
+bool Pick(std::vector<Room>& kept, std::size_t n, Room& room) {
+    std::erase_if(kept, [n](const Room& r) { return r.capacity() < n && r.capacity() > n / 2; });
+    auto best = kept.end();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->capacity() >= n && it->capacity() / 2 <= n && (best == kept.end() || it->capacity() < best->capacity())) best = it;
+    if (best == kept.end()) return false;
+    room = std::move(*best);
+    kept.erase(best);
+    return true;
+}
+
+// Keeps an emptied room; beyond `most` rooms, the smallest goes.
+template <class Room>
+void Keep(std::vector<Room>& kept, Room&& room, std::size_t most) {
+    kept.push_back(std::move(room));
+    if (kept.size() > most)
+        kept.erase(std::min_element(kept.begin(), kept.end(), [](const Room& a, const Room& b) { return a.capacity() < b.capacity(); }));
+}
+
+}  // namespace rule
+
 // ---------------------------------------------------------------- bytes
 
-// An empty buffer with room for at least `bytes`: the smallest kept room that is big enough
-// and at most twice as big, else a new one of that room. A kept room too small for it but more
-// than half as big is the room its table had before it grew: it goes, rather than stay kept
-// beside the new one for good.
+// An empty buffer with room for at least `bytes`: a kept room, as rule::Pick picks it, else a
+// new one of that room.
 std::vector<std::uint8_t> Take(std::size_t bytes);
 
 // Keeps a big buffer's room (its bytes are dropped) for a later Take on this thread. Small
@@ -52,17 +81,7 @@ public:
     // few records more, for the rows a table gains from one day to the next.
     static std::vector<T> Take(std::size_t n) {
         std::vector<T> room;
-        if (auto* k = kept) {
-            std::erase_if(*k, [n](const auto& r) { return r.capacity() < n && r.capacity() > n / 2; });
-            auto best = k->end();
-            for (auto it = k->begin(); it != k->end(); ++it)
-                if (it->capacity() >= n && it->capacity() / 2 <= n && (best == k->end() || it->capacity() < best->capacity())) best = it;
-            if (best != k->end()) {
-                room = std::move(*best);
-                k->erase(best);
-                return room;
-            }
-        }
+        if (kept && rule::Pick(*kept, n, room)) return room;
         room.reserve(n * sizeof(T) >= kBig ? n + n / 32 + 16 : n);
         return room;
     }
@@ -79,12 +98,10 @@ public:
             }
             std::vector<T> room = std::move(records);
             room.clear();
-            kept->push_back(std::move(room));
+            rule::Keep(*kept, std::move(room), kKeptRecords);
         } catch (...) {
-            return;  // no room to keep it in: it just goes
+            // No room to keep it in: it just goes.
         }
-        if (kept->size() > kKeptRecords)
-            kept->erase(std::min_element(kept->begin(), kept->end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); }));
     }
 
     // Frees the rooms kept on this thread for this kind.
