@@ -30,10 +30,6 @@ public:
     // there when they go (see rooms::RecordRooms).
     Array(const Array& o) {
         if (!o.v_) return;
-        if (o.v_->size() * sizeof(T) < rooms::kBig) {
-            v_ = o.v_;
-            return;
-        }
         v_.emplace(rooms::RecordRooms<T>::Take(o.v_->size()));
         v_->insert(v_->end(), o.v_->begin(), o.v_->end());
     }
@@ -84,7 +80,7 @@ public:
 
 private:
     void KeepRoom() noexcept {
-        if (v_ && v_->capacity() * sizeof(T) >= rooms::kBig) rooms::RecordRooms<T>::Give(std::move(*v_));
+        if (v_) rooms::RecordRooms<T>::Give(std::move(*v_));
     }
 
     std::optional<std::vector<T>> v_;

@@ -81,8 +81,11 @@ public:
     // few records more, for the rows a table gains from one day to the next.
     static std::vector<T> Take(std::size_t n) {
         std::vector<T> room;
-        if (kept && rule::Pick(*kept, n, room)) return room;
-        room.reserve(n * sizeof(T) >= kBig ? n + n / 32 + 16 : n);
+        if (n * sizeof(T) < kBig) {
+            room.reserve(n);  // a small array's room is its own
+            return room;
+        }
+        if (!kept || !rule::Pick(*kept, n, room)) room.reserve(n + n / 32 + 16);
         return room;
     }
 

@@ -73,8 +73,7 @@ DirectReader::DirectReader(std::span<const std::uint8_t> bytes, const ReadLimits
         tables_ = own_.get();
     }
     tables_->leased = true;
-    ids_ = tables_->ids.data();
-    idsSize_ = tables_->ids.size();
+    SeeIds();
 }
 
 DirectReader::~DirectReader() {
@@ -85,8 +84,12 @@ DirectReader::~DirectReader() {
 void DirectReader::GrowIds(std::size_t i) {
     auto& ids = tables_->ids;
     ids.resize(std::max(i + 1, ids.size() * 3 / 2), 0);
-    ids_ = ids.data();
-    idsSize_ = ids.size();
+    SeeIds();
+}
+
+void DirectReader::SeeIds() {
+    ids_ = tables_->ids.data();
+    idsSize_ = tables_->ids.size();
 }
 
 bool DirectReader::IsLibrary(std::int32_t id) {
@@ -129,8 +132,7 @@ bool DirectReader::Start(std::string_view className, std::uint32_t& length) {
     if (const std::size_t want = fileSize / 24 + 64; ids.size() < want) {
         std::vector<std::uint64_t>().swap(ids);
         ids.assign(want, 0);
-        ids_ = ids.data();
-        idsSize_ = ids.size();
+        SeeIds();
     }
     std::uint8_t rt;
     std::int32_t headerId, major, minor;

@@ -181,6 +181,8 @@ private:
     }
     // Room in the table of ids for id `i`.
     void GrowIds(std::size_t i);
+    // The reader's own view of the table of ids, after it was made or grew.
+    void SeeIds();
     // Whether a library was declared under the id.
     bool IsLibrary(std::int32_t id);
     bool TakeBudget(std::uint64_t n, std::uint64_t& budget) {
